@@ -1,0 +1,63 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kog {
+
+namespace {
+TDialogHandler &Handler() {
+    static TDialogHandler handler;
+    return handler;
+}
+
+TModalResult ShowBox(const TDialogRequest &req) {
+    QMessageBox box(QApplication::activeWindow());
+    switch (req.type) {
+    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    }
+    box.setWindowTitle(req.caption.isEmpty() ? QApplication::applicationDisplayName() : req.caption);
+    box.setText(QString(req.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QPushButton *first = nullptr;
+    QPushButton *second = nullptr;
+    switch (req.buttons) {
+    case TMsgDlgButtons::mbOK: first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+    case TMsgDlgButtons::mbYesNo:
+        first = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        break;
+    case TMsgDlgButtons::mbOKAbort:
+        first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        second = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        break;
+    }
+    box.setDefaultButton(first);
+    if (second) box.setEscapeButton(second);
+    box.exec();
+    const bool firstClicked = box.clickedButton() == first;
+    switch (req.buttons) {
+    case TMsgDlgButtons::mbOK: return TModalResult::mrOK;
+    case TMsgDlgButtons::mbYesNo: return firstClicked ? TModalResult::mrYes : TModalResult::mrNo;
+    case TMsgDlgButtons::mbOKAbort: return firstClicked ? TModalResult::mrOK : TModalResult::mrAbort;
+    }
+    return TModalResult::mrNone;
+}
+} // namespace
+
+TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, const QString &caption) {
+    const TDialogRequest req{type, caption, text, buttons};
+    if (Handler()) return Handler()(req);
+    return ShowBox(req);
+}
+
+void ShowMessage(const QString &text) {
+    MessageDlg(text, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+}
+
+void SetDialogHandler(TDialogHandler handler) { Handler() = std::move(handler); }
+
+} // namespace kog

@@ -1,0 +1,33 @@
+#pragma once
+// The one way the program asks or tells the player something in a message box.
+// Tests replace the service with a scripted answerer.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kog {
+
+enum class TMsgDlgType { mtInformation, mtWarning, mtError, mtConfirmation };
+enum class TMsgDlgButtons { mbOK, mbYesNo, mbOKAbort };
+enum class TModalResult { mrNone, mrOK, mrYes, mrNo, mrAbort };
+
+struct TDialogRequest {
+    TMsgDlgType type = TMsgDlgType::mtInformation;
+    QString caption; // empty: the application title
+    QString text;
+    TMsgDlgButtons buttons = TMsgDlgButtons::mbOK;
+};
+
+using TDialogHandler = std::function<TModalResult(const TDialogRequest &)>;
+
+// Shows a modal message box (or hands the request to the installed handler).
+TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        const QString &caption = QString());
+// Shows a plain information box with an OK button.
+void ShowMessage(const QString &text);
+
+// Replaces the message boxes; an empty handler brings the real ones back.
+void SetDialogHandler(TDialogHandler handler);
+
+} // namespace kog

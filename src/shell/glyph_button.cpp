@@ -1,0 +1,54 @@
+#include "glyph_button.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace kog {
+
+TVELGlyphButton::TVELGlyphButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+
+void TVELGlyphButton::SetGlyph(const QPixmap &glyph) {
+    FGlyph = glyph;
+    update();
+}
+
+void TVELGlyphButton::SetSpacing(int spacing) {
+    FSpacing = spacing;
+    update();
+}
+
+void TVELGlyphButton::paintEvent(QPaintEvent *) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const QRect r = rect().adjusted(6, 4, -6, -4);
+    int x = r.left();
+    if (!FGlyph.isNull()) {
+        p.drawPixmap(x, r.center().y() - FGlyph.height() / 2, FGlyph);
+        x += FGlyph.width() + FSpacing;
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+QPixmap NextButtonGlyph() {
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 90, 0), 1));
+    p.setBrush(QColor(40, 180, 40));
+    QPolygonF arrow;
+    arrow << QPointF(2, 7) << QPointF(11, 7) << QPointF(11, 2) << QPointF(20, 11) << QPointF(11, 20)
+          << QPointF(11, 15) << QPointF(2, 15);
+    p.drawPolygon(arrow);
+    return pm;
+}
+
+} // namespace kog

@@ -1,0 +1,588 @@
+#include "main_window.h"
+
+#include "dialogs.h"
+#include "exercise_pages.h"
+#include "glyph_button.h"
+#include "kog_error.h"
+#include "ldm1.h"
+#include "message_panel.h"
+#include "program_picture.h"
+#include "startparams.h"
+#include "programfolder.h"
+#include "dial_gauge.h"
+#include "led.h"
+#include "resulttrim.h"
+#include "vel_tabset.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolTip>
+
+namespace kog {
+
+namespace {
+
+constexpr int ClientWidth = 623;
+constexpr int ClientHeight = 431;
+constexpr int TabSetHeight = 20;
+constexpr int BtmHeight = 82;
+
+// Old per-tab result files are cut to this many records when the window closes.
+constexpr int KeepResultRecords = 800;
+
+const char *const LargeFontsMsg =
+    "Achtung: Auf Ihrem System ist Nicht-Standard\r\n'Vergrößerte Darstellung/Große Schriften'\r\n"
+    "eingestellt - Verzerrungen können auftreten!\r\n!!! Ggf. Bildschirmauflösung anpassen !!!";
+const char *const ErrInvalidTstNo = "Ungültige Test-Nr!";
+const char *const ErrTabWechselUnknown = "ERR: TabWechsel unknown";
+const char *const ErrTabIndexNotAvailable = "Nicht verfügbarer Tab-Index!";
+
+QFont MakeFont(const char *family, int pixelSize, bool bold, bool italic = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void SetBackground(QWidget *w, const QColor &c) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+void SetTextColor(QWidget *w, const QColor &c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    BuildUi();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    // FormDestroy: the sound players close with their owner; free the mapping.
+    delete FKOGZuOrdngsStrg;
+    FKOGZuOrdngsStrg = nullptr;
+}
+
+QTimer *TfrmMain::MakeTimer(const char *name, int interval) {
+    auto *t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    t->stop();
+    return t;
+}
+
+void TfrmMain::BuildUi() {
+    SetBackground(this, ToQColor(cl::clSkyBlue));
+
+    pnlGes = new QWidget(this);
+    pnlGes->setObjectName(QStringLiteral("pnlGes"));
+    pnlGes->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(pnlGes);
+
+    // Tab bar with its caption.
+    pnlTabSet = new QFrame(pnlGes);
+    pnlTabSet->setObjectName(QStringLiteral("pnlTabSet"));
+    pnlTabSet->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlTabSet->setGeometry(0, 0, ClientWidth, TabSetHeight);
+    SetBackground(pnlTabSet, ToQColor(cl::clBlue));
+
+    pnlTSLCap = new QLabel(QStringLiteral(" Test / Untertyp:"), pnlTabSet);
+    pnlTSLCap->setObjectName(QStringLiteral("pnlTSLCap"));
+    pnlTSLCap->setGeometry(1, 1, 120, TabSetHeight - 2);
+    pnlTSLCap->setFont(MakeFont("Arial", 13, true, true));
+    SetBackground(pnlTSLCap, ToQColor(cl::clBlue));
+    SetTextColor(pnlTSLCap, ToQColor(cl::clLime));
+    auto *capPic = new QLabel(pnlTSLCap);
+    capPic->setObjectName(QStringLiteral("imgTSLCap"));
+    capPic->setPixmap(TabCaptionPicture(16));
+    capPic->setGeometry(120 - 18, 1, 16, 16);
+
+    TabSet1 = new TVELTabSet(pnlTabSet);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setGeometry(122, 1, ClientWidth - 123, TabSetHeight - 2);
+    TabSet1->setFont(MakeFont("Arial", 12, false));
+    TabSet1->setStyleSheet(
+        QStringLiteral("QTabBar { background: lime; }"
+                       "QTabBar::tab { background: lime; color: black; padding: 1px 6px; border: 1px solid #408040;"
+                       " border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }"
+                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    TabSet1->OnChange = [this](int oldIndex) { TabSet1Change(oldIndex); };
+    TabSet1->OnClick = [this] { TabSet1Click(); };
+
+    // The notebook with its sixteen pages.
+    ntbkMain = new QStackedWidget(pnlGes);
+    ntbkMain->setObjectName(QStringLiteral("ntbkMain"));
+    ntbkMain->setGeometry(0, TabSetHeight, ClientWidth, ClientHeight - TabSetHeight - BtmHeight);
+    ntbkMain->setFont(MakeFont("Arial", 16, false));
+    SetBackground(ntbkMain, ToQColor(cl::clYellow));
+    for (int i = 0; i < NtbkPageCount; ++i) {
+        TExercisePage *page = CreateNtbkPage(i, ntbkMain);
+        page->SetShell(this);
+        Pages.at(static_cast<std::size_t>(i)) = page;
+        ntbkMain->addWidget(page);
+    }
+
+    BuildBottomStrip();
+
+    // The selection panel lies outside pnlGes.
+    pnlBeweg = new QFrame(this);
+    pnlBeweg->setObjectName(QStringLiteral("pnlBeweg"));
+    pnlBeweg->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlBeweg->setLineWidth(3);
+    pnlBeweg->resize(350, 256);
+    SetBackground(pnlBeweg, ToQColor(cl::clAqua));
+
+    tmrShowTime = MakeTimer("tmrShowTime", 988);
+    tmrShowTime->setTimerType(Qt::PreciseTimer);
+    tmrStatistZeit = MakeTimer("tmrStatistZeit", 988);
+    tmrStatistZeit->setTimerType(Qt::PreciseTimer);
+    tmrSetFocusOnNaechst = MakeTimer("tmrSetFocusOnNaechst", 100);
+    tmrBeweg = MakeTimer("tmrBeweg", 100);
+    tmrMind1Zeich = MakeTimer("tmrMind1Zeich", 200);
+    tmrFarbWechler = MakeTimer("tmrFarbWechler", 2000);
+    connect(tmrShowTime, &QTimer::timeout, this, &TfrmMain::tmrShowTimeTimer);
+    connect(tmrStatistZeit, &QTimer::timeout, this, &TfrmMain::tmrStatistZeitTimer);
+    connect(tmrSetFocusOnNaechst, &QTimer::timeout, this, &TfrmMain::tmrSetFocusOnNaechstTimer);
+    connect(tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
+
+    BuildMenu();
+
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfrmMain::BuildBottomStrip() {
+    pnlBtm = new QFrame(pnlGes);
+    pnlBtm->setObjectName(QStringLiteral("pnlBtm"));
+    pnlBtm->setGeometry(0, ClientHeight - BtmHeight, ClientWidth, BtmHeight);
+    SetBackground(pnlBtm, Qt::white);
+
+    lblLaeuft = new QLabel(QStringLiteral("Test aus"), pnlBtm);
+    lblLaeuft->setObjectName(QStringLiteral("lblLaeuft"));
+    lblLaeuft->setFont(MakeFont("Arial", 12, true));
+    SetTextColor(lblLaeuft, ToQColor(cl::clGreen));
+    lblLaeuft->setGeometry(4, 2, 70, 16);
+
+    LEDAnzgTLft = new TVELLed(pnlBtm);
+    LEDAnzgTLft->setObjectName(QStringLiteral("LEDAnzgTLft"));
+    LEDAnzgTLft->SetColorOn(cl::clWhite);
+    LEDAnzgTLft->SetColorOff(cl::clLime);
+    LEDAnzgTLft->setGeometry(10, 22, 20, 20);
+
+    edtTDsp = new QLineEdit(QStringLiteral("0"), pnlBtm);
+    edtTDsp->setObjectName(QStringLiteral("edtTDsp"));
+    edtTDsp->setReadOnly(true);
+    edtTDsp->setFocusPolicy(Qt::NoFocus);
+    edtTDsp->setFont(MakeFont("Arial", 18, true));
+    SetTextColor(edtTDsp, ToQColor(cl::clRed));
+    edtTDsp->setAlignment(Qt::AlignCenter);
+    edtTDsp->setGeometry(2, 48, 48, 28);
+
+    ggDirektErfolgsAnzge = new TVELDialGauge(pnlBtm);
+    ggDirektErfolgsAnzge->setObjectName(QStringLiteral("ggDirektErfolgsAnzge"));
+    ggDirektErfolgsAnzge->SetMaximum(10);
+    ggDirektErfolgsAnzge->setGeometry(48, -2, 85, 85);
+
+    lblActnMsgAzg = new QLabel(pnlBtm);
+    lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
+    lblActnMsgAzg->setFont(MakeFont("Arial", 17, true));
+    SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
+    lblActnMsgAzg->setAlignment(Qt::AlignCenter);
+    lblActnMsgAzg->setGeometry(135, 0, 302, 19);
+
+    PnlBigMsg1 = new TVELPnlBigMsg(pnlBtm);
+    PnlBigMsg1->setObjectName(QStringLiteral("PnlBigMsg1"));
+    PnlBigMsg1->setGeometry(135, 19, 302, 51);
+    PnlBigMsg1->setFont(MakeFont("Arial", 28, true));
+    PnlBigMsg1->SetMessageOK(QStringLiteral("** ! RICHTIG ! **"));
+    PnlBigMsg1->SetColorOK(cl::clRed);
+    PnlBigMsg1->SetMessageFalse(QStringLiteral("leider falsch"));
+    PnlBigMsg1->SetColorFalse(cl::clGray);
+
+    imgWahlGriff = new QLabel(pnlBtm);
+    imgWahlGriff->setObjectName(QStringLiteral("imgWahlGriff"));
+    imgWahlGriff->setPixmap(WahlGriffPicture());
+    imgWahlGriff->setToolTip(QStringLiteral("Übungs-Auswahl"));
+    imgWahlGriff->setGeometry(233, 70, 105, 12);
+    imgWahlGriff->setCursor(Qt::PointingHandCursor);
+
+    btnNaechster = new TVELGlyphButton(QStringLiteral("NÄCHSTE RUNDE"), pnlBtm);
+    btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
+    btnNaechster->setFont(MakeFont("Arial", 22, true));
+    btnNaechster->setToolTip(QStringLiteral("Nächste Übung ( Enter/Return)"));
+    btnNaechster->SetGlyph(NextButtonGlyph());
+    btnNaechster->setGeometry(452, 9, 157, 64);
+}
+
+void TfrmMain::BuildMenu() {
+    auto addAction = [this](QMenu *menu, const QString &text, const char *name, const QKeySequence &key = {}) {
+        auto *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        return a;
+    };
+    QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
+    mnuBeenden = addAction(mnuDatei, QStringLiteral("&Beenden"), "mnuBeenden", QKeySequence(Qt::ALT | Qt::Key_X));
+    mnuBeenden->setStatusTip(QStringLiteral("Anwendung verlassen"));
+    mnuBeenden->setToolTip(QStringLiteral("Anwendung verlassen"));
+    connect(mnuBeenden, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mnuUebungen = menuBar()->addMenu(QStringLiteral("&Übungen"));
+    mnuUebungen->setObjectName(QStringLiteral("mnuUebungen"));
+    mnuSpeichernURuecksetzen = addAction(mnuUebungen, QStringLiteral("&Speichern und Rücksetzen"),
+                                         "mnuSpeichernURuecksetzen", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuRuecksetzen =
+        addAction(mnuUebungen, QStringLiteral("&Rücksetzen"), "mnuRuecksetzen", QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuUebungen->addSeparator();
+    // The exercise actions: captions are set at first showing.
+    struct ActionRow {
+        QAction **action;
+        const char *name;
+        const char *menuName;
+        TVELTstArt kind;
+    };
+    const ActionRow rows[] = {
+        {&actnTstWo, "actnTstWo", "mnuUT1Buchst", ttMT},
+        {&actnTstGesichtr, "actnTstGesichtr", "mnuUT2Gesi", ttGE},
+        {&actnTstGr, "actnTstGr", "mnuUT3Gr", ttSF},
+        {&actnTstKaFld, "actnTstKaFld", "mnuUT4KartFld", ttMM},
+        {&actnTstRe, "actnTstRe", "mnuUT5Re", ttRe},
+        {&actnTstWoLst, "actnTstWoLst", "mnuUT6WoLi", ttWO},
+    };
+    for (const auto &row : rows) {
+        auto *a = new QAction(TVELKOGZuordnngsStrg::GetMnuCapNtry(row.kind), this);
+        a->setObjectName(QString::fromLatin1(row.name));
+        a->setProperty("category", QStringLiteral("mnuTst"));
+        a->setProperty("groupIndex", 44);
+        a->setProperty("menuItemName", QString::fromLatin1(row.menuName));
+        const TVELTstArt kind = row.kind;
+        connect(a, &QAction::triggered, this, [this, kind] { Go2HptTst4TstStart(kind, false, false); });
+        mnuUebungen->addAction(a);
+        *row.action = a;
+    }
+
+    QMenu *mnuStatistik = menuBar()->addMenu(QStringLiteral("St&atistik"));
+    mnuStatistik->setObjectName(QStringLiteral("mnuStatistik"));
+    mnuKurzstatistik = addAction(mnuStatistik, QStringLiteral("&Kurzstatistik aktueller Test..."), "mnuKurzstatistik",
+                                 QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnuGesamtstatistik =
+        addAction(mnuStatistik, QStringLiteral("Gesamtstatistik &Eigenerfolg..."), "mnuGesamtstatistik");
+
+    QMenu *mnuOptionenMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    mnuOptionenMenu->setObjectName(QStringLiteral("mnuOptionenMenu"));
+    mnuOptionen = addAction(mnuOptionenMenu, QStringLiteral("&Aussehen und Verhalten anpassen..."), "mnuOptionen");
+
+    QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    mnuHilfeInhalt = addAction(mnuHilfe, QStringLiteral("&Inhalt"), "mnuHilfeInhalt", QKeySequence(Qt::Key_F1));
+    mnuHilfeVerwenden = addAction(mnuHilfe, QStringLiteral("&Hilfe verwenden"), "mnuHilfeVerwenden");
+    mnuHilfe->addSeparator();
+    mnuInfo = addAction(mnuHilfe, QStringLiteral("Inf&o..."), "mnuInfo");
+
+    QMenu *mnuBedienhinweise = menuBar()->addMenu(QStringLiteral("Bedienhinweis&e"));
+    mnuBedienhinweise->setObjectName(QStringLiteral("mnuBedienhinweise"));
+    mnuTestbedienHinweis =
+        addAction(mnuBedienhinweise, QStringLiteral("&Testbedien-Hinweisfenster anzeigen"), "mnuTestbedienHinweis");
+
+    // Entries whose windows and behaviour are not in the program yet stay disabled.
+    for (QAction *a : {mnuSpeichernURuecksetzen, mnuRuecksetzen, mnuKurzstatistik, mnuGesamtstatistik, mnuOptionen,
+                       mnuHilfeInhalt, mnuHilfeVerwenden, mnuInfo, mnuTestbedienHinweis})
+        a->setEnabled(false);
+}
+
+// ------------------------------------------------------------------ life cycle
+
+void TfrmMain::FormCreate() {
+    // 1. Start values of the fields.
+    FFirstShow = true;
+    FGrossMode = false;
+    FRuecksetzReturn = false;
+    FSoundOpen = false;
+    FLockVonTstEnde = false;
+    FOldTabSetIdx = 0;
+    FTabSet1DisableClickEvent = false;
+    FAllowSetOnNaechster = true;
+    FPnlBewegIstOben = false;
+    GlobalParams.ResetTstDrchlfCnt();
+
+    // 2. Selection-panel timer; yellow hints.
+    tmrBeweg->stop();
+    tmrBeweg->setInterval(100);
+    QPalette tipPal = QToolTip::palette();
+    tipPal.setColor(QPalette::ToolTipBase, ToQColor(cl::clYellow));
+    tipPal.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tipPal);
+
+    // 3. The selection panel waits below the window.
+    pnlBeweg->hide();
+    pnlBeweg->move(pnlBeweg->x(), height() + 100);
+
+    // 4. Current kind and the mapping.
+    TVELKOGZuordnngsStrg::SetCurrTstArt4Init(ttMT);
+    FKOGZuOrdngsStrg = new TVELKOGZuordnngsStrg;
+
+    // 5. Font-size check on the face picture of the faces page.
+    FKleineSchriften = FacesPage()->imgAbfragGesicht->height() < 70;
+    if (!FKleineSchriften)
+        MessageDlg(QString::fromUtf8(LargeFontsMsg), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+
+    // 6. Caption.
+    setWindowTitle(QString::fromUtf8(ProductTitle));
+
+    // 7. Settings.
+    ReadStartParams(GlobalParams);
+    GlobalParams.iTimeMult = 10;
+    PnlBigMsg1->setVisible(GlobalParams.bchkRiFalschAnzEin);
+
+    // 8. The option controls of the pages keep their design values.
+}
+
+void TfrmMain::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (FFirstShow) FormShow();
+}
+
+void TfrmMain::FormShow() {
+    // 3. Run indicator.
+    SetRunIndicator(false);
+    // 5. Result store.
+    if (FLDM1) FLDM1->Open();
+    // 6. Clear the shared displays of the memorise-text page.
+    tmrShowTime->stop();
+    PnlBigMsg1->Clear();
+    lblActnMsgAzg->clear();
+    // 7. Focus to the next-button.
+    g0SetOnNaechster();
+    // 8. Captions of the exercise actions and the tabs.
+    BuildTabs();
+    // 9. Enter the memorise-text page without the hint window.
+    Go2HptTst4TstStart(ttMT, false, true);
+    // 10. The selection panel comes 100 ms later.
+    tmrBeweg->start();
+    // 11.
+    FFirstShow = false;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormClose() {
+    for (int n = 1; n <= 6; ++n) KeepLastResultRecords(n, KeepResultRecords);
+    if (FLDM1) FLDM1->Absp();
+}
+
+void TfrmMain::BuildTabs() {
+    actnTstWo->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttMT));
+    actnTstGesichtr->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttGE));
+    actnTstGr->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttSF));
+    actnTstKaFld->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttMM));
+    actnTstRe->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttRe));
+    actnTstWoLst->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttWO));
+
+    FTabSet1DisableClickEvent = true;
+    TabSet1->ClearTabs();
+    for (int i = 0; i < TstArtCount; ++i) {
+        const auto kind = static_cast<TVELTstArt>(i);
+        if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) TabSet1->addTab(TVELKOGZuordnngsStrg::GetTabBezeichngShort(kind));
+    }
+    FTabSet1DisableClickEvent = false;
+}
+
+// ------------------------------------------------------------------ settings record
+
+void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
+    TVELTstArt kind = ttMT;
+    if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
+        throw EKogError(QString::fromUtf8(ErrInvalidTstNo));
+    SetEinstellTstArt(rec, kind);
+    const std::int32_t tmSec =
+        GlobalParams.ZeitOpt.ZtCountDownAn ? GlobalParams.ZeitOpt.ZtCountDownSec : -1;
+    std::int32_t int1 = -1;
+    std::int32_t int2 = -1;
+    bool bool1 = false;
+    switch (kind) {
+    case ttMT:
+        rec.SetOptionTst0(MemoriseTextPage()->GetTst0WoMo());
+        int1 = rec.OptionTst0();
+        break;
+    case ttGE:
+        rec.Setschwer(FacesPage()->chkLevelTst1->isChecked());
+        bool1 = rec.schwer();
+        break;
+    case ttSF: break;
+    case ttNT: {
+        bool ok = false;
+        const int no = NameTextsPage()->EdtTxtNrTst3->text().trimmed().toInt(&ok);
+        rec.SetNamensTxtNo(ok ? no : 0);
+        int1 = rec.NamensTxtNo();
+        break;
+    }
+    case ttMM:
+        rec.SetKantengroesse(CardFieldPage()->edtMMryGroesse->value() - 3);
+        rec.SetGraphisch(CardFieldPage()->chkMMryAbstrakt->isChecked());
+        int1 = rec.Kantengroesse();
+        bool1 = rec.Graphisch();
+        break;
+    case ttRe:
+        rec.SetStellen(ArithmeticPage()->edtTst5AnzStelln->value() - 1);
+        rec.SetEinkaufsModus(ArithmeticPage()->cbkT5ADEinkauf->isChecked());
+        int1 = rec.Stellen();
+        bool1 = rec.EinkaufsModus();
+        break;
+    case ttWE:
+        rec.SetWESchwer(GraphicPage()->ChkLvlTst6->isChecked());
+        bool1 = rec.WESchwer();
+        break;
+    case ttWO:
+        rec.SetZwischenTst(WordListPage()->ChkZwTstTst7->isChecked());
+        rec.SetTstGroesse(TT7AbfragListnLaengLvl{
+            static_cast<TT7AbfragListnLaengLvlWert>(WordListPage()->cmbBxT7AbfragListnLaengLvl->currentIndex())});
+        rec.SetWoArt(static_cast<TVELKOGWortArt>(WordListPage()->RGrpTst7->ItemIndex()));
+        int1 = rec.WoArt();
+        int2 = rec.TstGroesse().Wert;
+        bool1 = rec.ZwischenTst();
+        break;
+    case ttZwTst1: break;
+    }
+    SetEinstellWerte(rec, int1, int2, tmSec, bool1, false);
+}
+
+// ------------------------------------------------------------------ navigation
+
+void TfrmMain::TabSet1Change(int oldIndex) {
+    FOldTabSetIdx = oldIndex;
+    // The offer to save the run being left comes with the run cycle.
+}
+
+void TfrmMain::TabSet1Click() {
+    if (FTabSet1DisableClickEvent) return;
+    TVELTstArt kind = ttMT;
+    if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
+        throw EKogError(QString::fromUtf8(ErrTabWechselUnknown));
+    Go2HptTst4TstStart(kind, true, false);
+}
+
+void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, bool HideHinwFenster) {
+    if (!TabSetTriggered) {
+        if (!TVELKOGZuordnngsStrg::HasTabSetIdx(ZielTstArt))
+            throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
+        FTabSet1DisableClickEvent = true;
+        TabSet1->SetTabIndex(TVELKOGZuordnngsStrg::GetTabSetTabNo(ZielTstArt) - 1);
+        FTabSet1DisableClickEvent = false;
+    }
+    g0NtBkPageChange(ZielTstArt, !HideHinwFenster, wrHptTst2HptTst);
+}
+
+void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) {
+    // 1.
+    tmrSetFocusOnNaechst->stop();
+    tmrShowTime->stop();
+    btnNaechster->setEnabled(false);
+    // 2.
+    OldNtbkPageIdx = ntbkMain->currentIndex();
+    const int newPage = TVELKOGZuordnngsStrg::GetNoteBkIdx(ZielTstArt);
+    ntbkMain->setCurrentIndex(newPage);
+    // 3. Resetting the run comes with the run cycle.
+    // 4.
+    bHinwBeiWechsel = bShowHinw;
+    // 5. Page entry.
+    const bool armFocusTimer = TstWchselRichtg != wrVonZwTst;
+    PnlBigMsg1->Clear();
+    lblActnMsgAzg->hide();
+    InitPageExercise();
+    if (armFocusTimer) tmrSetFocusOnNaechst->start();
+    // 6.
+    btnNaechster->setText(GetNxtBtnCaption4Page(newPage));
+    btnNaechster->SetSpacing(GetNxtBtnSpacing4Page(newPage));
+    // 7.
+    FHelpContext = FGrossMode ? 0 : GetHelpCtx4TstArt(ZielTstArt);
+    QCoreApplication::processEvents();
+    // 8.
+    if (ZwTstPageSet.Contains(newPage)) {
+        TabSet1->hide();
+        return;
+    }
+    // 9.
+    if (GlobalParams.SteuergState == ssTrainManuell) TabSet1->show();
+}
+
+void TfrmMain::InitPageExercise() {
+    if (ZwTstPageSet.Contains(OldNtbkPageIdx)) return;
+    // The exercises of the pages start here as they join the program.
+}
+
+// ------------------------------------------------------------------ run cycle
+
+void TfrmMain::SetRunIndicator(bool running) {
+    LEDAnzgTLft->SetActive(!running);
+    if (running) {
+        lblLaeuft->setText(QStringLiteral("Test läuft"));
+        LEDAnzgTLft->SetColorOn(cl::clYellow);
+    } else {
+        lblLaeuft->setText(QStringLiteral("Test aus"));
+        LEDAnzgTLft->SetColorOn(cl::clWhite);
+    }
+    lblLaeuft->repaint();
+}
+
+void TfrmMain::g0SetOnNaechster() {
+    if (!FAllowSetOnNaechster) return;
+    btnNaechster->setVisible(true);
+    btnNaechster->setEnabled(true);
+    if (btnNaechster->isVisible() && btnNaechster->isEnabled()) btnNaechster->setFocus();
+}
+
+void TfrmMain::ChangeTstMode4All() {}
+
+void TfrmMain::tmrShowTimeTimer() {}
+
+void TfrmMain::tmrStatistZeitTimer() {}
+
+void TfrmMain::tmrSetFocusOnNaechstTimer() {
+    tmrSetFocusOnNaechst->stop();
+    g0SetOnNaechster();
+}
+
+void TfrmMain::tmrBewegTimer() {
+    // The selection panel slides in once; the slide itself comes with navigation.
+    tmrBeweg->stop();
+}
+
+// ------------------------------------------------------------------ page access
+
+TMemoriseTextPage *TfrmMain::MemoriseTextPage() const { return static_cast<TMemoriseTextPage *>(Pages[0]); }
+TFacesPage *TfrmMain::FacesPage() const { return static_cast<TFacesPage *>(Pages[1]); }
+TNameTextsPage *TfrmMain::NameTextsPage() const { return static_cast<TNameTextsPage *>(Pages[3]); }
+TCardFieldPage *TfrmMain::CardFieldPage() const { return static_cast<TCardFieldPage *>(Pages[4]); }
+TArithmeticPage *TfrmMain::ArithmeticPage() const { return static_cast<TArithmeticPage *>(Pages[5]); }
+TGraphicPage *TfrmMain::GraphicPage() const { return static_cast<TGraphicPage *>(Pages[6]); }
+TWordListPage *TfrmMain::WordListPage() const { return static_cast<TWordListPage *>(Pages[7]); }
+
+} // namespace kog

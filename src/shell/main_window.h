@@ -1,0 +1,160 @@
+#pragma once
+// The main window: a coordinator of tab bar, notebook, bottom strip, menus and
+// timers. Exercise pages, the run cycle, count-down, feedback and navigation
+// live in their own classes; this window wires them together.
+#include "declarations.h"
+#include "kinds.h"
+#include "shell_interface.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStackedWidget;
+class QTimer;
+
+namespace kog {
+
+class TExercisePage;
+class TMemoriseTextPage;
+class TFacesPage;
+class TCardFieldPage;
+class TArithmeticPage;
+class TWordListPage;
+class TNameTextsPage;
+class TGraphicPage;
+class TLDM1;
+class TVELTabSet;
+class TVELGlyphButton;
+class TVELPnlBigMsg;
+class TVELLed;
+class TVELDialGauge;
+
+class TfrmMain : public QMainWindow, public IKogShell {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The data module is created after the main window; the start-up hands it over.
+    void SetLDM1(TLDM1 *ldm) { FLDM1 = ldm; }
+
+    // Settings record of the exercise of the selected tab, from its page's controls.
+    void GetAktTstEinstellDta(TVELPTstEinstellDta &rec);
+
+    // Navigation.
+    void Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, bool HideHinwFenster);
+    void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg);
+    void InitPageExercise();
+
+    // Run cycle (as far as built).
+    void SetRunIndicator(bool running);
+    void g0SetOnNaechster();
+
+    // IKogShell
+    void ChangeTstMode4All() override;
+
+    int HelpContext() const { return FHelpContext; }
+    bool FirstShowDone() const { return !FFirstShow; }
+
+    // Fields of the shell.
+    bool FFirstShow = true;
+    bool FKleineSchriften = true;
+    bool FGrossMode = false;
+    bool FRuecksetzReturn = false;
+    bool FSoundOpen = false;
+    bool FPlaySnd4OK = false;
+    bool FPlaySnd4Fehler = false;
+    bool FPlaySnd4Ende = false;
+    bool FLockVonTstEnde = false;
+    int FOldTabSetIdx = 0;
+    bool FTabSet1DisableClickEvent = false;
+    bool FAllowSetOnNaechster = true;
+    bool FPnlBewegIstOben = false;
+    TVELKOGZuordnngsStrg *FKOGZuOrdngsStrg = nullptr;
+
+    // Controls.
+    QWidget *pnlGes = nullptr;
+    QFrame *pnlTabSet = nullptr;
+    QLabel *pnlTSLCap = nullptr;
+    TVELTabSet *TabSet1 = nullptr;
+    QStackedWidget *ntbkMain = nullptr;
+    QFrame *pnlBtm = nullptr;
+    TVELLed *LEDAnzgTLft = nullptr;
+    QLabel *lblLaeuft = nullptr;
+    TVELDialGauge *ggDirektErfolgsAnzge = nullptr;
+    QLineEdit *edtTDsp = nullptr;
+    TVELPnlBigMsg *PnlBigMsg1 = nullptr;
+    QLabel *lblActnMsgAzg = nullptr;
+    TVELGlyphButton *btnNaechster = nullptr;
+    QLabel *imgWahlGriff = nullptr;
+    QFrame *pnlBeweg = nullptr;
+    std::array<TExercisePage *, NtbkPageCount> Pages{};
+
+    // Timers.
+    QTimer *tmrShowTime = nullptr;
+    QTimer *tmrStatistZeit = nullptr;
+    QTimer *tmrSetFocusOnNaechst = nullptr;
+    QTimer *tmrBeweg = nullptr;
+    QTimer *tmrMind1Zeich = nullptr;
+    QTimer *tmrFarbWechler = nullptr;
+
+    // Actions and menus.
+    QAction *actnTstWo = nullptr;
+    QAction *actnTstGesichtr = nullptr;
+    QAction *actnTstGr = nullptr;
+    QAction *actnTstKaFld = nullptr;
+    QAction *actnTstRe = nullptr;
+    QAction *actnTstWoLst = nullptr;
+    QAction *mnuBeenden = nullptr;
+    QAction *mnuSpeichernURuecksetzen = nullptr;
+    QAction *mnuRuecksetzen = nullptr;
+    QAction *mnuKurzstatistik = nullptr;
+    QAction *mnuGesamtstatistik = nullptr;
+    QAction *mnuOptionen = nullptr;
+    QAction *mnuHilfeInhalt = nullptr;
+    QAction *mnuHilfeVerwenden = nullptr;
+    QAction *mnuInfo = nullptr;
+    QAction *mnuTestbedienHinweis = nullptr;
+
+    TMemoriseTextPage *MemoriseTextPage() const;
+    TFacesPage *FacesPage() const;
+    TCardFieldPage *CardFieldPage() const;
+    TArithmeticPage *ArithmeticPage() const;
+    TWordListPage *WordListPage() const;
+    TNameTextsPage *NameTextsPage() const;
+    TGraphicPage *GraphicPage() const;
+
+public slots:
+    void TabSet1Change(int oldIndex);
+    void TabSet1Click();
+    void tmrShowTimeTimer();
+    void tmrStatistZeitTimer();
+    void tmrSetFocusOnNaechstTimer();
+    void tmrBewegTimer();
+
+protected:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildUi();
+    void BuildBottomStrip();
+    void BuildMenu();
+    void BuildTabs();
+    QTimer *MakeTimer(const char *name, int interval);
+
+    TLDM1 *FLDM1 = nullptr;
+    int FHelpContext = 1001;
+    int OldNtbkPageIdx = 0;
+    bool bHinwBeiWechsel = false;
+};
+
+} // namespace kog

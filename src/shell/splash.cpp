@@ -1,0 +1,95 @@
+#include "splash.h"
+
+#include "program_picture.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kog {
+
+bool bSplashFertig = false;
+
+TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmSplashScreen"));
+    setFixedSize(361, 350);
+    setWindowTitle(QString::fromUtf8(ProductTitle));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 361, 350);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255)); // aqua
+    Panel1->setPalette(pal);
+    Panel1->installEventFilter(this);
+
+    auto *lay = new QVBoxLayout(Panel1);
+    lay->setContentsMargins(16, 20, 16, 20);
+    PrgIconGld = new QLabel(Panel1);
+    PrgIconGld->setObjectName(QStringLiteral("PrgIconGld"));
+    PrgIconGld->setPixmap(kog::PrgIconGld(150));
+    PrgIconGld->setAlignment(Qt::AlignCenter);
+    lblTitel = new QLabel(QString::fromUtf8(ProductTitle), Panel1);
+    lblTitel->setObjectName(QStringLiteral("lblTitel"));
+    lblTitel->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(22);
+    titleFont.setBold(true);
+    lblTitel->setFont(titleFont);
+    lblTitel->setStyleSheet(QStringLiteral("color: #000080;"));
+    lblHilfe = new QLabel(QStringLiteral("  F1 für Hilfe / Anleitung"), Panel1);
+    lblHilfe->setObjectName(QStringLiteral("lblHilfe"));
+    QFont helpFont(QStringLiteral("Times New Roman"));
+    helpFont.setPointSize(24);
+    helpFont.setBold(true);
+    lblHilfe->setFont(helpFont);
+    lblHilfe->setAutoFillBackground(true);
+    lblHilfe->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    lblHilfe->setAlignment(Qt::AlignCenter);
+    lay->addWidget(PrgIconGld, 1);
+    lay->addWidget(lblTitel);
+    lay->addSpacing(8);
+    lay->addWidget(lblHilfe);
+
+    tmrHide = new QTimer(this);
+    tmrHide->setObjectName(QStringLiteral("tmrHide"));
+    tmrHide->setInterval(SplashTimeMs);
+    tmrHide->setSingleShot(false);
+    connect(tmrHide, &QTimer::timeout, this, &TfrmSplashScreen::tmrHideTimer);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfrmSplashScreen::tmrHideTimer() {
+    bSplashFertig = true;
+    tmrHide->stop();
+}
+
+void TfrmSplashScreen::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+bool TfrmSplashScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Panel1 && event->type() == QEvent::MouseButtonPress) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kog

@@ -1,0 +1,123 @@
+#include "startup.h"
+
+#include "declarations.h"
+#include "dialogs.h"
+#include "kinds.h"
+#include "kog_error.h"
+#include "ldm1.h"
+#include "main_window.h"
+#include "program_picture.h"
+#include "programfolder.h"
+#include "random.h"
+#include "small_windows.h"
+#include "splash.h"
+#include "stat_windows.h"
+#include "velini.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <exception>
+
+namespace kog {
+
+TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("kog"));
+    setApplicationVersion(QStringLiteral("1.1"));
+}
+
+bool TKogApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const EKogError &e) {
+        ShowUncaughtError(e.Text());
+    } catch (const std::exception &e) {
+        ShowUncaughtError(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void ShowUncaughtError(const QString &text) {
+    MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+}
+
+void InitUnits() {
+    Random::Randomize();
+    InitKindUnit();
+    InitDeclarationsUnit();
+    InitProgramUserFolder();
+    CreateSharedIni();
+}
+
+TProgramWindows CreateProgramWindows() {
+    TProgramWindows w;
+    w.frmMain = new TfrmMain;
+    w.AboutBoxKOG = new TAboutBoxKOG(w.frmMain);
+    w.frmWarnung = new TfrmWarnung(w.frmMain);
+    w.frmStat0 = new TfrmStat0(w.frmMain);
+    w.frmGesStatKOGMED = new TfrmGesStatKOGMED(w.frmMain);
+    w.LDM1 = new TLDM1(qApp);
+    w.frmMain->SetLDM1(w.LDM1);
+    return w;
+}
+
+void DestroyProgramWindows(TProgramWindows &w) {
+    delete w.frmMain; // owns the dialogs
+    delete w.LDM1;
+    w = TProgramWindows{};
+}
+
+int RunProgram(TKogApplication &app) {
+    try {
+        InitUnits();
+    } catch (const EKogError &e) {
+        ShowUncaughtError(e.Text());
+        return 1;
+    }
+
+    // 1. The splash.
+    auto *splash = new TfrmSplashScreen;
+    splash->show();
+    splash->tmrHide->start();
+    bSplashFertig = false;
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    TProgramWindows windows;
+    std::exception_ptr failure;
+    try {
+        // 2. Title and help file.
+        QApplication::setApplicationDisplayName(QString::fromUtf8(ProductTitle));
+        app.setProperty("helpFile", QString::fromUtf8(HelpFileName));
+        // 3. Windows and data module.
+        windows = CreateProgramWindows();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // 4. Wait for the splash time, whatever happened.
+    while (!bSplashFertig) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // 5. Release the splash.
+    splash->tmrHide->stop();
+    splash->hide();
+    delete splash;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EKogError &e) {
+            ShowUncaughtError(e.Text());
+        } catch (const std::exception &e) {
+            ShowUncaughtError(QString::fromUtf8(e.what()));
+        }
+        DestroyProgramWindows(windows);
+        ReleaseSharedIni();
+        return 1;
+    }
+
+    // 6. The message loop.
+    windows.frmMain->show();
+    const int rc = app.exec();
+    DestroyProgramWindows(windows);
+    ReleaseSharedIni();
+    return rc;
+}
+
+} // namespace kog

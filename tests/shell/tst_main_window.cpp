@@ -1,0 +1,224 @@
+#include "dialogs.h"
+#include "exercise_pages.h"
+#include "kog_error.h"
+#include "main_window.h"
+#include "message_panel.h"
+#include "programfolder.h"
+#include "startparams.h"
+#include "vel_tabset.h"
+#include "velini.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "glyph_button.h"
+
+using namespace kog;
+
+class TstMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> MakeWindow() {
+        InitKindUnit();
+        InitDeclarationsUnit();
+        return std::make_unique<TfrmMain>();
+    }
+
+private slots:
+    void initTestCase() {
+        InitProgramUserFolder();
+        SetDialogHandler([](const TDialogRequest &r) -> TModalResult {
+            qWarning() << "unexpected dialog:" << r.text;
+            return TModalResult::mrOK;
+        });
+    }
+    void init() { QFile::remove(SettingsFileName()); }
+
+    void layoutAfterFirstShow() {
+        auto w = MakeWindow();
+        QCOMPARE(w->HelpContext(), 1001);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->FirstShowDone());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quellwerk KOG 1.1"));
+        QCOMPARE(w->pnlGes->size(), QSize(623, 431));
+        const QStringList expected{"1.Buchst. 1-3", "2.Gesicht. 1-2", "3.Gruppe ",
+                                   "4.Kartenfeld 1-8", "5.Rechnen 1-12", "6.Worte 1-18"};
+        QCOMPARE(w->TabSet1->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(w->TabSet1->tabText(i), expected.at(i));
+        QCOMPARE(w->TabSet1->TabIndex(), 0);
+        QCOMPARE(w->ntbkMain->currentIndex(), 0);
+        QCOMPARE(w->ntbkMain->count(), 16);
+        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(w->btnNaechster->text(), QStringLiteral("NÄCHSTE RUNDE"));
+        QCOMPARE(w->HelpContext(), 2001);
+        QCOMPARE(w->actnTstRe->text(), QStringLiteral("&5.) Rechnen"));
+        QVERIFY(w->tmrBeweg->isActive());
+        QVERIFY(!w->tmrStatistZeit->isActive());
+        QCOMPARE(w->tmrStatistZeit->interval(), 988);
+        QCOMPARE(w->tmrShowTime->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w->tmrMind1Zeich->interval(), 200);
+        QCOMPARE(w->tmrFarbWechler->interval(), 2000);
+        QCOMPARE(w->PnlBigMsg1->MessageOK(), QStringLiteral("** ! RICHTIG ! **"));
+        QCOMPARE(w->PnlBigMsg1->MessageFalse(), QStringLiteral("leider falsch"));
+        QVERIFY(w->PnlBigMsg1->isVisible());
+        QVERIFY(!w->pnlBeweg->isVisible());
+        // Entries whose behaviour is still to come are present but disabled.
+        QVERIFY(!w->mnuKurzstatistik->isEnabled());
+        QCOMPARE(w->mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        QVERIFY(w->mnuBeenden->isEnabled());
+    }
+
+    void firstShowingRunsOnce() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->TabSet1->SetTabIndex(4);
+        QCOMPARE(w->ntbkMain->currentIndex(), 5);
+        w->hide();
+        w->show();
+        QCOMPARE(w->TabSet1->TabIndex(), 4);
+        QCOMPARE(w->TabSet1->count(), 6);
+    }
+
+    void tabClickShowsPageAndNextButtonWording_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("faces") << 1 << 1 << "NÄCHSTE RUNDE" << int(ttGE);
+        QTest::newRow("card field") << 3 << 4 << "NÄCHSTES SPIEL" << int(ttMM);
+        QTest::newRow("word list") << 5 << 7 << "NÄCHSTE RUNDE" << int(ttWO);
+    }
+    void tabClickShowsPageAndNextButtonWording() {
+        QFETCH(int, tab);
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(int, kind);
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QRect r = w->TabSet1->tabRect(tab);
+        QTest::mouseClick(w->TabSet1, Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->TabSet1->TabIndex(), tab);
+        QCOMPARE(w->FOldTabSetIdx, 0);
+        QCOMPARE(w->ntbkMain->currentIndex(), page);
+        QCOMPARE(w->btnNaechster->text(), caption);
+        QCOMPARE(w->btnNaechster->Spacing(), page == 4 ? 2 : 4);
+        QCOMPARE(int(AktTstArt), kind);
+    }
+
+    void settingsRecordFromPageControls() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        TVELPTstEinstellDta rec;
+        std::int32_t i1, i2, tm;
+        bool b1, b2;
+
+        // Design values of tab 1, count-down on at its default of 240 s.
+        w->GetAktTstEinstellDta(rec);
+        GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+        QCOMPARE(GetEinstellTstArt(rec), ttMT);
+        QCOMPARE(rec.OptionTst0(), Tst0OptnPseudoWo);
+        QCOMPARE(i1, 0);
+        QCOMPARE(tm, 240);
+
+        // Card field with 5 rows and graphics.
+        w->TabSet1->SetTabIndex(3);
+        w->CardFieldPage()->edtMMryGroesse->setValue(5);
+        w->CardFieldPage()->chkMMryAbstrakt->setChecked(true);
+        GlobalParams.ZeitOpt.ZtCountDownAn = false;
+        w->GetAktTstEinstellDta(rec);
+        GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+        QCOMPARE(i1, 2);
+        QCOMPARE(rec.Kantengroesse(), 2);
+        QVERIFY(b1);
+        QVERIFY(rec.Graphisch());
+        QCOMPARE(tm, -1);
+        QCOMPARE(i2, -1);
+
+        // Word list: kind, size and intermediate test.
+        w->TabSet1->SetTabIndex(5);
+        w->WordListPage()->RGrpTst7->SetItemIndex(2);
+        w->WordListPage()->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(1);
+        w->WordListPage()->ChkZwTstTst7->setChecked(true);
+        w->GetAktTstEinstellDta(rec);
+        GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+        QCOMPARE(GetEinstellTstArt(rec), ttWO);
+        QCOMPARE(i1, int(waVok));
+        QCOMPARE(i2, int(t7lvlMittel));
+        QVERIFY(b1);
+        QVERIFY(!b2);
+
+        // Arithmetic: digits minus one; faces: level 2.
+        w->TabSet1->SetTabIndex(4);
+        w->ArithmeticPage()->edtTst5AnzStelln->setValue(4);
+        w->GetAktTstEinstellDta(rec);
+        GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+        QCOMPARE(i1, 3);
+        QVERIFY(!b1);
+        w->TabSet1->SetTabIndex(1);
+        w->FacesPage()->chkLevelTst1->setChecked(true);
+        w->GetAktTstEinstellDta(rec);
+        GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+        QCOMPARE(i1, -1);
+        QVERIFY(b1 && rec.schwer());
+    }
+
+    void timeMultiplierIsAlwaysTen() {
+        {
+            TVELIniEx ini;
+            ini.WriteInteger(QStringLiteral("STARTPARAM"), QStringLiteral("TimeMult"), 3);
+            ini.WriteBool(QStringLiteral("STARTPARAM"), QStringLiteral("OKAnzOn"), false);
+        }
+        auto w = MakeWindow();
+        QCOMPARE(GlobalParams.iTimeMult, 10);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->PnlBigMsg1->isVisible());
+    }
+
+    void programmingErrorsRaiseTheirTexts() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        try {
+            w->Go2HptTst4TstStart(ttNT, false, false);
+            QFAIL("no exception");
+        } catch (const EKogError &e) {
+            QCOMPARE(e.Text(), QStringLiteral("Nicht verfügbarer Tab-Index!"));
+        }
+    }
+
+    void menuActionSelectsTabWithoutClick() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->actnTstRe->trigger();
+        QCOMPARE(w->TabSet1->TabIndex(), 4);
+        QCOMPARE(w->ntbkMain->currentIndex(), 5);
+        QVERIFY(!w->FTabSet1DisableClickEvent);
+    }
+
+    void altXClosesTheWindow() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_main_window.moc"
