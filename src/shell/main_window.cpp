@@ -121,10 +121,10 @@ void TfrmMain::BuildUi() {
     TabSet1 = new TVELTabSet(pnlTabSet);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setGeometry(122, 1, ClientWidth - 123, TabSetHeight - 2);
-    TabSet1->setFont(MakeFont("Arial", 12, false));
+    TabSet1->setFont(MakeFont("Arial", 11, false));
     TabSet1->setStyleSheet(
         QStringLiteral("QTabBar { background: lime; }"
-                       "QTabBar::tab { background: lime; color: black; padding: 1px 6px; border: 1px solid #408040;"
+                       "QTabBar::tab { background: lime; color: black; padding: 0px 4px; border: 1px solid #408040;"
                        " border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }"
                        "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     TabSet1->OnChange = [this](int oldIndex) { TabSet1Change(oldIndex); };

@@ -32,7 +32,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     Panel1->installEventFilter(this);
 
     auto *lay = new QVBoxLayout(Panel1);
-    lay->setContentsMargins(16, 20, 16, 20);
+    lay->setContentsMargins(6, 20, 6, 20);
     PrgIconGld = new QLabel(Panel1);
     PrgIconGld->setObjectName(QStringLiteral("PrgIconGld"));
     PrgIconGld->setPixmap(kog::PrgIconGld(150));
@@ -48,7 +48,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     lblHilfe = new QLabel(QStringLiteral("  F1 für Hilfe / Anleitung"), Panel1);
     lblHilfe->setObjectName(QStringLiteral("lblHilfe"));
     QFont helpFont(QStringLiteral("Times New Roman"));
-    helpFont.setPointSize(24);
+    helpFont.setPixelSize(30);
     helpFont.setBold(true);
     lblHilfe->setFont(helpFont);
     lblHilfe->setAutoFillBackground(true);

@@ -189,6 +189,27 @@ private slots:
         QVERIFY(!w->PnlBigMsg1->isVisible());
     }
 
+    void damagedSettingsFileStartsWithDefaults() {
+        QFile f(SettingsFileName());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3, '\0'));
+        f.write("\xff\xfe garbage\n[STARTPARAM]\nGroMoHiGruMode=7\nZtCnDwnSec=2147483647\n"
+                "HiGrFarb=Bananas\nOKAnzOn=kaputt\nSnd4Ende=\xe4\xf6\n");
+        f.write(QByteArray(10 * 1024 * 1024, 'x'));
+        f.write("\nHinwOn=0\n");
+        f.close();
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(GlobalParams.GroMoParams.FHiGruBildMode, hgbaDfltBild);
+        QCOMPARE(GlobalParams.ZeitOpt.ZtCountDownSec, 2147483647);
+        QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clBlue);
+        QVERIFY(GlobalParams.bchkRiFalschAnzEin);
+        QVERIFY(GlobalParams.SndOpt.SndBeiEnde);
+        QVERIFY(!GlobalParams.bChkHinwAnzEin);
+        QCOMPARE(w->TabSet1->count(), 6);
+    }
+
     void programmingErrorsRaiseTheirTexts() {
         auto w = MakeWindow();
         w->show();

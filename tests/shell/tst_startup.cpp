@@ -8,6 +8,7 @@
 #include "startup.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -85,6 +86,32 @@ private slots:
         QVERIFY(dlg.isVisible());
         QTest::mouseRelease(dlg.bitbtnOK, Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
+    }
+
+    void unwritableUserFolderEndsWithMessageAndExitCode() {
+        // A regular file where the per-user data folder should be.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
+        QStringList shown;
+        SetDialogHandler([&shown](const TDialogRequest &r) {
+            shown << r.text;
+            return TModalResult::mrOK;
+        });
+        const int rc = RunProgram(*static_cast<TKogApplication *>(qApp));
+        qputenv("XDG_DATA_HOME", oldHome);
+        SetDialogHandler({});
+        InitProgramUserFolder();
+        QVERIFY(rc != 0);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Verzeichnis ")), qPrintable(shown.first()));
+        QVERIFY(shown.first().endsWith(QStringLiteral(" konnte nicht gefunden/ angelegt werden!")));
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                             [](QWidget *w) { return w->isVisible(); }));
     }
 
     void uncaughtErrorIsShownAndProgramGoesOn() {

@@ -1,0 +1,64 @@
+#include "programfolder.h"
+
+#include "kog_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kog {
+
+namespace {
+
+QString GUserFolder;
+
+QString WithTrailingSlash(const QString &path) {
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+[[noreturn]] void FailFolder(const QString &folder) {
+    throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), folder));
+}
+
+// A folder that exists can still refuse new files (read-only mount, rights);
+// the settings and the result tables are written there, so try it once.
+bool CanCreateFileIn(const QString &folder) {
+    const QString probe = folder + QStringLiteral(".kog_probe_%1").arg(QCoreApplication::applicationPid());
+    QFile f(probe);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.close();
+    return QFile::remove(probe);
+}
+
+} // namespace
+
+QString BuildProgramUserFolder(const QString &base, const QString &exeFileName) {
+    if (base.trimmed().isEmpty()) throw EKogError(QString::fromUtf8(txt::ErrDataAppPathNotFound));
+    QString name = exeFileName;
+    name.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
+    return WithTrailingSlash(WithTrailingSlash(base) + QStringLiteral("Quellwerk/") + name);
+}
+
+void InitProgramUserFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString folder = BuildProgramUserFolder(base, exe);
+    GUserFolder.clear();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !CanCreateFileIn(folder)) FailFolder(folder);
+    GUserFolder = folder;
+}
+
+QString ProgramUserFolder() {
+    if (GUserFolder.isEmpty()) InitProgramUserFolder();
+    return GUserFolder;
+}
+
+QString ProgramDataFolder() { return ProgramUserFolder() + QStringLiteral("Data/"); }
+
+QString SettingsFileName() { return ProgramUserFolder() + QStringLiteral("V.ini"); }
+
+QString ProgramFolder() { return WithTrailingSlash(QCoreApplication::applicationDirPath()); }
+
+} // namespace kog

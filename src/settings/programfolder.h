@@ -1,0 +1,37 @@
+#pragma once
+// The program's folders: the per-user folder that holds the settings file and
+// the data folder of the result store, and the executable's own folder.
+#include <QString>
+
+namespace kog {
+
+namespace txt {
+inline const char *const ErrDataAppPathNotFound = "Data-AppPath not found!";
+// "%s" is replaced by the folder path.
+inline const char *const ErrFolderNotCreated = "Verzeichnis %s konnte nicht gefunden/ angelegt werden!";
+} // namespace txt
+
+// Builds the per-user folder from the per-user data folder `base` and the file
+// name of the executable: base + "/Quellwerk/" + file name without any ".exe"
+// (any case) + "/". Throws EKogError(ErrDataAppPathNotFound) when `base` is
+// empty after trimming. Touches no file.
+QString BuildProgramUserFolder(const QString &base, const QString &exeFileName);
+
+// Computes the per-user folder from the system's per-user data location and the
+// running executable, creates it with all missing parents and checks that a file
+// can be created in it. Throws EKogError with ErrDataAppPathNotFound or
+// ErrFolderNotCreated. Called once at start-up; calling it again recomputes it.
+void InitProgramUserFolder();
+
+// The per-user folder with a trailing "/" (computed on first use if start-up
+// did not do it yet).
+QString ProgramUserFolder();
+// The data folder of the result store: ProgramUserFolder() + "Data/".
+QString ProgramDataFolder();
+// The settings file: ProgramUserFolder() + "V.ini".
+QString SettingsFileName();
+
+// The executable's folder with a trailing "/".
+QString ProgramFolder();
+
+} // namespace kog

@@ -1,0 +1,27 @@
+#pragma once
+// The player's preferences in section "STARTPARAM" of the settings file.
+#include "declarations.h"
+
+namespace kog {
+
+// The section of the preferences in the settings file.
+inline const char *const SectStartParam = "STARTPARAM";
+
+// What reading found beyond the values themselves.
+struct TStartParamsReadInfo {
+    // "GroMoHiGruMode" held a number outside 0..3: FHiGruBildMode got
+    // hgbaDfltBild, and the options dialog must refuse to open.
+    bool bHiGruModeInvalid = false;
+    std::int32_t iHiGruModeRead = 0; // the number as stored
+};
+
+// Reads the 23 keys of "STARTPARAM" into the preference fields of `gp`
+// (missing or unreadable values give the keys' defaults). "TimeMult" is read
+// into iTimeMult as stored; the caller sets it to 10 afterwards.
+TStartParamsReadInfo ReadStartParams(TGlobalParam &gp);
+
+// Writes every key of "STARTPARAM" from `gp`. "Nur4OK" is written only while
+// AnzgGesichtNie is false; otherwise the stored value stays.
+void WriteStartParams(const TGlobalParam &gp);
+
+} // namespace kog

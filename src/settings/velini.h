@@ -1,0 +1,112 @@
+#pragma once
+// INI files: sections in square brackets, one "key=value" per line. Sections
+// and keys are compared without regard to case; a value is the text after the
+// first '=' with surrounding blanks removed and nothing else interpreted (',',
+// '\', '%', ';' and '"' are plain characters). Lines that are neither a section
+// nor a key (comments, junk) are kept as they are when the file is rewritten.
+//
+// Every write goes straight to the file: the current file is read again, the
+// change is applied and the whole file is replaced atomically (a new file that
+// is renamed over the old one), so two instances on one file never keep a stale
+// copy of each other's keys and a failed write never leaves a half-written
+// file. Files are written as UTF-8 with "\n" line ends; reading accepts "\r\n"
+// or "\n", and a line that is not valid UTF-8 is read as Latin-1.
+//
+// A write that cannot reach the file throws EKogError(ErrIniWrite).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace kog {
+
+namespace txt {
+// "%s" is replaced by the file name.
+inline const char *const ErrIniWrite = "Datei %s konnte nicht geschrieben werden!";
+} // namespace txt
+
+// Reads an INI integer: decimal with optional sign, or hexadecimal after "0x",
+// "0X" or "$" (up to eight digits, taken as the 32-bit pattern, so "$FF00000F"
+// is negative). Blanks around the number are allowed. False when `text` is not
+// such a number or does not fit into 32 bits.
+bool TryParseIniInteger(const QString &text, std::int32_t &value);
+
+class TVELIni {
+public:
+    explicit TVELIni(const QString &fileName);
+    virtual ~TVELIni();
+    TVELIni(const TVELIni &) = delete;
+    TVELIni &operator=(const TVELIni &) = delete;
+
+    const QString &FileName() const { return FFileName; }
+
+    QString ReadString(const QString &section, const QString &ident, const QString &def) const;
+    // Not a number (see TryParseIniInteger) or missing: `def`.
+    std::int32_t ReadInteger(const QString &section, const QString &ident, std::int32_t def) const;
+    // Read as an integer, any value other than 0 is true; not a number: `def`.
+    bool ReadBool(const QString &section, const QString &ident, bool def) const;
+
+    // Line breaks in `value` would start new lines in the file; they are
+    // written as blanks.
+    void WriteString(const QString &section, const QString &ident, const QString &value);
+    void WriteInteger(const QString &section, const QString &ident, std::int32_t value);
+    void WriteBool(const QString &section, const QString &ident, bool value);
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &ident) const;
+    // The keys of the section in file order (empty when it is missing).
+    void ReadSection(const QString &section, QStringList &idents) const;
+    // The names of all sections in file order.
+    void ReadSections(QStringList &sections) const;
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &ident);
+
+    // Writes pending changes; every write is already on disk, so nothing is left.
+    void Flush();
+
+private:
+    struct TLine {
+        enum TKind : std::uint8_t { lkOther, lkSection, lkKey };
+        TKind Kind = lkOther;
+        QString Raw;
+        QString Name;  // section name or key, trimmed
+        QString Value; // value of a key, trimmed
+    };
+    struct TFileStamp {
+        bool Exists = false;
+        std::uint64_t Dev = 0, Ino = 0;
+        std::int64_t Size = 0, MTimeNs = 0, CTimeNs = 0;
+        bool operator==(const TFileStamp &) const = default;
+    };
+
+    // Brings FLines up to date with the file (re-reads it when it changed).
+    void Refresh() const;
+    TFileStamp CurrentStamp() const;
+    void Store(); // writes FLines to the file; throws on failure
+    static TLine ParseLine(QString raw);
+    // Index of the key line, or -1.
+    int FindKey(const QString &section, const QString &ident) const;
+
+    QString FFileName;
+    mutable std::vector<TLine> FLines;
+    mutable TFileStamp FStamp;
+    mutable std::uint64_t FGeneration = 0;
+    mutable bool FLoaded = false;
+};
+
+// The settings file of the program: ProgramUserFolder() + "V.ini".
+class TVELIniEx : public TVELIni {
+public:
+    TVELIniEx();
+};
+
+// The one shared settings object that lives from start-up to the end of the
+// program (the data grids keep their layouts in it).
+void CreateSharedIni();
+// The shared object; created on first use if start-up did not create it.
+TVELIniEx &SharedIni();
+// Flushes and frees the shared object.
+void ReleaseSharedIni();
+
+} // namespace kog

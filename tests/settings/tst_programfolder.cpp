@@ -1,0 +1,93 @@
+// The per-user program folder.
+#include "kog_error.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kog;
+
+class TstProgramFolder : public QObject {
+    Q_OBJECT
+
+    QByteArray FOldXdg;
+    QTemporaryDir FDir;
+
+private slots:
+    void initTestCase() { FOldXdg = qgetenv("XDG_DATA_HOME"); }
+    void cleanup() { qputenv("XDG_DATA_HOME", FOldXdg); }
+
+    void folderBuiltFromBaseAndExecutable_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Abc.EXE") << "/home/p/.local/share" << "Abc.EXE" << "/home/p/.local/share/Quellwerk/Abc/";
+        QTest::newRow("base with slash") << "/data/" << "kog" << "/data/Quellwerk/kog/";
+        QTest::newRow("every .exe removed") << "/d" << "Prog.exe.Exe" << "/d/Quellwerk/Prog/";
+        QTest::newRow(".exe inside the name") << "/d" << "my.exec" << "/d/Quellwerk/myc/";
+    }
+    void folderBuiltFromBaseAndExecutable() {
+        QFETCH(QString, base);
+        QFETCH(QString, exe);
+        QFETCH(QString, folder);
+        QCOMPARE(BuildProgramUserFolder(base, exe), folder);
+    }
+
+    void emptyBaseFails_data() {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("  ");
+    }
+    void emptyBaseFails() {
+        QFETCH(QString, base);
+        try {
+            BuildProgramUserFolder(base, QStringLiteral("kog"));
+            QFAIL("no exception");
+        } catch (const EKogError &e) {
+            QCOMPARE(e.Text(), QStringLiteral("Data-AppPath not found!"));
+        }
+    }
+
+    void initCreatesFolderBelowDataHome() {
+        const QString home = FDir.filePath(QStringLiteral("new/home"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+        InitProgramUserFolder();
+        const QString folder = home + QStringLiteral("/Quellwerk/tst_programfolder/");
+        QCOMPARE(ProgramUserFolder(), folder);
+        QCOMPARE(ProgramDataFolder(), folder + QStringLiteral("Data/"));
+        QCOMPARE(SettingsFileName(), folder + QStringLiteral("V.ini"));
+        QVERIFY(QDir(folder).exists());
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // A regular file where a folder of the path must be: start-up ends with the
+    // folder message instead of writing settings somewhere else.
+    void folderThatCannotBeCreatedFails_data() {
+        QTest::addColumn<QString>("blocker"); // made a regular file
+        QTest::addColumn<QString>("home");
+        QTest::newRow("file above data home") << "file1" << "file1/sub";
+        QTest::newRow("file in place of the folder") << "h2/Quellwerk/tst_programfolder" << "h2";
+    }
+    void folderThatCannotBeCreatedFails() {
+        QFETCH(QString, blocker);
+        QFETCH(QString, home);
+        QVERIFY(QDir(FDir.path()).mkpath(QFileInfo(FDir.filePath(blocker)).path()));
+        QFile f(FDir.filePath(blocker));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(home)));
+        try {
+            InitProgramUserFolder();
+            QFAIL("no exception");
+        } catch (const EKogError &e) {
+            QCOMPARE(e.Text(), QStringLiteral("Verzeichnis %1/Quellwerk/tst_programfolder/ konnte nicht gefunden/ "
+                                              "angelegt werden!")
+                                   .arg(FDir.filePath(home)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProgramFolder)
+#include "tst_programfolder.moc"
