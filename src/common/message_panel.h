@@ -1,0 +1,62 @@
+#pragma once
+// Sunken panel that shows the right/wrong message of an answer in large bold
+// letters. Other controls (pictures, count-down display) may sit on it; the
+// caption is painted by the panel itself, beneath them.
+#include "colors.h"
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+
+namespace kog {
+
+class TVELPnlBigMsg : public QFrame {
+    Q_OBJECT
+public:
+    explicit TVELPnlBigMsg(QWidget *parent = nullptr);
+
+    const QString &MessageOK() const { return FMsgOK; }
+    void SetMessageOK(const QString &Value) { FMsgOK = Value; }
+    const QString &MessageFalse() const { return FMsgFalse; }
+    void SetMessageFalse(const QString &Value) { FMsgFalse = Value; }
+    TColor ColorOK() const { return FColorOK; }
+    void SetColorOK(TColor Value) { FColorOK = Value; }
+    TColor ColorFalse() const { return FColorFalse; }
+    void SetColorFalse(TColor Value) { FColorFalse = Value; }
+    // Stored for the owner; the panel itself never calls it.
+    const std::function<void()> &OnClear() const { return FClearEvent; }
+    void SetOnClear(std::function<void()> Value) { FClearEvent = std::move(Value); }
+
+    const QString &Caption() const { return FCaption; }
+    void SetCaption(const QString &Value);
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor Value);
+    int BevelWidth() const { return lineWidth(); }
+
+    // Empties the caption.
+    void Clear();
+    // Caption MessageOK in ColorOK.
+    void ShowOK();
+    // Caption MessageFalse in ColorFalse.
+    void ShowFalse();
+
+    QSize sizeHint() const override { return {301, 45}; }
+
+signals:
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString FMsgFalse;
+    QString FMsgOK;
+    std::function<void()> FClearEvent;
+    TColor FColorFalse = cl::clGray;
+    TColor FColorOK = cl::clRed;
+    QString FCaption;
+    TColor FFontColor = cl::clRed;
+};
+
+} // namespace kog

@@ -1,0 +1,33 @@
+#pragma once
+// The small notice dialog: a centred bold text and an OK button. It closes on
+// the release of a key or mouse button, never on the press, so a key still
+// held from the previous screen cannot dismiss it unseen.
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace kog {
+
+class TfrmDialg1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDialg1(QWidget *parent = nullptr);
+
+    QLabel *lblAnzg = nullptr;
+    QPushButton *btnBitOK = nullptr;
+
+    // Called with the dialog once ShowDialg1 has it on screen (tests drive it from here).
+    static std::function<void(TfrmDialg1 *)> OnShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Creates the dialog, shows Text under the window caption Caption modally and
+// destroys it again.
+void ShowDialg1(const QString &Caption, const QString &Text);
+
+} // namespace kog

@@ -1,0 +1,27 @@
+#pragma once
+// Small string and path helpers. "Blank" means a character at or below the
+// space (space and control characters); upper-casing touches ASCII a-z only.
+#include <QString>
+
+namespace kog {
+
+// Removes leading and trailing blanks and control characters.
+QString Trim(const QString &S);
+// Converts a-z to A-Z; every other character stays as it is.
+QString UpperCase(const QString &S);
+// Trim, then UpperCase.
+QString TrimUpper(const QString &S);
+bool IsBlank(const QString &S);
+bool IsNotBlank(const QString &S);
+
+// The trimmed path ending in "/" (Slash) or "\" (not Slash).
+QString IncludeTrailingDelim(const QString &Path, bool Slash);
+// True if Folder exists or was created with all missing parents. When it
+// cannot be made and Raise is set, throws EKogError.
+bool ForceDir(const QString &Folder, bool Raise);
+// Throws EKogError when Value is blank; Name (if not blank) is named in the text.
+void RequireString(const QString &Value, const QString &Name);
+// Line breaks become blanks, runs of blanks one blank, and the ends are trimmed.
+QString CollapseWhitespace(const QString &S);
+
+} // namespace kog
