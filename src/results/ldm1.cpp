@@ -1,11 +1,324 @@
 #include "ldm1.h"
 
+#include "dialogs.h"
+#include "kog_error.h"
+#include "programfolder.h"
+#include "random.h"
+#include "velutils.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
 namespace kog {
 
-TLDM1::TLDM1(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("LDM1")); }
+namespace {
 
-void TLDM1::Open() { FOpen = true; }
+const char *const MsgTableSetAside =
+    "Die Datei \"%1\" war beschädigt und konnte nicht gelesen werden.\r\n"
+    "Sie wurde unverändert als \"%2\" beiseitegelegt;\r\n"
+    "die Tabelle beginnt leer.";
+const char *const MsgTableNotReadable =
+    "Die Datei \"%1\" kann nicht gelesen werden:\r\n%2\r\n"
+    "Die Tabelle beginnt leer; die Datei bleibt unverändert.";
+const char *const MsgTablesNotWritten =
+    "Die Ergebnisdaten konnten nicht im Ordner \"%1\" gespeichert werden:\r\n%2\r\n"
+    "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug Platz bietet.";
 
-void TLDM1::Absp() { FOpen = false; }
+const char *const InstallationFileName = "Ntzr.id";
+
+void ShowWarning(const QString &text) { MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK); }
+
+} // namespace
+
+TLDM1::TLDM1(QObject *parent) : QObject(parent) {
+    setObjectName(QStringLiteral("LDM1"));
+    cdsErgeb = new TVELClientDataSet(this);
+    cdsErgeb->setObjectName(QStringLiteral("cdsErgeb"));
+    cdsBerch = new TVELClientDataSet(this);
+    cdsBerch->setObjectName(QStringLiteral("cdsBerch"));
+    cdsSprche = new TVELClientDataSet(this);
+    cdsSprche->setObjectName(QStringLiteral("cdsSprche"));
+    cdsWos = new TVELClientDataSet(this);
+    cdsWos->setObjectName(QStringLiteral("cdsWos"));
+    for (auto *cds : {cdsErgeb, cdsBerch, cdsSprche, cdsWos}) cds->IDFieldName = QStringLiteral("FID");
+    DefineErgeb();
+    DefineBerch();
+    DefineSprche();
+    DefineWos();
+    VELTimeFilter1 = new TVELTimeFilter(this);
+    VELcdsHlpr1 = new TVELcdsHlpr(this);
+}
+
+TLDM1::~TLDM1() = default;
+
+void TLDM1::DefineErgeb() {
+    auto &t = *cdsErgeb;
+    t.AddField(QStringLiteral("FID"), ftInteger).SetDisplayLabel(QStringLiteral("No"));
+    t.AddField(QStringLiteral("FDtm"), ftDateTime).SetDisplayLabel(QStringLiteral("Datum"));
+    t.AddField(QStringLiteral("FTstNr"), ftInteger).SetDisplayLabel(QStringLiteral("TstNr"));
+    t.AddField(QStringLiteral("FSubTstNr"), ftInteger).SetDisplayLabel(QStringLiteral("SubTstNr"));
+    t.AddField(QStringLiteral("FTstName"), ftString, 10).SetDisplayLabel(QStringLiteral("Name"));
+    t.AddField(QStringLiteral("FKZWert"), ftFloat).SetDisplayLabel(QStringLiteral("Wert"));
+    t.AddCalcField(QStringLiteral("FKZWert2"), ftFloat).SetDisplayLabel(QStringLiteral("KZWert2"));
+    t.AddField(QStringLiteral("FNtzr"), ftInteger).SetDisplayLabel(QStringLiteral("Ntzr"));
+    t.AddField(QStringLiteral("FDSPD"), ftInteger).SetDisplayLabel(QStringLiteral("DSPD"));
+    t.AddField(QStringLiteral("FBestt"), ftString, 20).SetDisplayLabel(QStringLiteral("Bestt"));
+    t.AddField(QStringLiteral("FBestt2"), ftString, 20).SetDisplayLabel(QStringLiteral("Bestt2"));
+    t.AddField(QStringLiteral("FLstgstMd"), ftBoolean).SetDisplayLabel(QStringLiteral("LstgsMd")).SetVisible(false);
+    t.AddCalcField(QStringLiteral("FDurchschnAnz"), ftInteger).SetDisplayLabel(QStringLiteral("DurchschnAnz"));
+    t.AddCalcField(QStringLiteral("FMaxAnz"), ftInteger).SetDisplayLabel(QStringLiteral("MaxAnz"));
+    t.AddCalcField(QStringLiteral("FGesTagesZeit"), ftInteger).SetDisplayLabel(QStringLiteral("GesTagesZeit"));
+    t.AddCalcField(QStringLiteral("FAnzVersuch"), ftInteger).SetDisplayLabel(QStringLiteral("AnzVersuch"));
+    t.AddCalcField(QStringLiteral("FAnzVersOK"), ftInteger).SetDisplayLabel(QStringLiteral("AnzVersOK"));
+    for (int i = 1; i <= 7; ++i) t.AddField(QStringLiteral("FTP%1").arg(i), ftInteger);
+    for (int i = 1; i <= 7; ++i) t.AddField(QStringLiteral("FTPSchalt%1").arg(i), ftBoolean);
+    t.AddField(QStringLiteral("FTZtU"), ftInteger).SetDisplayLabel(QStringLiteral("TZtU"));
+    t.AddField(QStringLiteral("FALG"), ftString, 10);
+    t.AddField(QStringLiteral("FFSF"), ftString, 30);
+    t.AddField(QStringLiteral("FTZt"), ftInteger).SetDisplayLabel(QStringLiteral("TZt"));
+    t.AddField(QStringLiteral("FTOffs01"), ftInteger).SetDisplayLabel(QStringLiteral("TOffs01")).SetVisible(false);
+    t.AddField(QStringLiteral("FTOffs02"), ftInteger).SetDisplayLabel(QStringLiteral("TOffs02")).SetVisible(false);
+    t.AddField(QStringLiteral("FBem"), ftMemo).SetDisplayLabel(QStringLiteral("Bemerkung")).SetVisible(false);
+    t.SetIndexFieldNames(QStringLiteral("FDTM"));
+}
+
+void TLDM1::DefineWos() {
+    auto &t = *cdsWos;
+    t.AddField(QStringLiteral("FID"), ftInteger).SetDisplayLabel(QStringLiteral("ID"));
+    t.AddField(QStringLiteral("FWrt"), ftString, 40).SetDisplayLabel(QStringLiteral("Wrt"));
+    t.AddField(QStringLiteral("FKBerchID"), ftInteger).SetDisplayLabel(QStringLiteral("Bereich"));
+    t.AddLookupField(QStringLiteral("FLkUpBerch"), ftString, 11, cdsBerch, QStringLiteral("FKBerchID"),
+                     QStringLiteral("FID"), QStringLiteral("FBerchIDStr"));
+    t.AddField(QStringLiteral("FWrtArtTler"), ftInteger);
+    t.AddField(QStringLiteral("FBedtgAkt"), ftMemo).SetDisplayLabel(QStringLiteral("BedtgAkt"));
+    t.AddField(QStringLiteral("FKaptlBez"), ftInteger).SetDisplayLabel(QStringLiteral("KaptlBez"));
+    t.AddField(QStringLiteral("FKIDWrtTyp"), ftInteger);
+    t.AddField(QStringLiteral("FWrtTyp"), ftString, 7).SetDisplayLabel(QStringLiteral("WrtTyp"));
+    t.AddField(QStringLiteral("FKIDSprche"), ftInteger).SetDisplayLabel(QStringLiteral("IDSprche"));
+    t.AddField(QStringLiteral("FLvlSpezlsrg"), ftInteger);
+    t.AddLookupField(QStringLiteral("FLkUpSprchKrz"), ftString, 7, cdsSprche, QStringLiteral("FKIDSprche"),
+                     QStringLiteral("FID"), QStringLiteral("FSprchIDStr"));
+    t.AddField(QStringLiteral("FBem"), ftMemo).SetDisplayLabel(QStringLiteral("Bem"));
+}
+
+void TLDM1::DefineSprche() {
+    auto &t = *cdsSprche;
+    t.AddField(QStringLiteral("FID"), ftInteger).SetDisplayLabel(QStringLiteral("ID"));
+    t.AddField(QStringLiteral("FSprchIDStr"), ftString, 7).SetDisplayLabel(QStringLiteral("SprchIDStr"));
+    t.AddField(QStringLiteral("FSprchBez"), ftString, 50).SetDisplayLabel(QStringLiteral("SprchBez"));
+    t.AddField(QStringLiteral("FSubTyp"), ftString, 20).SetDisplayLabel(QStringLiteral("SubTyp"));
+    t.AddField(QStringLiteral("FAddDta"), ftMemo).SetDisplayLabel(QStringLiteral("AddDta"));
+    t.AddField(QStringLiteral("FFrGG"), ftBoolean).SetDisplayLabel(QStringLiteral("FrGG")).SetVisible(false);
+    t.AddField(QStringLiteral("FImprtQlle"), ftString, 17);
+    t.AddField(QStringLiteral("FLoeschB"), ftBoolean);
+    t.AddField(QStringLiteral("FBem"), ftMemo).SetDisplayLabel(QStringLiteral("Bem"));
+}
+
+void TLDM1::DefineBerch() {
+    auto &t = *cdsBerch;
+    t.AddField(QStringLiteral("FID"), ftInteger).SetDisplayLabel(QStringLiteral("ID"));
+    t.AddField(QStringLiteral("FBerchIDStr"), ftString, 33).SetDisplayLabel(QStringLiteral("BerchIDStr"));
+    t.AddField(QStringLiteral("FSubBer"), ftString, 22);
+    t.AddField(QStringLiteral("FKSprchID"), ftInteger).SetDisplayLabel(QStringLiteral("SprchID"));
+    t.AddField(QStringLiteral("FBerchBezchng"), ftString, 30).SetDisplayLabel(QStringLiteral("BerchBezchng"));
+    t.AddField(QStringLiteral("FBrchBrch"), ftString, 15).SetDisplayLabel(QStringLiteral("Bereichs-Bereich"));
+    t.AddField(QStringLiteral("FSupBrchBezInt"), ftString, 15)
+        .SetDisplayLabel(QStringLiteral("SupBrchBezInt"))
+        .SetVisible(false);
+    t.AddField(QStringLiteral("FImprtQlle"), ftString, 17);
+    t.AddField(QStringLiteral("FLoeschB"), ftBoolean);
+    t.AddField(QStringLiteral("FBem"), ftMemo).SetDisplayLabel(QStringLiteral("Bem"));
+}
+
+QString TLDM1::Pfd() {
+    const QString user = ProgramUserFolder();
+    ForceDir(user, true);
+    const QString data = user + QStringLiteral("Data/");
+    ForceDir(data, true);
+    return data;
+}
+
+bool TLDM1::IsOpen() const { return cdsErgeb->Active(); }
+
+void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName) {
+    if (cds->Active()) return;
+    pathMember = FDtnPfad + QString::fromLatin1(fileName);
+    try {
+        const QString keptAs = cds->CreateOpenOnFileEx(pathMember);
+        if (!keptAs.isEmpty())
+            ShowWarning(QString::fromUtf8(MsgTableSetAside).arg(QDir::toNativeSeparators(pathMember),
+                                                                 QFileInfo(keptAs).fileName()));
+    } catch (const EKogError &e) {
+        // The file cannot be read nor set aside (a folder in its place, no
+        // permission): keep the table in memory and leave the file alone.
+        if (!cds->Active()) cds->CreateDataSet();
+        ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(QDir::toNativeSeparators(pathMember), e.Text()));
+    }
+}
+
+void TLDM1::Open() {
+    FDtnPfad = Pfd();
+    OpenTable(cdsErgeb, FcdsPfdNameErg, FileNameErg);
+    OpenTable(cdsBerch, FcdsPfdNameBerch, FileNameBerch);
+    OpenTable(cdsSprche, FcdsPfdNameSprche, FileNameSprche);
+    OpenTable(cdsWos, FcdsPfdNameWos, FileNameWos);
+    WoStdrdFuellSprch();
+    WoStdrdFuellBrch();
+}
+
+void TLDM1::EnsureStdRow(TVELClientDataSet *cds, const QString &keyField, const QString &keyValue,
+                         const QString &nameField, const QString &name, const TVELFillStrProc &fill) {
+    if (cds->Locate(keyField, keyValue)) return;
+    cds->AppendMax(true);
+    cds->Set2Edit();
+    cds->FieldByName(keyField).SetAsString(keyValue);
+    if (IsNotBlank(nameField)) cds->FieldByName(nameField).SetAsString(name);
+    if (fill) fill();
+    cds->Post();
+}
+
+void TLDM1::WoStdrdFuellSprch() {
+    cdsSprche->AppendMaxLock = false;
+    const auto fill = [this] { cdsSprche->FieldByName(QStringLiteral("FLoeschB")).SetAsBoolean(false); };
+    // Spanish has a code of its own: the code "E" belongs to English.
+    const std::pair<const char *, const char *> rows[] = {
+        {"Dt", "Deutsch"}, {"E", "Englisch"}, {"F", "Französisch"}, {"NL", "Niederländisch"}, {"ES", "Spanisch"},
+    };
+    for (const auto &[code, name] : rows)
+        EnsureStdRow(cdsSprche, QStringLiteral("FSprchIDStr"), QString::fromUtf8(code), QStringLiteral("FSprchBez"),
+                     QString::fromUtf8(name), fill);
+    cdsSprche->AppendMaxLock = true;
+}
+
+void TLDM1::WoStdrdFuellBrch() {
+    cdsBerch->AppendMaxLock = false;
+    const auto fill = [this] {
+        cdsBerch->FieldByName(QStringLiteral("FBrchBrch")).SetAsString(QStringLiteral("STDRD"));
+        cdsBerch->FieldByName(QStringLiteral("FLoeschB")).SetAsBoolean(false);
+    };
+    const char *const rows[] = {"Medizin",    "Geschichte",   "Physik",   "Bio",        "Informatik",
+                                "Technik",    "Sprache/Langg", "Architektur", "Astronomie", "Politik",
+                                "Soziologie", "Paedagogik",   "ErnaerungsWiss", "Wein",   "Literatur",
+                                "Film",       "Medien",       "Sport",    "Fussball"};
+    for (const char *key : rows)
+        EnsureStdRow(cdsBerch, QStringLiteral("FBerchIDStr"), QString::fromUtf8(key), QString(), QString(), fill);
+    cdsBerch->AppendMaxLock = true;
+}
+
+QString TLDM1::TstAuswahlFilter(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter) {
+    const TVELTstArt kind = GetEinstellTstArt(TstFltrAuswahl);
+    QString text = QStringLiteral("(FTstNr = ") + QString::number(static_cast<int>(kind)) + QStringLiteral(")");
+    if (NoModusFilter) return text;
+    std::int32_t int1 = 0, int2 = 0, tmSec = 0;
+    bool bool1 = false, bool2 = false;
+    GetEinstellWerte(TstFltrAuswahl, int1, int2, tmSec, bool1, bool2);
+    // Which parameters belong to the setting of each kind: FTP1, FTP2, FTPSchalt1.
+    bool useTP1 = false, useTP2 = false, useSchalt1 = false;
+    switch (kind) {
+    case ttMT: useTP1 = true; break;
+    case ttGE: useSchalt1 = true; break;
+    case ttSF: break;
+    case ttNT: useTP1 = true; break;
+    case ttMM: useTP1 = true; useSchalt1 = true; break;
+    case ttRe: useTP1 = true; useSchalt1 = true; break;
+    case ttWE: useSchalt1 = true; break;
+    case ttWO: useTP1 = true; useTP2 = true; useSchalt1 = true; break;
+    case ttZwTst1: break;
+    }
+    const auto part = [](const char *column, qint64 value) {
+        return QStringLiteral(" and ( ") + QString::fromLatin1(column) + QStringLiteral(" = ") +
+               QString::number(value) + QStringLiteral(" ) ");
+    };
+    if (useTP1) text += part("FTP1", int1);
+    if (useTP2) text += part("FTP2", int2);
+    if (useSchalt1) text += part("FTPSchalt1", bool1 ? -1 : 0);
+    if (tmSec > 0) text += part("FTZt", tmSec);
+    return text;
+}
+
+quint32 TLDM1::SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter) {
+    cdsErgeb->SetFiltered(false);
+    cdsErgeb->SetFilter(TstAuswahlFilter(TstFltrAuswahl, NoModusFilter));
+    cdsErgeb->SetFiltered(true);
+    return static_cast<quint32>(cdsErgeb->FilterRecordCount());
+}
+
+void TLDM1::InitErgDurchlauf() {
+    cdsErgeb->First();
+    FChartValAnzeigeValNo = 0;
+}
+
+bool TLDM1::GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg) {
+    if (cdsErgeb->Eof()) return false;
+    // The moment as UTC: the same instant, without a local-time lookup per row.
+    aTime = QDateTime::fromMSecsSinceEpoch(cdsErgeb->FieldByName(QStringLiteral("FDtm")).AsMSecsSinceEpoch(), Qt::UTC);
+    aErg = cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat();
+    cdsErgeb->Next();
+    ++FChartValAnzeigeValNo;
+    aNo = FChartValAnzeigeValNo;
+    return true;
+}
+
+void TLDM1::Absp() {
+    QStringList failures;
+    for (auto *cds : {cdsWos, cdsSprche, cdsBerch, cdsErgeb}) {
+        if (!cds->Active()) continue;
+        try {
+            cds->SaveToFile(QString());
+        } catch (const EKogError &e) {
+            failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + e.Text();
+        }
+    }
+    if (!failures.isEmpty())
+        ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
+                        .arg(QDir::toNativeSeparators(FDtnPfad), failures.join(QStringLiteral("\r\n"))));
+}
+
+bool TLDM1::DelCDSFiles() {
+    for (auto *cds : {cdsErgeb, cdsWos, cdsSprche, cdsBerch}) {
+        if (!cds->Active()) continue;
+        try {
+            cds->Close();
+        } catch (const EKogError &e) {
+            ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
+                            .arg(QDir::toNativeSeparators(FDtnPfad), e.Text()));
+        }
+    }
+    bool result = false;
+    if (IsNotBlank(FcdsPfdNameErg)) result = QFile::remove(FcdsPfdNameErg);
+    for (const QString *name : {&FcdsPfdNameWos, &FcdsPfdNameSprche, &FcdsPfdNameBerch}) {
+        if (IsNotBlank(*name) && result) result = QFile::remove(*name);
+    }
+    Open();
+    return result;
+}
+
+qint32 InstallationNumber() {
+    const QString path = ProgramUserFolder() + QString::fromLatin1(InstallationFileName);
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const qint32 n = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
+        if (ok && n > 0) return n;
+    }
+    const qint32 n = 1 + Random::RandomInt(2147483646);
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(QByteArray::number(n));
+        out.commit();
+    }
+    return n;
+}
+
+QString MakeBestt(qint32 ntzr, const QDateTime &dtm, double score) {
+    const QByteArray data = QByteArray::number(ntzr) + '|' + QByteArray::number(dtm.toMSecsSinceEpoch()) + '|' +
+                            QByteArray::number(static_cast<qint64>(std::llround(score * 100.0)));
+    const QByteArray hash = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    return QStringLiteral("K") + QString::fromLatin1(hash.left(4).toHex().toUpper());
+}
 
 } // namespace kog

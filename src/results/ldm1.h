@@ -1,21 +1,77 @@
 #pragma once
-// The result data module: owns the result tables.
+// The result data module: owns the results table and the three vocabulary
+// tables, keeps them as files in the data folder, selects and walks stored
+// results for the statistics.
+#include "declarations.h"
+#include "vel_client_dataset.h"
+
+#include <QDateTime>
 #include <QObject>
+#include <functional>
 
 namespace kog {
+
+// A parameterless fill step of a standard row.
+using TVELFillStrProc = std::function<void()>;
 
 class TLDM1 : public QObject {
     Q_OBJECT
 public:
     explicit TLDM1(QObject *parent = nullptr);
-    // Opens the result store (tables and their files).
+    ~TLDM1() override;
+
+    TVELClientDataSet *cdsErgeb = nullptr;  // results, "c1sys.dat"
+    TVELClientDataSet *cdsBerch = nullptr;  // subject areas, "c2sys.dat"
+    TVELClientDataSet *cdsSprche = nullptr; // languages, "c3sys.dat"
+    TVELClientDataSet *cdsWos = nullptr;    // words, "c4sys.dat"
+    TVELTimeFilter *VELTimeFilter1 = nullptr;
+    TVELcdsHlpr *VELcdsHlpr1 = nullptr;
+
+    QString FDtnPfad;
+    QString FcdsPfdNameErg;
+    QString FcdsPfdNameBerch;
+    QString FcdsPfdNameSprche;
+    QString FcdsPfdNameWos;
+    int FChartValAnzeigeValNo = 0;
+
+    // The data folder (created with its parents when missing).
+    static QString Pfd();
+
     void Open();
-    // Saves and closes the result store.
     void Absp();
-    bool IsOpen() const { return FOpen; }
+    quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
+    void InitErgDurchlauf();
+    bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
+    bool DelCDSFiles();
+    void WoStdrdFuellSprch();
+    void WoStdrdFuellBrch();
+
+    bool IsOpen() const;
+
+    // The filter text SetTstAuswahl uses for a settings record.
+    static QString TstAuswahlFilter(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
+
+    static constexpr const char *FileNameErg = "c1sys.dat";
+    static constexpr const char *FileNameBerch = "c2sys.dat";
+    static constexpr const char *FileNameSprche = "c3sys.dat";
+    static constexpr const char *FileNameWos = "c4sys.dat";
 
 private:
-    bool FOpen = false;
+    void DefineErgeb();
+    void DefineBerch();
+    void DefineSprche();
+    void DefineWos();
+    void OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName);
+    void EnsureStdRow(TVELClientDataSet *cds, const QString &keyField, const QString &keyValue,
+                      const QString &nameField, const QString &name, const TVELFillStrProc &fill);
 };
+
+// The installation number written with every stored result: a random number
+// made at the first save and kept in the settings folder ("Ntzr.id").
+qint32 InstallationNumber();
+// A short check text of a stored result: "K" followed by eight hexadecimal
+// digits of a checksum over the installation number, the saving moment (ms)
+// and the score in hundredths. At most 20 characters.
+QString MakeBestt(qint32 ntzr, const QDateTime &dtm, double score);
 
 } // namespace kog

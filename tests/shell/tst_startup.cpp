@@ -65,8 +65,9 @@ private slots:
         QVERIFY(!w.LDM1->IsOpen());
         w.frmMain->show();
         QVERIFY(w.LDM1->IsOpen());
+        QFile::remove(ProgramDataFolder() + QStringLiteral("c1sys.dat"));
         w.frmMain->close();
-        QVERIFY(!w.LDM1->IsOpen());
+        QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c1sys.dat")));
         DestroyProgramWindows(w);
         SetDialogHandler({});
     }

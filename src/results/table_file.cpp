@@ -1,0 +1,273 @@
+#include "table_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+namespace kog {
+
+namespace {
+
+const char *const TableName = "records";
+
+// Date-times outside the years 1..9999 are not kept.
+constexpr qint64 MinDateTimeMs = -62135596800000LL;
+constexpr qint64 MaxDateTimeMs = 253402300799999LL;
+
+QString Quoted(const QString &name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+const char *DeclaredType(TFieldType type) {
+    switch (type) {
+    case ftInteger: return "INTEGER";
+    case ftFloat: return "REAL";
+    case ftDateTime: return "DATETIME";
+    case ftBoolean: return "BOOLEAN";
+    case ftString: return "VARCHAR";
+    case ftMemo: return "TEXT";
+    }
+    return "TEXT";
+}
+
+// Owns an open connection and a statement; closes both on every exit path.
+struct TDb {
+    sqlite3 *Db = nullptr;
+    sqlite3_stmt *Stmt = nullptr;
+    ~TDb() { Close(); }
+    void Close() {
+        if (Stmt) sqlite3_finalize(Stmt);
+        Stmt = nullptr;
+        if (Db) sqlite3_close(Db);
+        Db = nullptr;
+    }
+    QString Message() const { return Db ? QString::fromUtf8(sqlite3_errmsg(Db)) : QStringLiteral("out of memory"); }
+};
+
+[[noreturn]] void Fail(const QString &fileName, const QString &what) {
+    throw EKogTableFileError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+}
+
+void Exec(TDb &db, const QString &fileName, const QString &sql) {
+    char *err = nullptr;
+    if (sqlite3_exec(db.Db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : db.Message();
+        sqlite3_free(err);
+        Fail(fileName, msg);
+    }
+}
+
+void Prepare(TDb &db, const QString &fileName, const QString &sql) {
+    if (db.Stmt) sqlite3_finalize(db.Stmt);
+    db.Stmt = nullptr;
+    if (sqlite3_prepare_v2(db.Db, sql.toUtf8().constData(), -1, &db.Stmt, nullptr) != SQLITE_OK)
+        Fail(fileName, db.Message());
+}
+
+// Reads the value in column `i` of the current result row into row `row` of
+// `col`. Anything the column cannot hold stays empty.
+void ReadValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, TColumnData &col, size_t row) {
+    const int type = sqlite3_column_type(stmt, i);
+    if (type == SQLITE_NULL) return;
+    switch (def.DataType) {
+    case ftInteger:
+    case ftBoolean:
+    case ftDateTime: {
+        qint64 v = 0;
+        if (type == SQLITE_INTEGER) {
+            v = sqlite3_column_int64(stmt, i);
+        } else if (type == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(stmt, i);
+            if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9.0e15) return;
+            v = static_cast<qint64>(d);
+        } else {
+            return;
+        }
+        if (def.DataType == ftInteger && (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
+            return;
+        if (def.DataType == ftDateTime && (v < MinDateTimeMs || v > MaxDateTimeMs)) return;
+        if (def.DataType == ftBoolean) v = v != 0 ? 1 : 0;
+        col.Int[row] = v;
+        break;
+    }
+    case ftFloat: {
+        if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return;
+        const double d = sqlite3_column_double(stmt, i);
+        if (!std::isfinite(d)) return;
+        col.Float[row] = d;
+        break;
+    }
+    case ftString:
+    case ftMemo: {
+        if (type == SQLITE_BLOB) return;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const int bytes = sqlite3_column_bytes(stmt, i);
+        QString s = QString::fromUtf8(text, bytes);
+        if (def.DataType == ftString && def.Size > 0 && s.size() > def.Size)
+            s.truncate(s.at(def.Size - 1).isHighSurrogate() ? def.Size - 1 : def.Size);
+        col.Str[row] = std::move(s);
+        break;
+    }
+    }
+    col.Null[row] = 0;
+}
+
+void SizeColumn(const TStoredColumn &def, TColumnData &col, size_t rows) {
+    switch (def.DataType) {
+    case ftFloat: col.Float.resize(rows, 0.0); break;
+    case ftString:
+    case ftMemo: col.Str.resize(rows); break;
+    default: col.Int.resize(rows, 0); break;
+    }
+    col.Null.resize(rows, 1);
+}
+
+int BindValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, const TColumnData &col, int row) {
+    if (col.Null[row]) return sqlite3_bind_null(stmt, i);
+    switch (def.DataType) {
+    case ftFloat: return sqlite3_bind_double(stmt, i, col.Float[row]);
+    case ftString:
+    case ftMemo: {
+        const QString &s = col.Str[row];
+        return sqlite3_bind_text16(stmt, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_STATIC);
+    }
+    default: return sqlite3_bind_int64(stmt, i, col.Int[row]);
+    }
+}
+
+bool SyncPath(const QByteArray &path, int flags) {
+    const int fd = ::open(path.constData(), flags);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) Fail(fileName, QStringLiteral("Datei fehlt"));
+    if (!info.isFile()) Fail(fileName, QStringLiteral("keine Datei"));
+
+    TDb db;
+    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        Fail(fileName, db.Message());
+
+    // The file must hold the table with every column of the definition.
+    Prepare(db, fileName, QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(QString::fromLatin1(TableName))));
+    QHash<QString, QString> present; // lower-case name -> name in the file
+    int rc;
+    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1)));
+        present.insert(name.toLower(), name);
+    }
+    if (rc != SQLITE_DONE) Fail(fileName, db.Message());
+    if (present.isEmpty()) Fail(fileName, QStringLiteral("Tabelle fehlt"));
+
+    QString sql = QStringLiteral("SELECT ");
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto it = present.constFind(columns[i].Name.toLower());
+        if (it == present.constEnd()) Fail(fileName, QStringLiteral("Spalte %1 fehlt").arg(columns[i].Name));
+        if (i > 0) sql += QLatin1Char(',');
+        sql += Quoted(it.value());
+    }
+    if (columns.empty()) sql += QStringLiteral("NULL");
+    sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(Quoted(QString::fromLatin1(TableName)));
+    Prepare(db, fileName, sql);
+
+    // Size the columns once; rows beyond the count (none in a read-only file) grow them.
+    sqlite3_stmt *count = nullptr;
+    size_t expected = 0;
+    if (sqlite3_prepare_v2(db.Db, QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(QString::fromLatin1(TableName))).toUtf8().constData(),
+                           -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW)
+        expected = static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(count, 0)));
+    sqlite3_finalize(count);
+
+    std::vector<TColumnData> data(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], expected);
+    size_t row = 0;
+    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (row >= expected) SizeColumn(columns[i], data[i], row + 1);
+            ReadValue(db.Stmt, static_cast<int>(i), columns[i], data[i], row);
+        }
+        ++row;
+    }
+    if (row < expected)
+        for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], row);
+    if (rc != SQLITE_DONE) Fail(fileName, db.Message());
+    return data;
+}
+
+void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                   const std::vector<TColumnData> &data, const std::vector<int> &rows) {
+    const QString tmpName = fileName + QStringLiteral(".tmp");
+    const QByteArray tmpPath = QFile::encodeName(tmpName);
+    const QByteArray path = QFile::encodeName(fileName);
+    QFile::remove(tmpName);
+    QFile::remove(tmpName + QStringLiteral("-journal"));
+
+    TDb db;
+    try {
+        if (sqlite3_open_v2(tmpPath.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            Fail(fileName, db.Message());
+        // A fresh scratch file: no journal needed, the flush below makes it durable.
+        Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
+
+        QString create = QStringLiteral("CREATE TABLE %1 (").arg(Quoted(QString::fromLatin1(TableName)));
+        QString insert = QStringLiteral("INSERT INTO %1 VALUES (").arg(Quoted(QString::fromLatin1(TableName)));
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) {
+                create += QLatin1Char(',');
+                insert += QLatin1Char(',');
+            }
+            create += Quoted(columns[i].Name) + QLatin1Char(' ') + QString::fromLatin1(DeclaredType(columns[i].DataType));
+            if (columns[i].DataType == ftString) create += QStringLiteral("(%1)").arg(columns[i].Size);
+            insert += QLatin1Char('?');
+        }
+        create += QLatin1Char(')');
+        insert += QLatin1Char(')');
+        Exec(db, fileName, create);
+        Exec(db, fileName, QStringLiteral("BEGIN"));
+        Prepare(db, fileName, insert);
+        for (const int row : rows) {
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (BindValue(db.Stmt, static_cast<int>(i) + 1, columns[i], data[i], row) != SQLITE_OK)
+                    Fail(fileName, db.Message());
+            if (sqlite3_step(db.Stmt) != SQLITE_DONE) Fail(fileName, db.Message());
+            sqlite3_reset(db.Stmt);
+        }
+        sqlite3_finalize(db.Stmt);
+        db.Stmt = nullptr;
+        Exec(db, fileName, QStringLiteral("COMMIT"));
+        if (sqlite3_close(db.Db) != SQLITE_OK) Fail(fileName, db.Message());
+        db.Db = nullptr;
+
+        if (!SyncPath(tmpPath, O_RDONLY)) Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+        if (std::rename(tmpPath.constData(), path.constData()) != 0)
+            Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    } catch (...) {
+        db.Close();
+        QFile::remove(tmpName);
+        throw;
+    }
+    // Make the rename itself durable.
+    SyncPath(QFile::encodeName(QFileInfo(fileName).absolutePath()), O_RDONLY | O_DIRECTORY);
+}
+
+} // namespace kog

@@ -1,0 +1,62 @@
+#pragma once
+// Persistence of one in-memory table in its own SQLite file. The file holds a
+// single table "records" with one column per stored column of the table, in
+// the order of the definition. Values are kept as:
+//   integer   INTEGER (32-bit range)
+//   float     REAL
+//   date-time INTEGER, milliseconds since 1970-01-01 UTC
+//   boolean   INTEGER 0/1
+//   string    TEXT (at most the column's length)
+//   memo      TEXT
+// and NULL for an empty value. Writing builds "<file>.tmp", flushes it to the
+// disk and renames it over the file, so the old file stays intact until the
+// new one is complete.
+#include "kog_error.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace kog {
+
+// The kinds of columns a table can hold.
+enum TFieldType : quint8 { ftInteger, ftFloat, ftDateTime, ftBoolean, ftString, ftMemo };
+
+// A table file that cannot be read as its table: not a database, damaged,
+// lacking the table or one of its columns, or not a regular file.
+class EKogTableFileError : public EKogError {
+public:
+    explicit EKogTableFileError(const QString &text) : EKogError(text) {}
+};
+
+// Name, kind and maximum length (strings only) of one stored column.
+struct TStoredColumn {
+    QString Name;
+    TFieldType DataType = ftInteger;
+    int Size = 0;
+};
+
+// The values of one column, one entry per row. Integer, boolean and date-time
+// values live in Int, floats in Float, strings and memos in Str; only the
+// vector that belongs to the column's kind is filled. Null[i] != 0 marks an
+// empty value (its slot in the value vector is then 0 / empty).
+struct TColumnData {
+    std::vector<qint64> Int;
+    std::vector<double> Float;
+    std::vector<QString> Str;
+    std::vector<quint8> Null;
+};
+
+// Loads all rows of the table file into one TColumnData per column of
+// `columns` (same order), rows in file order. Values the column cannot hold
+// (wrong kind, out of range, too long strings are cut) read as empty.
+// Throws EKogTableFileError when the file cannot be read as this table.
+std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns);
+
+// Replaces the file with a new one holding the rows `rows` (indexes into the
+// column data) of `data`. Throws EKogTableFileError when the file cannot be
+// written; the previous file is then left as it was.
+void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                   const std::vector<TColumnData> &data, const std::vector<int> &rows);
+
+} // namespace kog

@@ -1,0 +1,161 @@
+#include "vel_client_dataset.h"
+
+#include "programfolder.h"
+#include "velutils.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kog {
+
+namespace {
+// Files shorter than this are left-overs of an interrupted write and are discarded.
+constexpr qint64 MinTableFileSize = 10;
+} // namespace
+
+TVELClientDataSet::TVELClientDataSet(QObject *parent) : TClientDataSet(parent) {}
+
+int TVELClientDataSet::GetMax(const QString &FieldName, bool StartAt0, bool RespectFilter) {
+    if (!Active()) throw EKogError(QString::fromUtf8(txt::ErrDatasetNotActive));
+    const TField &f = FieldByName(FieldName);
+    if (f.DataType() != ftInteger) throw EKogError(QString::fromUtf8(txt::ErrInvalidFieldType));
+    CheckBrowseMode();
+    const qint64 start = StartAt0 ? -1 : -2147483647;
+    return static_cast<int>(ScanMax(f, start, RespectFilter) + 1);
+}
+
+int TVELClientDataSet::AppendMax(const QString &FieldName, bool StartAt0) {
+    if (AppendMaxLock) throw EKogError(QString::fromUtf8(txt::ErrAppendMaxLock));
+    const int n = GetMax(FieldName, StartAt0, false);
+    Append();
+    FieldByName(FieldName).SetAsInteger(n);
+    return n;
+}
+
+int TVELClientDataSet::AppendMax(bool StartAt0) {
+    if (IDFieldName.isEmpty()) throw EKogError(QString::fromUtf8(txt::ErrNoIDFieldName));
+    return AppendMax(IDFieldName, StartAt0);
+}
+
+void TVELClientDataSet::Set2Edit() {
+    if (State() != dsEdit && State() != dsInsert) Edit();
+}
+
+int TVELClientDataSet::FilterRecordCount() {
+    CheckBrowseMode();
+    return RecordCount();
+}
+
+void TVELClientDataSet::CreateEmptyOnFile(const QString &Path) {
+    if (FileName() != Path) {
+        if (Active()) Close();
+        SetFileName(Path);
+    }
+    ForceDir(QFileInfo(Path).absolutePath(), true);
+    if (!Active()) CreateDataSet();
+}
+
+void TVELClientDataSet::CreateOpenOnFile(const QString &Path) {
+    if (FileName() != Path) {
+        if (Active()) Close();
+        SetFileName(Path);
+    }
+    if (QFileInfo::exists(Path)) Open();
+    else CreateEmptyOnFile(Path);
+}
+
+QString TVELClientDataSet::CreateOpenOnFileEx(const QString &Path) {
+    const QFileInfo info(Path);
+    if (info.exists() && !info.isFile())
+        throw EKogTableFileError(QStringLiteral("Tabellendatei %1 ist keine Datei").arg(Path));
+    if (!info.exists()) {
+        CreateOpenOnFile(Path);
+        return QString();
+    }
+    if (info.size() < MinTableFileSize) {
+        if (!QFile::remove(Path)) throw EKogError(QString::fromUtf8(txt::ErrFileNotDeletable));
+        CreateEmptyOnFile(Path);
+        return QString();
+    }
+    if (FileName() != Path) {
+        if (Active()) Close();
+        SetFileName(Path);
+    }
+    try {
+        Open();
+        return QString();
+    } catch (const EKogTableFileError &) {
+        // Unreadable: keep the file beside for inspection and start empty.
+    }
+    const QString base = Path + QStringLiteral(".defekt-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = base;
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = base + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(Path, kept))
+        throw EKogTableFileError(
+            QStringLiteral("Tabellendatei %1 ist beschädigt und konnte nicht umbenannt werden").arg(Path));
+    CreateDataSet();
+    return kept;
+}
+
+QString TVELClientDataSet::SortIndexName(const QString &Fields, bool Descending) {
+    QString name = Fields;
+    name.remove(QLatin1Char(';'));
+    return QStringLiteral("idxdSrt_") + name + (Descending ? QStringLiteral("_DWN") : QStringLiteral("_UP"));
+}
+
+bool TVELClientDataSet::IsSortableType(TFieldType Type) { return Type != ftMemo; }
+
+void TVELClientDataSet::CreateSortIndexDefs() {
+    const auto has = [this](const QString &name) {
+        for (const TIndexDef &d : IndexDefs())
+            if (d.Name.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    for (int i = 0; i < FieldCount(); ++i) {
+        const TField &f = Field(i);
+        if (f.FieldKind() != fkData || !IsSortableType(f.DataType())) continue;
+        for (const bool desc : {false, true}) {
+            const QString name = SortIndexName(f.FieldName(), desc);
+            if (!has(name)) AddIndexDef(name, f.FieldName(), desc);
+        }
+    }
+    FSortIndexesCreated = true;
+}
+
+TVELFieldSortDir TVELClientDataSet::GetSortDirection(const QString &) const {
+    const QString name = IndexName();
+    if (name.size() < 3) return srtDirNone;
+    const QString upper = name.toUpper();
+    if (upper.endsWith(QStringLiteral("_DWN"))) return srtDirDwn;
+    if (upper.endsWith(QStringLiteral("_UP"))) return srtDirUp;
+    return srtDirNone;
+}
+
+void TVELClientDataSet::SortChangedOrder(const QString &FieldName) {
+    const QString up = SortIndexName(FieldName, false);
+    const QString down = SortIndexName(FieldName, true);
+    bool found = false;
+    for (const TIndexDef &d : IndexDefs())
+        if (d.Name.compare(up, Qt::CaseInsensitive) == 0) found = true;
+    if (!found) {
+        const TField *f = FindField(FieldName);
+        if (f && IsSortableType(f->DataType())) throw EKogError(QString::fromUtf8(txt::ErrIndexNotFound));
+        throw EKogError(QString::fromUtf8(txt::ErrFieldNotSortable));
+    }
+    SetIndexName(FSortAscending ? down : up);
+    FSortAscending = !FSortAscending;
+}
+
+TVELTimeFilter::TVELTimeFilter(QObject *parent) : QObject(parent) {
+    const QString path = LeftoverFileName();
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(path))
+        throw EKogError(QString::fromUtf8(txt::ErrFilterFileNotDeletable));
+}
+
+QString TVELTimeFilter::LeftoverFileName() { return ProgramUserFolder() + QStringLiteral("VELPDCD1.DAT"); }
+
+} // namespace kog

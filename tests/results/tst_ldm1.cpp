@@ -1,0 +1,272 @@
+#include "declarations.h"
+#include "dialogs.h"
+#include "kog_error.h"
+#include "ldm1.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace kog;
+
+namespace {
+
+// Appends one stored result as saving does.
+void AddResult(TLDM1 &dm, int kind, const QDateTime &dtm, double score, int tp1 = 0, int tp2 = 0, bool schalt1 = false,
+               int tzt = -1) {
+    auto *t = dm.cdsErgeb;
+    t->AppendMaxLock = false;
+    t->AppendMax(true);
+    t->FieldByName(QStringLiteral("FDtm")).SetAsDateTime(dtm);
+    t->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(kind);
+    t->FieldByName(QStringLiteral("FKZWert")).SetAsFloat(score);
+    t->FieldByName(QStringLiteral("FTP1")).SetAsInteger(tp1);
+    t->FieldByName(QStringLiteral("FTP2")).SetAsInteger(tp2);
+    t->FieldByName(QStringLiteral("FTPSchalt1")).SetAsBoolean(schalt1);
+    t->FieldByName(QStringLiteral("FTZt")).SetAsInteger(tzt);
+    t->Post();
+    t->AppendMaxLock = true;
+}
+
+TVELPTstEinstellDta Record(TVELTstArt kind, int int1, int int2, int tmSec, bool bool1) {
+    TVELPTstEinstellDta rec;
+    SetEinstellTstArt(rec, kind);
+    SetEinstellWerte(rec, int1, int2, tmSec, bool1, false);
+    return rec;
+}
+
+} // namespace
+
+class TstLdm1 : public QObject {
+    Q_OBJECT
+
+    QStringList FMessages;
+
+private slots:
+    void initTestCase() {
+        InitProgramUserFolder();
+        SetDialogHandler([this](const TDialogRequest &r) {
+            FMessages << r.text;
+            return TModalResult::mrOK;
+        });
+    }
+    void init() {
+        QDir(ProgramDataFolder()).removeRecursively();
+        FMessages.clear();
+    }
+
+    void firstOpenCreatesFoldersAndStandardRows() {
+        TLDM1 dm;
+        QVERIFY(!dm.IsOpen());
+        dm.Open();
+        QVERIFY(QDir(ProgramDataFolder()).exists());
+        QCOMPARE(dm.FDtnPfad, ProgramDataFolder());
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(dm.cdsWos->RecordCount(), 0);
+        QCOMPARE(dm.cdsSprche->RecordCount(), 5);
+        QCOMPARE(dm.cdsBerch->RecordCount(), 19);
+        QVERIFY(dm.cdsSprche->Locate(QStringLiteral("FSprchIDStr"), QStringLiteral("NL")));
+        QCOMPARE(dm.cdsSprche->FieldByName(QStringLiteral("FID")).AsInteger(), 3);
+        QCOMPARE(dm.cdsSprche->FieldByName(QStringLiteral("FSprchBez")).AsString(), QStringLiteral("Niederländisch"));
+        QVERIFY(dm.cdsSprche->Locate(QStringLiteral("FSprchIDStr"), QStringLiteral("ES")));
+        QCOMPARE(dm.cdsSprche->FieldByName(QStringLiteral("FSprchBez")).AsString(), QStringLiteral("Spanisch"));
+        QVERIFY(dm.cdsBerch->Locate(QStringLiteral("FBerchIDStr"), QStringLiteral("Fussball")));
+        QCOMPARE(dm.cdsBerch->FieldByName(QStringLiteral("FID")).AsInteger(), 18);
+        QCOMPARE(dm.cdsBerch->FieldByName(QStringLiteral("FBrchBrch")).AsString(), QStringLiteral("STDRD"));
+        QVERIFY(dm.cdsBerch->AppendMaxLock);
+        // A second Open changes nothing.
+        AddResult(dm, ttMT, QDateTime::currentDateTime(), 3.5);
+        dm.Open();
+        QCOMPARE(dm.cdsSprche->RecordCount(), 5);
+        QCOMPARE(dm.cdsBerch->RecordCount(), 19);
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        QVERIFY(FMessages.isEmpty());
+    }
+
+    void closingWritesAllFourAndRestartFindsThem() {
+        {
+            TLDM1 dm;
+            dm.Open();
+            AddResult(dm, ttRe, QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0, 123)), 4.07, 2, -1, true, 240);
+            dm.Absp();
+        }
+        for (const char *f : {"c1sys.dat", "c2sys.dat", "c3sys.dat", "c4sys.dat"})
+            QVERIFY2(QFile::exists(ProgramDataFolder() + QString::fromLatin1(f)), f);
+        TLDM1 dm;
+        dm.Open();
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        dm.cdsErgeb->First();
+        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat(), 4.07);
+        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FDtm")).AsDateTime(),
+                 QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0, 123)));
+        QVERIFY(dm.cdsErgeb->FieldByName(QStringLiteral("FTPSchalt1")).AsBoolean());
+        QCOMPARE(dm.cdsSprche->RecordCount(), 5);
+    }
+
+    void selectionFilterText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("int1");
+        QTest::addColumn<int>("int2");
+        QTest::addColumn<int>("tmSec");
+        QTest::addColumn<bool>("bool1");
+        QTest::addColumn<bool>("noModus");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("bubbles with count-down") << int(ttSF) << -1 << -1 << 240 << false << false
+                                                 << "(FTstNr = 2) and ( FTZt = 240 ) ";
+        QTest::newRow("bubbles without count-down") << int(ttSF) << -1 << -1 << -1 << false << false << "(FTstNr = 2)";
+        QTest::newRow("bubbles count-down 0") << int(ttSF) << -1 << -1 << 0 << false << false << "(FTstNr = 2)";
+        QTest::newRow("memorise") << int(ttMT) << 1 << -1 << -1 << false << false << "(FTstNr = 0) and ( FTP1 = 1 ) ";
+        QTest::newRow("faces level 2") << int(ttGE) << -1 << -1 << 120 << true << false
+                                       << "(FTstNr = 1) and ( FTPSchalt1 = -1 )  and ( FTZt = 120 ) ";
+        QTest::newRow("card field") << int(ttMM) << 2 << -1 << -1 << false << false
+                                    << "(FTstNr = 4) and ( FTP1 = 2 )  and ( FTPSchalt1 = 0 ) ";
+        QTest::newRow("arithmetic") << int(ttRe) << 3 << -1 << -1 << true << false
+                                    << "(FTstNr = 5) and ( FTP1 = 3 )  and ( FTPSchalt1 = -1 ) ";
+        QTest::newRow("name texts") << int(ttNT) << 2 << -1 << -1 << false << false << "(FTstNr = 3) and ( FTP1 = 2 ) ";
+        QTest::newRow("graphic") << int(ttWE) << -1 << -1 << -1 << true << false
+                                 << "(FTstNr = 6) and ( FTPSchalt1 = -1 ) ";
+        QTest::newRow("word list") << int(ttWO) << 1 << 2 << 240 << true << false
+                                   << "(FTstNr = 7) and ( FTP1 = 1 )  and ( FTP2 = 2 )  and ( FTPSchalt1 = -1 )  and ( FTZt = 240 ) ";
+        QTest::newRow("word list, kind only") << int(ttWO) << 1 << 2 << 240 << true << true << "(FTstNr = 7)";
+        QTest::newRow("intermediate") << int(ttZwTst1) << 5 << 5 << -1 << true << false << "(FTstNr = 8)";
+    }
+    void selectionFilterText() {
+        QFETCH(int, kind);
+        QFETCH(int, int1);
+        QFETCH(int, int2);
+        QFETCH(int, tmSec);
+        QFETCH(bool, bool1);
+        QFETCH(bool, noModus);
+        QFETCH(QString, filter);
+        const auto rec = Record(static_cast<TVELTstArt>(kind), int1, int2, tmSec, bool1);
+        QCOMPARE(TLDM1::TstAuswahlFilter(rec, noModus), filter);
+        // The engine accepts every text the store builds.
+        TLDM1 dm;
+        dm.Open();
+        dm.SetTstAuswahl(rec, noModus);
+        QVERIFY(dm.cdsErgeb->Filtered());
+        QCOMPARE(dm.cdsErgeb->Filter(), filter);
+    }
+
+    void selectingAndWalkingInDateOrder() {
+        TLDM1 dm;
+        dm.Open();
+        const QDateTime base(QDate(2026, 1, 10), QTime(12, 0));
+        AddResult(dm, ttSF, base.addDays(2), 3.0, -1, -1, false, 240);
+        AddResult(dm, ttSF, base, 1.0, -1, -1, false, 240);
+        AddResult(dm, ttSF, base.addDays(1), 2.0, -1, -1, false, 240);
+        AddResult(dm, ttSF, base.addDays(3), 9.0, -1, -1, false, 120);
+        AddResult(dm, ttMT, base, 7.0);
+
+        QCOMPARE(dm.SetTstAuswahl(Record(ttSF, -1, -1, 240, false), false), 3u);
+        dm.InitErgDurchlauf();
+        QDateTime t;
+        int no = -1;
+        double erg = -1;
+        QList<double> values;
+        QList<int> numbers;
+        while (dm.GetErgDtaNxt(t, no, erg)) {
+            values << erg;
+            numbers << no;
+        }
+        QCOMPARE(values, (QList<double>{1.0, 2.0, 3.0}));
+        QCOMPARE(numbers, (QList<int>{1, 2, 3}));
+        QCOMPARE(dm.SetTstAuswahl(Record(ttSF, -1, -1, -1, false), false), 4u);
+
+        // An empty selection hands out nothing and leaves the outputs alone.
+        QCOMPARE(dm.SetTstAuswahl(Record(ttWO, 0, 0, -1, false), false), 0u);
+        dm.InitErgDurchlauf();
+        no = 42;
+        QVERIFY(!dm.GetErgDtaNxt(t, no, erg));
+        QCOMPARE(no, 42);
+    }
+
+    void deletingAllFilesStartsAfresh() {
+        TLDM1 dm;
+        dm.Open();
+        AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        dm.Absp();
+        QVERIFY(dm.DelCDSFiles());
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(dm.cdsSprche->RecordCount(), 5);
+        QCOMPARE(dm.cdsBerch->RecordCount(), 19);
+    }
+
+    // A damaged table file is kept aside under a new name, never deleted, and
+    // its table starts empty with a message naming the file.
+    void damagedFileIsSetAsideWithMessage() {
+        QDir().mkpath(ProgramDataFolder());
+        const QString path = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+        const QByteArray junk("this is not a table file at all");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(junk);
+        }
+        TLDM1 dm;
+        dm.Open();
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(dm.cdsSprche->RecordCount(), 5);
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY2(FMessages.first().contains(QStringLiteral("c1sys.dat")), qPrintable(FMessages.first()));
+        const QStringList kept =
+            QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.defekt-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(FMessages.first().contains(kept.first()));
+        QFile k(ProgramDataFolder() + kept.first());
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        QCOMPARE(k.readAll(), junk);
+    }
+
+    void folderInPlaceOfFileKeepsRunning() {
+        QDir().mkpath(ProgramDataFolder() + QStringLiteral("c2sys.dat"));
+        TLDM1 dm;
+        dm.Open();
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY(FMessages.first().contains(QStringLiteral("c2sys.dat")));
+        QCOMPARE(dm.cdsBerch->RecordCount(), 19);
+        FMessages.clear();
+        AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        dm.Absp(); // the areas cannot be written: one message, the results are
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY(QFileInfo(ProgramDataFolder() + QStringLiteral("c2sys.dat")).isDir());
+        QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c1sys.dat")));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+    }
+
+    // A write that fails (here: the temporary file cannot be made) shows a
+    // message naming the folder and keeps every row in memory.
+    void failedWriteLosesNoRowsInMemory() {
+        TLDM1 dm;
+        dm.Open();
+        QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
+        AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        dm.Absp();
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY(FMessages.first().contains(QDir::toNativeSeparators(ProgramDataFolder())));
+        QVERIFY(FMessages.first().contains(QStringLiteral("c1sys.dat")));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
+        FMessages.clear();
+        dm.Absp();
+        QVERIFY(FMessages.isEmpty());
+        TLDM1 again;
+        again.Open();
+        QCOMPARE(again.cdsErgeb->RecordCount(), 1);
+    }
+
+    void installationNumberIsKeptAndCheckTextIsShort() {
+        const qint32 a = InstallationNumber();
+        QVERIFY(a > 0);
+        QCOMPARE(InstallationNumber(), a);
+        const QDateTime t(QDate(2026, 12, 1), QTime(8, 0, 0, 5));
+        const QString b = MakeBestt(a, t, 4.07);
+        QVERIFY(b.size() <= 20);
+        QCOMPARE(MakeBestt(a, t, 4.07), b);
+        QVERIFY(MakeBestt(a, t, 4.08) != b);
+    }
+};
+
+QTEST_MAIN(TstLdm1)
+#include "tst_ldm1.moc"
