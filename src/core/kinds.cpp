@@ -130,6 +130,18 @@ void InitKindUnit() {
     if (CountTstArtInSet(ZwTstArtSet) != 1) throw EKogError(QString::fromUtf8(txt::ErrInvalZwTstCnt));
 }
 
+int GetPageIdx4TstArt(TVELTstArt kind) { return Row(kind).page; }
+
+bool GetTstArt4PageIdx(int pageIndex, TVELTstArt &kind) {
+    for (int i = 0; i < TstArtCount; ++i) {
+        if (KindTable.at(static_cast<std::size_t>(i)).page == pageIndex) {
+            kind = static_cast<TVELTstArt>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString NtbkPageCaption(int pageIndex) {
     return QString::fromUtf8(PageCaptions.at(static_cast<std::size_t>(pageIndex)));
 }

@@ -80,6 +80,12 @@ int GetNxtBtnSpacing4Page(int pageIndex);
 // back to the start-up state.
 void InitKindUnit();
 
+// The page of a kind in the notebook, for every kind (the pages of the
+// kinds without a tab included).
+int GetPageIdx4TstArt(TVELTstArt kind);
+// The kind whose exercise lives on a page; false for pages without one.
+bool GetTstArt4PageIdx(int pageIndex, TVELTstArt &kind);
+
 // Captions of the sixteen pages of the main notebook, by index.
 QString NtbkPageCaption(int pageIndex);
 inline constexpr int NtbkPageCount = 16;

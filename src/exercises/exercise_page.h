@@ -1,6 +1,7 @@
 #pragma once
 // Base of every page of the main notebook. A page owns its controls; it knows
-// the shell only through IKogShell.
+// the shell only through IKogShell. The shell drives the exercise of a page
+// through the virtual operations below.
 #include "shell_interface.h"
 
 #include <QWidget>
@@ -13,6 +14,17 @@ public:
     TExercisePage(int pageIndex, QWidget *parent = nullptr);
     int PageIndex() const { return FPageIndex; }
     void SetShell(IKogShell *shell) { FShell = shell; }
+
+    // Starts the exercise of the page afresh (level, task and run statistics).
+    virtual void StartRun() {}
+    // The next-button was pressed while the page is shown: the next task.
+    virtual void NewTask() {}
+    // The display timer fired while the page is shown.
+    virtual void DisplayTimerTick() {}
+    // The card field: a game is under way (neither freshly dealt nor solved).
+    virtual bool GameInPlay() const { return false; }
+    // The intermediate test: leave it without checking the answers.
+    virtual void LeaveWithoutCheck() {}
 
 protected:
     IKogShell *Shell() const { return FShell; }

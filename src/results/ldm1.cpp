@@ -18,15 +18,27 @@ namespace kog {
 namespace {
 
 const char *const MsgTableSetAside =
-    "Die Datei \"%1\" war beschädigt und konnte nicht gelesen werden.\r\n"
+    "Die Datei \"%1\" konnte nicht gelesen werden (beschädigt oder fremdes Format).\r\n"
     "Sie wurde unverändert als \"%2\" beiseitegelegt;\r\n"
     "die Tabelle beginnt leer.";
 const char *const MsgTableNotReadable =
     "Die Datei \"%1\" kann nicht gelesen werden:\r\n%2\r\n"
-    "Die Tabelle beginnt leer; die Datei bleibt unverändert.";
+    "Die Tabelle beginnt leer; was in dieser Sitzung hinzukommt, kann nicht in\r\n"
+    "diese Datei geschrieben werden. Die Datei selbst bleibt unverändert.";
+const char *const MsgTableWithoutFile = "nicht gespeichert, da die Datei beim Start nicht gelesen werden konnte";
+const char *const MsgDeleteAborted =
+    "Die Ergebnisdaten konnten nicht gelöscht werden, weil eine Tabelle nicht geschlossen werden konnte:\r\n%1";
 const char *const MsgTablesNotWritten =
     "Die Ergebnisdaten konnten nicht im Ordner \"%1\" gespeichert werden:\r\n%2\r\n"
     "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug Platz bietet.";
+
+const char *const MsgErgNotWritten =
+    "Das Ergebnis wurde gespeichert, konnte aber nicht in die Datei \"%1\" geschrieben werden:\r\n%2\r\n"
+    "Es wird beim Beenden erneut versucht.";
+const char *const MsgDelNotWritten =
+    "Die Ergebnisse wurden gelöscht, die Änderung konnte aber nicht in die Datei \"%1\" geschrieben werden:\r\n%2\r\n"
+    "Es wird beim Beenden erneut versucht.";
+const char *const ErrNoTstFilter = "Kein Test- Filter gefunden!";
 
 const char *const InstallationFileName = "Ntzr.id";
 
@@ -155,7 +167,11 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
     } catch (const EKogError &e) {
         // The file cannot be read nor set aside (a folder in its place, no
         // permission): keep the table in memory and leave the file alone.
-        if (!cds->Active()) cds->CreateDataSet();
+        // The file name stays empty, so the unread file is never overwritten.
+        if (!cds->Active()) {
+            cds->SetFileName(QString());
+            cds->CreateDataSet();
+        }
         ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(QDir::toNativeSeparators(pathMember), e.Text()));
     }
 }
@@ -267,6 +283,10 @@ void TLDM1::Absp() {
     QStringList failures;
     for (auto *cds : {cdsWos, cdsSprche, cdsBerch, cdsErgeb}) {
         if (!cds->Active()) continue;
+        if (IsBlank(cds->FileName())) {
+            failures << cds->objectName() + QStringLiteral(": ") + QString::fromUtf8(MsgTableWithoutFile);
+            continue;
+        }
         try {
             cds->SaveToFile(QString());
         } catch (const EKogError &e) {
@@ -284,8 +304,10 @@ bool TLDM1::DelCDSFiles() {
         try {
             cds->Close();
         } catch (const EKogError &e) {
-            ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
-                            .arg(QDir::toNativeSeparators(FDtnPfad), e.Text()));
+            // Deleting the files now would bring the still open tables back
+            // at the next write: delete nothing.
+            ShowWarning(QString::fromUtf8(MsgDeleteAborted).arg(e.Text()));
+            return false;
         }
     }
     bool result = false;
@@ -295,6 +317,77 @@ bool TLDM1::DelCDSFiles() {
     }
     Open();
     return result;
+}
+
+void TLDM1::WriteErgeb(const char *failureText) {
+    // A stored or deleted result reaches the file at once, not only at shutdown,
+    // so a crash later in the session loses nothing. The engine writes every
+    // record, filtered or not, and replaces the old file only when complete.
+    if (!IsNotBlank(cdsErgeb->FileName())) return;
+    try {
+        cdsErgeb->SaveToFile(QString());
+    } catch (const EKogError &e) {
+        ShowWarning(QString::fromUtf8(failureText).arg(QDir::toNativeSeparators(cdsErgeb->FileName()), e.Text()));
+    }
+}
+
+void TLDM1::SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TStatParam &StatParam) {
+    const QDateTime moment = QDateTime::currentDateTime();
+    auto &t = *cdsErgeb;
+    t.AppendMaxLock = false;
+    t.AppendMax(QStringLiteral("FID"), true);
+    t.AppendMaxLock = true;
+    t.Set2Edit();
+
+    std::int32_t int1 = 0, int2 = 0, tmSec = 0;
+    bool bool1 = false, bool2 = false;
+    GetEinstellWerte(TstEinstellDta, int1, int2, tmSec, bool1, bool2);
+    const qint32 ntzr = InstallationNumber();
+    const double score = RoundKennzahl(StatParam.rKennzahl);
+    t.FieldByName(QStringLiteral("FTstNr")).SetAsInteger(static_cast<int>(GetEinstellTstArt(TstEinstellDta)));
+    t.FieldByName(QStringLiteral("FDtm")).SetAsDateTime(moment);
+    t.FieldByName(QStringLiteral("FNtzr")).SetAsInteger(ntzr);
+    t.FieldByName(QStringLiteral("FKZWert")).SetAsFloat(score);
+    t.FieldByName(QStringLiteral("FTP1")).SetAsInteger(int1);
+    t.FieldByName(QStringLiteral("FTP2")).SetAsInteger(int2);
+    t.FieldByName(QStringLiteral("FTPSchalt1")).SetAsBoolean(bool1);
+    t.FieldByName(QStringLiteral("FTPSchalt2")).SetAsBoolean(bool2);
+    t.FieldByName(QStringLiteral("FTZt")).SetAsInteger(tmSec);
+    t.FieldByName(QStringLiteral("FSubTstNr")).SetAsInteger(StatParam.iTabTstSubNr);
+    t.FieldByName(QStringLiteral("FBestt")).SetAsString(MakeBestt(ntzr, moment, score));
+    // Calculated columns: they hold these values only while the record is edited.
+    t.FieldByName(QStringLiteral("FGesTagesZeit")).SetAsInteger(StatParam.iMeanTime);
+    t.FieldByName(QStringLiteral("FAnzVersuch")).SetAsInteger(StatParam.iAnzVers);
+    t.FieldByName(QStringLiteral("FAnzVersOK")).SetAsInteger(StatParam.iAnzVersOK);
+    t.FieldByName(QStringLiteral("FDurchschnAnz")).SetAsInteger(StatParam.iAvrgAnz);
+    t.FieldByName(QStringLiteral("FMaxAnz")).SetAsInteger(StatParam.iMaxAnz);
+    t.Post();
+    WriteErgeb(MsgErgNotWritten);
+}
+
+void TLDM1::DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode) {
+    auto &t = *cdsErgeb;
+    if (!t.Active() || t.IsEmpty()) return;
+    if (!t.Filtered() || !IsNotBlank(t.Filter())) throw EKogError(QString::fromUtf8(ErrNoTstFilter));
+    const QString oldIndex = t.IndexFieldNames();
+    t.SetIndexFieldNames(QStringLiteral("FDtm"));
+    const int before = t.RecordCount();
+    switch (DelMethode) {
+    case dmErste10:
+    case dmErste20: {
+        const int n = DelMethode == dmErste10 ? 10 : 20;
+        t.First();
+        for (int i = 0; i < n; ++i)
+            if (!t.Eof()) t.Delete();
+        break;
+    }
+    case dmNeuesten:
+        t.Last();
+        t.Delete();
+        break;
+    }
+    if (!oldIndex.isEmpty()) t.SetIndexFieldNames(oldIndex);
+    if (t.RecordCount() != before) WriteErgeb(MsgDelNotWritten);
 }
 
 qint32 InstallationNumber() {

@@ -3,6 +3,7 @@
 // tables, keeps them as files in the data folder, selects and walks stored
 // results for the statistics.
 #include "declarations.h"
+#include "run_stats.h"
 #include "vel_client_dataset.h"
 
 #include <QDateTime>
@@ -43,6 +44,12 @@ public:
     void InitErgDurchlauf();
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     bool DelCDSFiles();
+    // Appends the result record of a run to the results table and writes the
+    // table to its file at once.
+    void SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TStatParam &StatParam);
+    // Deletes the oldest 10 or 20, or the newest result of the current
+    // selection and writes the table to its file.
+    void DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode);
     void WoStdrdFuellSprch();
     void WoStdrdFuellBrch();
 
@@ -61,6 +68,7 @@ private:
     void DefineBerch();
     void DefineSprche();
     void DefineWos();
+    void WriteErgeb(const char *failureText);
     void OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName);
     void EnsureStdRow(TVELClientDataSet *cds, const QString &keyField, const QString &keyValue,
                       const QString &nameField, const QString &name, const TVELFillStrProc &fill);

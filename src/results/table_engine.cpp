@@ -743,6 +743,8 @@ bool TClientDataSet::Locate(const QString &FieldName, const QVariant &Value) {
     } catch (const EKogError &) {
         return false;
     }
+    // An exact match: a text longer than the column can match nothing.
+    if ((f.FDataType == ftString) && Value.toString() != key.toString()) return false;
     EnsureView();
     const int n = static_cast<int>(FView.size());
     for (int i = 0; i < n; ++i) {

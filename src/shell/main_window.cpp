@@ -9,12 +9,17 @@
 #include "program_picture.h"
 #include "startparams.h"
 #include "programfolder.h"
+#include "countdown.h"
 #include "dial_gauge.h"
+#include "feedback_pictures.h"
+#include "sound_player.h"
+#include "stat_windows.h"
 #include "led.h"
 #include "resulttrim.h"
 #include "vel_tabset.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -79,7 +85,12 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // FormDestroy: the sound players close with their owner; free the mapping.
+    // FormDestroy.
+    qApp->removeEventFilter(this);
+    for (TVELSoundPlayer *mp : {mpOK, mpFehler, mpEnde})
+        if (mp) mp->Close();
+    delete FCntDwnHandler;
+    FCntDwnHandler = nullptr;
     delete FKOGZuOrdngsStrg;
     FKOGZuOrdngsStrg = nullptr;
 }
@@ -144,6 +155,7 @@ void TfrmMain::BuildUi() {
     }
 
     BuildBottomStrip();
+    BuildFeedbackControls();
 
     // The selection panel lies outside pnlGes.
     pnlBeweg = new QFrame(this);
@@ -205,7 +217,7 @@ void TfrmMain::BuildBottomStrip() {
     ggDirektErfolgsAnzge = new TVELDialGauge(pnlBtm);
     ggDirektErfolgsAnzge->setObjectName(QStringLiteral("ggDirektErfolgsAnzge"));
     ggDirektErfolgsAnzge->SetMaximum(10);
-    ggDirektErfolgsAnzge->setGeometry(48, -2, 85, 85);
+    ggDirektErfolgsAnzge->setGeometry(46, -2, 90, 85);
 
     lblActnMsgAzg = new QLabel(pnlBtm);
     lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
@@ -227,7 +239,7 @@ void TfrmMain::BuildBottomStrip() {
     imgWahlGriff->setObjectName(QStringLiteral("imgWahlGriff"));
     imgWahlGriff->setPixmap(WahlGriffPicture());
     imgWahlGriff->setToolTip(QStringLiteral("Übungs-Auswahl"));
-    imgWahlGriff->setGeometry(233, 70, 105, 12);
+    imgWahlGriff->setGeometry(233, 67, 105, 15);
     imgWahlGriff->setCursor(Qt::PointingHandCursor);
 
     btnNaechster = new TVELGlyphButton(QStringLiteral("NÄCHSTE RUNDE"), pnlBtm);
@@ -236,6 +248,55 @@ void TfrmMain::BuildBottomStrip() {
     btnNaechster->setToolTip(QStringLiteral("Nächste Übung ( Enter/Return)"));
     btnNaechster->SetGlyph(NextButtonGlyph());
     btnNaechster->setGeometry(452, 9, 157, 64);
+}
+
+void TfrmMain::BuildFeedbackControls() {
+    // Face pictures on the message panel, hidden at start.
+    imgGesichtOKL = new QLabel(PnlBigMsg1);
+    imgGesichtOKL->setObjectName(QStringLiteral("imgGesichtOKL"));
+    imgGesichtOKL->setPixmap(LaughingFacePicture(37));
+    imgGesichtOKL->setGeometry(10, 9, 37, 37);
+    imgGesichtOKR = new QLabel(PnlBigMsg1);
+    imgGesichtOKR->setObjectName(QStringLiteral("imgGesichtOKR"));
+    imgGesichtOKR->setPixmap(BulbPicture(24));
+    imgGesichtOKR->setGeometry(265, 12, 24, 24);
+    imgGesichtOKRfalse = new QLabel(PnlBigMsg1);
+    imgGesichtOKRfalse->setObjectName(QStringLiteral("imgGesichtOKRfalse"));
+    imgGesichtOKRfalse->setPixmap(CalmFacePicture(37));
+    imgGesichtOKRfalse->setGeometry(7, 8, 37, 37);
+    for (QLabel *img : {imgGesichtOKL, imgGesichtOKR, imgGesichtOKRfalse}) {
+        img->setAttribute(Qt::WA_TranslucentBackground);
+        img->hide();
+    }
+
+    // The count-down display along the bottom edge of the panel.
+    lblRestZeitCap = new QLabel(QStringLiteral("Restzeit:"), PnlBigMsg1);
+    lblRestZeitCap->setObjectName(QStringLiteral("lblRestZeitCap"));
+    lblRestZeitCap->setFont(MakeFont("Arial", 11, false));
+    SetTextColor(lblRestZeitCap, Qt::black);
+    lblRestZeitCap->setGeometry(48, 37, 42, 12);
+    lblRestZt = new QLabel(QStringLiteral("---"), PnlBigMsg1);
+    lblRestZt->setObjectName(QStringLiteral("lblRestZt"));
+    lblRestZt->setFont(MakeFont("Arial", 11, true));
+    SetTextColor(lblRestZt, ToQColor(cl::clRed));
+    lblRestZt->setGeometry(89, 37, 30, 12);
+    prgrBarCntDown = new QProgressBar(PnlBigMsg1);
+    prgrBarCntDown->setObjectName(QStringLiteral("prgrBarCntDown"));
+    prgrBarCntDown->setTextVisible(false);
+    prgrBarCntDown->setRange(0, 1);
+    prgrBarCntDown->setValue(0);
+    prgrBarCntDown->setGeometry(120, 39, 179, 9);
+    prgrBarCntDown->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid #808080; background: white; }"
+        "QProgressBar::chunk { background: lime; }"));
+
+    // The three sound players.
+    mpOK = new TVELSoundPlayer(this);
+    mpOK->setObjectName(QStringLiteral("mpOK"));
+    mpFehler = new TVELSoundPlayer(this);
+    mpFehler->setObjectName(QStringLiteral("mpFehler"));
+    mpEnde = new TVELSoundPlayer(this);
+    mpEnde->setObjectName(QStringLiteral("mpEnde"));
 }
 
 void TfrmMain::BuildMenu() {
@@ -274,16 +335,28 @@ void TfrmMain::BuildMenu() {
         {&actnTstRe, "actnTstRe", "mnuUT5Re", ttRe},
         {&actnTstWoLst, "actnTstWoLst", "mnuUT6WoLi", ttWO},
     };
+    // The action list: one action per exercise, and a menu entry bound to it.
+    actnLst1 = new QActionGroup(this);
+    actnLst1->setObjectName(QStringLiteral("actnLst1"));
+    actnLst1->setExclusive(false);
     for (const auto &row : rows) {
         auto *a = new QAction(TVELKOGZuordnngsStrg::GetMnuCapNtry(row.kind), this);
         a->setObjectName(QString::fromLatin1(row.name));
         a->setProperty("category", QStringLiteral("mnuTst"));
         a->setProperty("groupIndex", 44);
-        a->setProperty("menuItemName", QString::fromLatin1(row.menuName));
         const TVELTstArt kind = row.kind;
         connect(a, &QAction::triggered, this, [this, kind] { Go2HptTst4TstStart(kind, false, false); });
-        mnuUebungen->addAction(a);
+        actnLst1->addAction(a);
         *row.action = a;
+        // The menu entry shows the caption of its action and executes it.
+        auto *item = new QAction(a->text(), this);
+        item->setObjectName(QString::fromLatin1(row.menuName));
+        connect(a, &QAction::changed, item, [a, item] {
+            item->setText(a->text());
+            item->setEnabled(a->isEnabled());
+        });
+        connect(item, &QAction::triggered, a, &QAction::trigger);
+        mnuUebungen->addAction(item);
     }
 
     QMenu *mnuStatistik = menuBar()->addMenu(QStringLiteral("St&atistik"));
@@ -309,9 +382,13 @@ void TfrmMain::BuildMenu() {
     mnuTestbedienHinweis =
         addAction(mnuBedienhinweise, QStringLiteral("&Testbedien-Hinweisfenster anzeigen"), "mnuTestbedienHinweis");
 
+    connect(mnuSpeichernURuecksetzen, &QAction::triggered, this, &TfrmMain::actnSpeichernURuecksetzenExecute);
+    connect(mnuRuecksetzen, &QAction::triggered, this, &TfrmMain::actnRuecksetzenExecute);
+    connect(mnuKurzstatistik, &QAction::triggered, this, &TfrmMain::actnKurzstatistikExecute);
+
     // Entries whose windows and behaviour are not in the program yet stay disabled.
-    for (QAction *a : {mnuSpeichernURuecksetzen, mnuRuecksetzen, mnuKurzstatistik, mnuGesamtstatistik, mnuOptionen,
-                       mnuHilfeInhalt, mnuHilfeVerwenden, mnuInfo, mnuTestbedienHinweis})
+    for (QAction *a : {mnuGesamtstatistik, mnuOptionen, mnuHilfeInhalt, mnuHilfeVerwenden, mnuInfo,
+                       mnuTestbedienHinweis})
         a->setEnabled(false);
 }
 
@@ -345,9 +422,10 @@ void TfrmMain::FormCreate() {
     // 4. Current kind and the mapping.
     TVELKOGZuordnngsStrg::SetCurrTstArt4Init(ttMT);
     FKOGZuOrdngsStrg = new TVELKOGZuordnngsStrg;
+    FCntDwnHandler = new TVELKOGZtCntDwnHandler;
 
     // 5. Font-size check on the face picture of the faces page.
-    FKleineSchriften = FacesPage()->imgAbfragGesicht->height() < 70;
+    FKleineSchriften = !FacesPage() || FacesPage()->imgAbfragGesicht->height() < 70;
     if (!FKleineSchriften)
         MessageDlg(QString::fromUtf8(LargeFontsMsg), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
 
@@ -357,9 +435,17 @@ void TfrmMain::FormCreate() {
     // 7. Settings.
     ReadStartParams(GlobalParams);
     GlobalParams.iTimeMult = 10;
+    SetSoundOO(GlobalParams.SndOpt.SndBeiOK, GlobalParams.SndOpt.SndBeiFehler, GlobalParams.SndOpt.SndBeiEnde);
+    SetZeit4CntDwnOO(GlobalParams.ZeitOpt.ZtCountDownAn, GlobalParams.ZeitOpt.ZtCountDownSec);
     PnlBigMsg1->setVisible(GlobalParams.bchkRiFalschAnzEin);
 
     // 8. The option controls of the pages keep their design values.
+    // 9. Start the memorise-text exercise.
+    Pages[0]->StartRun();
+
+    // Key preview: the window sees the key and mouse events of its controls
+    // first (the next-button acts on release only).
+    qApp->installEventFilter(this);
 }
 
 void TfrmMain::showEvent(QShowEvent *event) {
@@ -368,11 +454,17 @@ void TfrmMain::showEvent(QShowEvent *event) {
 }
 
 void TfrmMain::FormShow() {
+    // 1. Sounds.
+    OpenSounds();
+    // 2. Count-down display.
+    FCntDwnHandler->InitCtrls(lblRestZeitCap, lblRestZt, prgrBarCntDown);
+    FCntDwnHandler->Refresh();
     // 3. Run indicator.
     SetRunIndicator(false);
     // 5. Result store.
     if (FLDM1) FLDM1->Open();
-    // 6. Clear the shared displays of the memorise-text page.
+    // 6. The memorise-text exercise again; clear the shared displays.
+    Pages[0]->StartRun();
     tmrShowTime->stop();
     PnlBigMsg1->Clear();
     lblActnMsgAzg->clear();
@@ -422,49 +514,55 @@ void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
     if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
         throw EKogError(QString::fromUtf8(ErrInvalidTstNo));
     SetEinstellTstArt(rec, kind);
-    const std::int32_t tmSec =
-        GlobalParams.ZeitOpt.ZtCountDownAn ? GlobalParams.ZeitOpt.ZtCountDownSec : -1;
+    const std::int32_t tmSec = FCntDwnHandler->CntDwnBenutzt() ? FCntDwnHandler->CntDwnZtSec() : -1;
     std::int32_t int1 = -1;
     std::int32_t int2 = -1;
     bool bool1 = false;
+    // A page that is not the exercise's own (a test's stand-in) leaves the options at their start values.
     switch (kind) {
     case ttMT:
-        rec.SetOptionTst0(MemoriseTextPage()->GetTst0WoMo());
+        if (auto *pg = MemoriseTextPage()) rec.SetOptionTst0(pg->GetTst0WoMo());
         int1 = rec.OptionTst0();
         break;
     case ttGE:
-        rec.Setschwer(FacesPage()->chkLevelTst1->isChecked());
+        if (auto *pg = FacesPage()) rec.Setschwer(pg->chkLevelTst1->isChecked());
         bool1 = rec.schwer();
         break;
     case ttSF: break;
     case ttNT: {
         bool ok = false;
-        const int no = NameTextsPage()->EdtTxtNrTst3->text().trimmed().toInt(&ok);
+        const int no = NameTextsPage() ? NameTextsPage()->EdtTxtNrTst3->text().trimmed().toInt(&ok) : 0;
         rec.SetNamensTxtNo(ok ? no : 0);
         int1 = rec.NamensTxtNo();
         break;
     }
     case ttMM:
-        rec.SetKantengroesse(CardFieldPage()->edtMMryGroesse->value() - 3);
-        rec.SetGraphisch(CardFieldPage()->chkMMryAbstrakt->isChecked());
+        if (auto *pg = CardFieldPage()) {
+            rec.SetKantengroesse(pg->edtMMryGroesse->value() - 3);
+            rec.SetGraphisch(pg->chkMMryAbstrakt->isChecked());
+        }
         int1 = rec.Kantengroesse();
         bool1 = rec.Graphisch();
         break;
     case ttRe:
-        rec.SetStellen(ArithmeticPage()->edtTst5AnzStelln->value() - 1);
-        rec.SetEinkaufsModus(ArithmeticPage()->cbkT5ADEinkauf->isChecked());
+        if (auto *pg = ArithmeticPage()) {
+            rec.SetStellen(pg->edtTst5AnzStelln->value() - 1);
+            rec.SetEinkaufsModus(pg->cbkT5ADEinkauf->isChecked());
+        }
         int1 = rec.Stellen();
         bool1 = rec.EinkaufsModus();
         break;
     case ttWE:
-        rec.SetWESchwer(GraphicPage()->ChkLvlTst6->isChecked());
+        if (auto *pg = GraphicPage()) rec.SetWESchwer(pg->ChkLvlTst6->isChecked());
         bool1 = rec.WESchwer();
         break;
     case ttWO:
-        rec.SetZwischenTst(WordListPage()->ChkZwTstTst7->isChecked());
-        rec.SetTstGroesse(TT7AbfragListnLaengLvl{
-            static_cast<TT7AbfragListnLaengLvlWert>(WordListPage()->cmbBxT7AbfragListnLaengLvl->currentIndex())});
-        rec.SetWoArt(static_cast<TVELKOGWortArt>(WordListPage()->RGrpTst7->ItemIndex()));
+        if (auto *pg = WordListPage()) {
+            rec.SetZwischenTst(pg->ChkZwTstTst7->isChecked());
+            rec.SetTstGroesse(TT7AbfragListnLaengLvl{
+                static_cast<TT7AbfragListnLaengLvlWert>(pg->cmbBxT7AbfragListnLaengLvl->currentIndex())});
+            rec.SetWoArt(static_cast<TVELKOGWortArt>(pg->RGrpTst7->ItemIndex()));
+        }
         int1 = rec.WoArt();
         int2 = rec.TstGroesse().Wert;
         bool1 = rec.ZwischenTst();
@@ -478,7 +576,7 @@ void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
 
 void TfrmMain::TabSet1Change(int oldIndex) {
     FOldTabSetIdx = oldIndex;
-    // The offer to save the run being left comes with the run cycle.
+    if (!FFirstShow) SpWerte();
 }
 
 void TfrmMain::TabSet1Click() {
@@ -509,7 +607,8 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     OldNtbkPageIdx = ntbkMain->currentIndex();
     const int newPage = TVELKOGZuordnngsStrg::GetNoteBkIdx(ZielTstArt);
     ntbkMain->setCurrentIndex(newPage);
-    // 3. Resetting the run comes with the run cycle.
+    // 3.
+    if (TstWchselRichtg == wrHptTst2HptTst) ResetRun(true);
     // 4.
     bHinwBeiWechsel = bShowHinw;
     // 5. Page entry.
@@ -535,54 +634,29 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
 
 void TfrmMain::InitPageExercise() {
     if (ZwTstPageSet.Contains(OldNtbkPageIdx)) return;
-    // The exercises of the pages start here as they join the program.
+    const int page = ntbkMain->currentIndex();
+    if (page >= 0 && page <= 7) Pages.at(static_cast<std::size_t>(page))->StartRun();
 }
 
-// ------------------------------------------------------------------ run cycle
-
-void TfrmMain::SetRunIndicator(bool running) {
-    LEDAnzgTLft->SetActive(!running);
-    if (running) {
-        lblLaeuft->setText(QStringLiteral("Test läuft"));
-        LEDAnzgTLft->SetColorOn(cl::clYellow);
-    } else {
-        lblLaeuft->setText(QStringLiteral("Test aus"));
-        LEDAnzgTLft->SetColorOn(cl::clWhite);
-    }
-    lblLaeuft->repaint();
-}
-
-void TfrmMain::g0SetOnNaechster() {
-    if (!FAllowSetOnNaechster) return;
-    btnNaechster->setVisible(true);
-    btnNaechster->setEnabled(true);
-    if (btnNaechster->isVisible() && btnNaechster->isEnabled()) btnNaechster->setFocus();
-}
-
-void TfrmMain::ChangeTstMode4All() {}
-
-void TfrmMain::tmrShowTimeTimer() {}
-
-void TfrmMain::tmrStatistZeitTimer() {}
-
-void TfrmMain::tmrSetFocusOnNaechstTimer() {
-    tmrSetFocusOnNaechst->stop();
-    g0SetOnNaechster();
-}
-
-void TfrmMain::tmrBewegTimer() {
-    // The selection panel slides in once; the slide itself comes with navigation.
-    tmrBeweg->stop();
+void TfrmMain::ReplacePage(int index, TExercisePage *page) {
+    TExercisePage *old = Pages.at(static_cast<std::size_t>(index));
+    const bool shown = ntbkMain->currentIndex() == index;
+    ntbkMain->insertWidget(index, page);
+    ntbkMain->removeWidget(old);
+    old->deleteLater();
+    page->SetShell(this);
+    Pages.at(static_cast<std::size_t>(index)) = page;
+    if (shown) ntbkMain->setCurrentIndex(index);
 }
 
 // ------------------------------------------------------------------ page access
 
-TMemoriseTextPage *TfrmMain::MemoriseTextPage() const { return static_cast<TMemoriseTextPage *>(Pages[0]); }
-TFacesPage *TfrmMain::FacesPage() const { return static_cast<TFacesPage *>(Pages[1]); }
-TNameTextsPage *TfrmMain::NameTextsPage() const { return static_cast<TNameTextsPage *>(Pages[3]); }
-TCardFieldPage *TfrmMain::CardFieldPage() const { return static_cast<TCardFieldPage *>(Pages[4]); }
-TArithmeticPage *TfrmMain::ArithmeticPage() const { return static_cast<TArithmeticPage *>(Pages[5]); }
-TGraphicPage *TfrmMain::GraphicPage() const { return static_cast<TGraphicPage *>(Pages[6]); }
-TWordListPage *TfrmMain::WordListPage() const { return static_cast<TWordListPage *>(Pages[7]); }
+TMemoriseTextPage *TfrmMain::MemoriseTextPage() const { return dynamic_cast<TMemoriseTextPage *>(Pages[0]); }
+TFacesPage *TfrmMain::FacesPage() const { return dynamic_cast<TFacesPage *>(Pages[1]); }
+TNameTextsPage *TfrmMain::NameTextsPage() const { return dynamic_cast<TNameTextsPage *>(Pages[3]); }
+TCardFieldPage *TfrmMain::CardFieldPage() const { return dynamic_cast<TCardFieldPage *>(Pages[4]); }
+TArithmeticPage *TfrmMain::ArithmeticPage() const { return dynamic_cast<TArithmeticPage *>(Pages[5]); }
+TGraphicPage *TfrmMain::GraphicPage() const { return dynamic_cast<TGraphicPage *>(Pages[6]); }
+TWordListPage *TfrmMain::WordListPage() const { return dynamic_cast<TWordListPage *>(Pages[7]); }
 
 } // namespace kog

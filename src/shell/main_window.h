@@ -10,10 +10,12 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QStackedWidget;
 class QTimer;
 
@@ -33,6 +35,12 @@ class TVELGlyphButton;
 class TVELPnlBigMsg;
 class TVELLed;
 class TVELDialGauge;
+class TVELKOGZtCntDwnHandler;
+class TVELSoundPlayer;
+struct TStatParam;
+
+// Which face pictures of the feedback are shown.
+enum TVELBildOKStatus : quint8 { isAus, isOK, isFalse };
 
 class TfrmMain : public QMainWindow, public IKogShell {
     Q_OBJECT
@@ -51,12 +59,44 @@ public:
     void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg);
     void InitPageExercise();
 
-    // Run cycle (as far as built).
+    // Run cycle.
+    void StartRunClock() override;
+    void StopRunClock();
     void SetRunIndicator(bool running);
-    void g0SetOnNaechster();
-
-    // IKogShell
+    bool IsRunRunning() const;
+    void ResetRun(bool stop);
+    void g0SetOnNaechster() override;
+    void SetAllowSetOnNaechster(bool Value) { FAllowSetOnNaechster = Value; }
+    bool AllowSetOnNaechster() const { return FAllowSetOnNaechster; }
+    void SaveRunResult(bool ask);
+    void SaveAndReset(bool ask);
+    void SpWerte();
     void ChangeTstMode4All() override;
+    // One press of the next-button (on release of the mouse or Enter).
+    void NextStep();
+
+    // Count-down.
+    void SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec);
+    TVELKOGZtCntDwnHandler *CntDwnHandler() const { return FCntDwnHandler; }
+
+    // Feedback.
+    void ShowGesichtImgOK(TVELBildOKStatus ZeigStatus);
+    void SetSoundOO(bool An4OK, bool An4Fehler, bool An4Ende);
+    bool SndShallPlaySnd4OK() const { return FPlaySnd4OK; }
+    bool SndShallPlaySnd4Fehler() const { return FPlaySnd4Fehler; }
+    bool SndShallPlaySnd4Ende() const { return FPlaySnd4Ende; }
+    void SndDoPlaySnd4OK();
+    void SndDoPlaySnd4Fehler();
+    void SndDoPlaySnd4Ende();
+    void OpenSounds();
+    void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override;
+    void NoDoubleEntryNotice() override;
+    QTimer *DisplayTimer() override { return tmrShowTime; }
+    TVELPnlBigMsg *MessagePanel() override { return PnlBigMsg1; }
+
+    // Tests put a page of their own in place of an exercise page.
+    void ReplacePage(int index, TExercisePage *page);
+    TExercisePage *Page(int index) const { return Pages.at(static_cast<std::size_t>(index)); }
 
     int HelpContext() const { return FHelpContext; }
     bool FirstShowDone() const { return !FFirstShow; }
@@ -75,7 +115,9 @@ public:
     bool FTabSet1DisableClickEvent = false;
     bool FAllowSetOnNaechster = true;
     bool FPnlBewegIstOben = false;
+    TVELBildOKStatus FOKGesichtsVisibState = isAus;
     TVELKOGZuordnngsStrg *FKOGZuOrdngsStrg = nullptr;
+    TVELKOGZtCntDwnHandler *FCntDwnHandler = nullptr;
 
     // Controls.
     QWidget *pnlGes = nullptr;
@@ -92,6 +134,15 @@ public:
     QLabel *lblActnMsgAzg = nullptr;
     TVELGlyphButton *btnNaechster = nullptr;
     QLabel *imgWahlGriff = nullptr;
+    QLabel *imgGesichtOKL = nullptr;
+    QLabel *imgGesichtOKR = nullptr;
+    QLabel *imgGesichtOKRfalse = nullptr;
+    QLabel *lblRestZeitCap = nullptr;
+    QLabel *lblRestZt = nullptr;
+    QProgressBar *prgrBarCntDown = nullptr;
+    TVELSoundPlayer *mpOK = nullptr;
+    TVELSoundPlayer *mpFehler = nullptr;
+    TVELSoundPlayer *mpEnde = nullptr;
     QFrame *pnlBeweg = nullptr;
     std::array<TExercisePage *, NtbkPageCount> Pages{};
 
@@ -104,6 +155,7 @@ public:
     QTimer *tmrFarbWechler = nullptr;
 
     // Actions and menus.
+    QActionGroup *actnLst1 = nullptr;
     QAction *actnTstWo = nullptr;
     QAction *actnTstGesichtr = nullptr;
     QAction *actnTstGr = nullptr;
@@ -143,12 +195,19 @@ protected:
     void FormClose();
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildUi();
     void BuildBottomStrip();
     void BuildMenu();
     void BuildTabs();
+    void BuildFeedbackControls();
+    void actnSpeichernURuecksetzenExecute();
+    void actnRuecksetzenExecute();
+    void actnKurzstatistikExecute();
+    void btnNaechsterMouseUp();
+    void btnNaechsterKeyUp(int key);
     QTimer *MakeTimer(const char *name, int interval);
 
     TLDM1 *FLDM1 = nullptr;

@@ -15,7 +15,7 @@ namespace kog {
 bool bSplashFertig = false;
 
 TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplashScreen"));
     setFixedSize(361, 350);
     setWindowTitle(QString::fromUtf8(ProductTitle));
@@ -85,7 +85,7 @@ void TfrmSplashScreen::keyReleaseEvent(QKeyEvent *event) {
 }
 
 bool TfrmSplashScreen::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Panel1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == Panel1 && event->type() == QEvent::MouseButtonRelease) {
         hide();
         return true;
     }

@@ -77,6 +77,8 @@ int RunProgram(TKogApplication &app) {
     // 1. The splash.
     auto *splash = new TfrmSplashScreen;
     splash->show();
+    splash->raise();
+    splash->activateWindow();
     splash->tmrHide->start();
     bSplashFertig = false;
     splash->repaint();

@@ -3,9 +3,12 @@
 #include "kog_error.h"
 #include "ldm1.h"
 #include "programfolder.h"
+#include "run_stats.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kog;
@@ -265,6 +268,188 @@ private slots:
         QVERIFY(b.size() <= 20);
         QCOMPARE(MakeBestt(a, t, 4.07), b);
         QVERIFY(MakeBestt(a, t, 4.08) != b);
+    }
+    // The settings passed in are stored, not the copy inside the record.
+    void savedRowHoldsRecordAndPassedSettings() {
+        TLDM1 dm;
+        dm.Open();
+        TStatParam sp;
+        sp.TstEinstllDta = Record(ttMT, 9, 9, 60, false);
+        sp.rKennzahl = 1.33846;
+        sp.iTabTstSubNr = 7;
+        sp.iMeanTime = 40;
+        sp.iAnzVers = 4;
+        TVELPTstEinstellDta rec = Record(ttRe, 3, -1, 240, true);
+        SetEinstellWerte(rec, 3, -1, 240, true, true);
+        const QDateTime before = QDateTime::currentDateTime();
+        dm.SaveErgStatParm(rec, sp);
+        dm.SaveErgStatParm(rec, sp);
+        const QDateTime after = QDateTime::currentDateTime();
+        auto &t = *dm.cdsErgeb;
+        QCOMPARE(t.RecordCount(), 2);
+        t.First();
+        const auto f = [&t](const char *name) -> TField & { return t.FieldByName(QString::fromLatin1(name)); };
+        QCOMPARE(f("FID").AsInteger(), 0);
+        QCOMPARE(f("FTstNr").AsInteger(), int(ttRe));
+        QCOMPARE(f("FKZWert").AsFloat(), 1.34);
+        QCOMPARE(f("FTP1").AsInteger(), 3);
+        QCOMPARE(f("FTP2").AsInteger(), -1);
+        QVERIFY(f("FTPSchalt1").AsBoolean());
+        QVERIFY(f("FTPSchalt2").AsBoolean());
+        QCOMPARE(f("FTZt").AsInteger(), 240);
+        QCOMPARE(f("FSubTstNr").AsInteger(), 7);
+        QCOMPARE(f("FNtzr").AsInteger(), InstallationNumber());
+        const QDateTime dtm = f("FDtm").AsDateTime();
+        QVERIFY(before <= dtm && dtm <= after);
+        QCOMPARE(f("FBestt").AsString(), MakeBestt(InstallationNumber(), dtm, 1.34));
+        QVERIFY(f("FAnzVersuch").IsNull()); // calculated: not kept after the edit
+        t.Next();
+        QCOMPARE(f("FID").AsInteger(), 1);
+        QVERIFY(FMessages.isEmpty());
+    }
+
+    // A stored result is in its file at once: a crash before shutdown loses nothing.
+    void savedResultIsInFileWithoutShutdown_data() {
+        QTest::addColumn<int>("filterKind"); // -1: no selection
+        QTest::newRow("no selection") << -1;
+        QTest::newRow("selection of another kind") << int(ttSF);
+        QTest::newRow("selection of its kind") << int(ttMT);
+    }
+    void savedResultIsInFileWithoutShutdown() {
+        QFETCH(int, filterKind);
+        TLDM1 dm;
+        dm.Open();
+        AddResult(dm, ttSF, QDateTime::currentDateTime().addDays(-1), 2.0);
+        AddResult(dm, ttNT, QDateTime::currentDateTime().addDays(-2), 3.0);
+        if (filterKind >= 0) dm.SetTstAuswahl(Record(static_cast<TVELTstArt>(filterKind), 0, 0, -1, false), true);
+        TStatParam sp;
+        sp.rKennzahl = 4.0744;
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), sp);
+        QVERIFY(FMessages.isEmpty());
+        TLDM1 other;
+        other.Open();
+        QCOMPARE(other.cdsErgeb->RecordCount(), 3);
+        QVERIFY(other.cdsErgeb->Locate(QStringLiteral("FTstNr"), int(ttMT)));
+        QCOMPARE(other.cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat(), 4.07);
+    }
+
+    void failedImmediateWriteKeepsRowAndWarns() {
+        TLDM1 dm;
+        dm.Open();
+        QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY2(FMessages.first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(FMessages.first()));
+        QVERIFY(FMessages.first().contains(QStringLiteral("c1sys.dat")));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
+        FMessages.clear();
+        dm.Absp();
+        QVERIFY(FMessages.isEmpty());
+        TLDM1 again;
+        again.Open();
+        QCOMPARE(again.cdsErgeb->RecordCount(), 1);
+    }
+
+    void deletingByAgeInSelection_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("left"); // minutes after the base of the selected results left
+        const auto range = [](int from, int to) {
+            QList<int> l;
+            for (int i = from; i < to; ++i) l << i;
+            return l;
+        };
+        QTest::newRow("10 oldest of 4") << 4 << int(dmErste10) << QList<int>{};
+        QTest::newRow("10 oldest of 25") << 25 << int(dmErste10) << range(10, 25);
+        QTest::newRow("20 oldest of 25") << 25 << int(dmErste20) << range(20, 25);
+        QTest::newRow("newest of 25") << 25 << int(dmNeuesten) << range(0, 24);
+    }
+    void deletingByAgeInSelection() {
+        QFETCH(int, count);
+        QFETCH(int, method);
+        QFETCH(QList<int>, left);
+        TLDM1 dm;
+        dm.Open();
+        const QDateTime base(QDate(2026, 3, 1), QTime(9, 0));
+        // Selected results in scrambled order, scores falling with age so
+        // that the score order differs from the date order; between them
+        // older and newer results of another kind.
+        for (int i = 0; i < count; ++i) {
+            const int m = (i * 7) % count;
+            AddResult(dm, ttSF, base.addSecs(60 * m), 100.0 - m);
+            AddResult(dm, ttNT, base.addSecs(60 * m - 30), 1.0);
+        }
+        auto &t = *dm.cdsErgeb;
+        t.SetIndexFieldNames(QStringLiteral("FKZWert"));
+        QCOMPARE(dm.SetTstAuswahl(Record(ttSF, 0, 0, -1, false), true), quint32(count));
+        dm.DelErgRcd4Zeit(static_cast<TVELKOGErgRcdDelMethode>(method));
+        QCOMPARE(t.IndexFieldNames(), QStringLiteral("FKZWert"));
+        QList<int> remaining;
+        double lastScore = -1;
+        for (t.First(); !t.Eof(); t.Next()) {
+            remaining << int(base.secsTo(t.FieldByName(QStringLiteral("FDtm")).AsDateTime()) / 60);
+            const double score = t.FieldByName(QStringLiteral("FKZWert")).AsFloat();
+            QVERIFY(score > lastScore); // the previous order is back
+            lastScore = score;
+        }
+        std::sort(remaining.begin(), remaining.end());
+        QCOMPARE(remaining, left);
+        QCOMPARE(dm.SetTstAuswahl(Record(ttNT, 0, 0, -1, false), true), quint32(count));
+        // The deletion is in the file at once.
+        TLDM1 other;
+        other.Open();
+        QCOMPARE(other.cdsErgeb->RecordCount(), count + int(left.size()));
+    }
+
+    void deletingWithoutSelectionFails() {
+        TLDM1 dm;
+        dm.Open();
+        dm.DelErgRcd4Zeit(dmNeuesten); // empty table: nothing to do
+        AddResult(dm, ttSF, QDateTime::currentDateTime(), 2.0);
+        try {
+            dm.DelErgRcd4Zeit(dmErste10);
+            QFAIL("no error");
+        } catch (const EKogError &e) {
+            QCOMPARE(e.Text(), QStringLiteral("Kein Test- Filter gefunden!"));
+        }
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+    }
+
+    // A stored result is on disk the moment it is stored: a process killed
+    // right afterwards loses nothing.
+    void storedResultSurvivesKilledProcess() {
+        // The writer keeps its data in the folder named after its own program file.
+        const QString writerData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                   QStringLiteral("/Quellwerk/store_writer/Data/");
+        QDir(writerData).removeRecursively();
+        QProcess writer;
+        writer.start(QStringLiteral(STORE_WRITER), {});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QDir().mkpath(ProgramDataFolder());
+        QVERIFY(QFile::copy(writerData + QStringLiteral("c1sys.dat"), ProgramDataFolder() + QStringLiteral("c1sys.dat")));
+        TLDM1 dm;
+        dm.Open();
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        dm.cdsErgeb->First();
+        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTstNr")).AsInteger(), int(ttRe));
+        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTZt")).AsInteger(), 240);
+    }
+
+    // Deleting all files when a table cannot be written first: nothing is
+    // deleted and no row is lost.
+    void deletingAllFilesStopsWhenATableCannotClose() {
+        TLDM1 dm;
+        dm.Open();
+        dm.Absp();
+        AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
+        QVERIFY(!dm.DelCDSFiles());
+        QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
+        QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c2sys.dat")));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        QVERIFY(!FMessages.isEmpty());
     }
 };
 

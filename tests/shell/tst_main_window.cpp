@@ -74,7 +74,7 @@ private slots:
         QVERIFY(w->PnlBigMsg1->isVisible());
         QVERIFY(!w->pnlBeweg->isVisible());
         // Entries whose behaviour is still to come are present but disabled.
-        QVERIFY(!w->mnuKurzstatistik->isEnabled());
+        QVERIFY(!w->mnuGesamtstatistik->isEnabled());
         QCOMPARE(w->mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QVERIFY(w->mnuBeenden->isEnabled());
     }
@@ -138,7 +138,7 @@ private slots:
         w->TabSet1->SetTabIndex(3);
         w->CardFieldPage()->edtMMryGroesse->setValue(5);
         w->CardFieldPage()->chkMMryAbstrakt->setChecked(true);
-        GlobalParams.ZeitOpt.ZtCountDownAn = false;
+        w->SetZeit4CntDwnOO(false, 240);
         w->GetAktTstEinstellDta(rec);
         GetEinstellWerte(rec, i1, i2, tm, b1, b2);
         QCOMPARE(i1, 2);

@@ -1,0 +1,277 @@
+#include "test_end_dialog.h"
+
+#include "run_stats.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace kog {
+
+namespace {
+
+const char *const TxtCaption = "                                           !  Zeit abgelaufen !";
+const char *const TxtLabel1 = "! Testzeit abgelaufen !";
+const char *const TxtKZOld = "Speichern für eigene Statistik?";
+const char *const TxtLabel2 = "[ F1 Hilfe ]";
+const char *const TxtBitBtn1 = "&OK";
+const char *const TxtBitBtn2 = "&Nicht speichern";
+const char *const TxtBitBtn3 = "Speichern, Fenster Schliessen,  \n    Gesamtstatistik anzeigen";
+const char *const TxtKZBeschrbg = "Kennzahl %1-Min. Test:";
+
+std::function<bool(double, int)> TestEndDialogOpener;
+
+QFont MakeFont(const char *family, int pixelSize) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    return f;
+}
+
+// The score label: yellow text in a navy frame with rounded corners and a
+// teal shadow to the lower left, on a transparent ground.
+class TKZLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(3.5, 0.5, -0.5, -3.5);
+        p.setPen(QPen(QColor(0, 128, 128), 2));
+        p.drawRoundedRect(box.translated(-2, 2), 5, 5);
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.drawRoundedRect(box, 5, 5);
+        p.setPen(QColor(255, 255, 0));
+        p.setFont(font());
+        p.drawText(box, Qt::AlignCenter, text());
+    }
+};
+
+// A push button with its picture above the text.
+class TGlyphButton : public QPushButton {
+public:
+    TGlyphButton(const QString &text, bool ok, QWidget *parent) : QPushButton(text, parent), FOk(ok) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF c(width() / 2.0, 20);
+        if (FOk) {
+            p.setPen(QPen(QColor(0, 140, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF{c + QPointF(-9, 0), c + QPointF(-3, 7), c + QPointF(10, -8)});
+        } else {
+            p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(-8, -8), c + QPointF(8, 8));
+            p.drawLine(c + QPointF(-8, 8), c + QPointF(8, -8));
+        }
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(QRect(0, 34, width(), height() - 38), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                   text());
+    }
+
+private:
+    bool FOk;
+};
+
+// An hourglass with the sand run down, drawn for the dialog's picture.
+QPixmap HourglassPicture(const QSize &size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const QColor wood(120, 72, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(w * 0.1, h * 0.03, w * 0.8, h * 0.07), 3, 3);
+    p.drawRoundedRect(QRectF(w * 0.1, h * 0.90, w * 0.8, h * 0.07), 3, 3);
+    p.drawRect(QRectF(w * 0.14, h * 0.1, w * 0.05, h * 0.8));
+    p.drawRect(QRectF(w * 0.81, h * 0.1, w * 0.05, h * 0.8));
+    // The glass.
+    QPainterPath glass;
+    const qreal l = w * 0.25, r = w * 0.75, top = h * 0.1, bottom = h * 0.9, mid = h * 0.5;
+    glass.moveTo(l, top);
+    glass.lineTo(r, top);
+    glass.cubicTo(r, h * 0.32, w * 0.53, h * 0.42, w * 0.53, mid);
+    glass.cubicTo(w * 0.53, h * 0.58, r, h * 0.68, r, bottom);
+    glass.lineTo(l, bottom);
+    glass.cubicTo(l, h * 0.68, w * 0.47, h * 0.58, w * 0.47, mid);
+    glass.cubicTo(w * 0.47, h * 0.42, l, h * 0.32, l, top);
+    p.setBrush(QColor(220, 235, 250));
+    p.setPen(QPen(QColor(90, 110, 140), 1.5));
+    p.drawPath(glass);
+    // The sand: a heap below, a thin stream, nothing left above.
+    p.setClipPath(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(222, 184, 100));
+    QPainterPath heap;
+    heap.moveTo(l - 2, bottom);
+    heap.quadTo(w * 0.5, h * 0.62, r + 2, bottom);
+    heap.closeSubpath();
+    p.drawPath(heap);
+    p.drawRect(QRectF(w * 0.49, mid, w * 0.02, h * 0.2));
+    return pm;
+}
+
+} // namespace
+
+TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("fmTstEnde"));
+    setModal(true);
+    setWindowTitle(QString::fromUtf8(TxtCaption));
+    setFixedSize(385, 284);
+    setFont(MakeFont("Arial", 13));
+
+    auto *Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(0, 0, 385, 284);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 112, 157);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(HourglassPicture(QSize(112, 157)));
+
+    const auto redText = [](QLabel *l) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(pal);
+    };
+
+    Label1 = new QLabel(QString::fromUtf8(TxtLabel1), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(MakeFont("Times New Roman", 27));
+    redText(Label1);
+    Label1->setGeometry(114, 8, 268, 34);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    lblKZBeschrbg = new QLabel(Panel1);
+    lblKZBeschrbg->setObjectName(QStringLiteral("lblKZBeschrbg"));
+    lblKZBeschrbg->setFont(MakeFont("Times New Roman", 21));
+    redText(lblKZBeschrbg);
+    lblKZBeschrbg->setGeometry(124, 52, 258, 28);
+
+    lblKZ = new TKZLabel(Panel1);
+    lblKZ->setObjectName(QStringLiteral("lblKZ"));
+    lblKZ->setFont(MakeFont("Times New Roman", 28));
+    lblKZ->setAttribute(Qt::WA_TranslucentBackground);
+    lblKZ->setGeometry(170, 88, 140, 48);
+
+    Label2 = new QLabel(QString::fromUtf8(TxtLabel2), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(300, 142, 80, 18);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblKZOld = new QLabel(QString::fromUtf8(TxtKZOld), Panel1);
+    lblKZOld->setObjectName(QStringLiteral("lblKZOld"));
+    lblKZOld->setFont(MakeFont("Times New Roman", 19));
+    lblKZOld->setGeometry(8, 166, 369, 28);
+    lblKZOld->setAlignment(Qt::AlignCenter);
+
+    BitBtn1 = new TGlyphButton(QString::fromUtf8(TxtBitBtn1), true, Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(38, 208, 145, 60);
+    BitBtn1->setDefault(true);
+
+    BitBtn2 = new TGlyphButton(QString::fromUtf8(TxtBitBtn2), false, Panel1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(201, 208, 146, 60);
+
+    BitBtn3 = new QPushButton(QString::fromUtf8(TxtBitBtn3), Panel1);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(38, 208, 309, 60);
+    BitBtn3->hide();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TfmTstEnde::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfmTstEnde::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfmTstEnde::BitBtn2Click);
+
+    tmrZumachErlaub = new QTimer(this);
+    tmrZumachErlaub->setObjectName(QStringLiteral("tmrZumachErlaub"));
+    tmrZumachErlaub->setInterval(1000);
+    connect(tmrZumachErlaub, &QTimer::timeout, this, &TfmTstEnde::tmrZumachErlaubTimer);
+    tmrZumachErlaub->start();
+
+    // The form sees every key first.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
+    BitBtn1->setFocus();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfmTstEnde::SetAnzeigeWerte(double KZ, int CntDwnSec) {
+    lblKZBeschrbg->setText(QString::fromUtf8(TxtKZBeschrbg).arg(CntDwnSec / 60));
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    lblKZ->setText(QStringLiteral("  ") + loc.toString(RoundKennzahl(KZ), 'g', QLocale::FloatingPointShortest) +
+                   QStringLiteral("  "));
+    FCntDwnSec = CntDwnSec;
+    FKZ = KZ;
+}
+
+void TfmTstEnde::tmrZumachErlaubTimer() { FZumachErlaub = true; }
+
+bool TfmTstEnde::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && !FZumachErlaub) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmTstEnde::keyPressEvent(QKeyEvent *event) {
+    // Escape does not answer the question; only the buttons and the frame close.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfmTstEnde::BitBtn1Click() {
+    if (!FZumachErlaub) return;
+    FShallStore = true;
+    accept();
+}
+
+void TfmTstEnde::BitBtn2Click() {
+    if (!FZumachErlaub) return;
+    FShallStore = false;
+    reject();
+}
+
+bool RunTestEndDialog(double KZ, int CntDwnSec) {
+    if (TestEndDialogOpener) return TestEndDialogOpener(KZ, CntDwnSec);
+    TfmTstEnde dlg(QApplication::activeWindow());
+    dlg.SetAnzeigeWerte(KZ, CntDwnSec);
+    dlg.exec();
+    return dlg.ShallStore();
+}
+
+void SetTestEndDialogOpener(std::function<bool(double KZ, int CntDwnSec)> Opener) {
+    TestEndDialogOpener = std::move(Opener);
+}
+
+} // namespace kog

@@ -1,0 +1,369 @@
+// The run cycle of the main window: run clock, next-button, reset and saving,
+// the count-down hook-up and the answer feedback.
+#include "main_window.h"
+
+#include "countdown.h"
+#include "dial_gauge.h"
+#include "dialogs.h"
+#include "exercise_page.h"
+#include "glyph_button.h"
+#include "ldm1.h"
+#include "led.h"
+#include "message_panel.h"
+#include "notice_dialog.h"
+#include "programfolder.h"
+#include "run_stats.h"
+#include "sound_player.h"
+#include "stat_windows.h"
+#include "test_end_dialog.h"
+#include "vel_tabset.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <cmath>
+
+namespace kog {
+
+namespace {
+
+const char *const QstSaveResult = "Testergebnis speichern?";
+const char *const QstReset = "Test zurücksetzen?";
+const char *const QstNewCards = "Karten neu geben? (Neues Spiel, Felder werden neu belegt!)";
+const char *const MsgSoundError = "Sound-Fehler (Sounddatei nicht gefunden?!?)";
+const char *const CapNotice = "Hinweis";
+const char *const MsgNoDoubleEntry =
+    "Keine Doppeleingaben erlaubt!\r\n\r\nWeiter mit 'Nächste Runde' bzw. 'Nächstes Spiel!'";
+
+const char *const SndFileOK = "KOGRichtigSnd2fast.wav";
+const char *const SndFileFehler = "KOGFalschSnd2FastPTromp.wav";
+const char *const SndFileEnde = "KOGTstEndeSnd2PTTromp.wav";
+
+// Pause before the next-button takes the focus after a reset.
+constexpr int ResetFocusDelayMs = 150;
+// Highest levels of the faces page and the graphic-recognition page.
+constexpr int PageFaces = 1;
+constexpr int FacesMaxLevel = 35;
+constexpr int PageGraphic = 6;
+constexpr int GraphicMaxLevel = 48;
+constexpr int PageCardField = 4;
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+// ------------------------------------------------------------------ run clock
+
+void TfrmMain::StartRunClock() {
+    SetRunIndicator(true);
+    if (!tmrStatistZeit->isActive()) {
+        FCntDwnHandler->Start();
+        tmrStatistZeit->start();
+    }
+}
+
+void TfrmMain::StopRunClock() {
+    SetRunIndicator(false);
+    tmrStatistZeit->stop();
+    tmrShowTime->stop();
+    LEDAnzgTLft->SetActive(true);
+    ggDirektErfolgsAnzge->SetValue(0);
+    edtTDsp->setText(QStringLiteral("0"));
+    FCntDwnHandler->Reset2Null();
+}
+
+void TfrmMain::SetRunIndicator(bool running) {
+    LEDAnzgTLft->SetActive(!running);
+    if (running) {
+        lblLaeuft->setText(QStringLiteral("Test läuft"));
+        LEDAnzgTLft->SetColorOn(cl::clYellow);
+    } else {
+        lblLaeuft->setText(QStringLiteral("Test aus"));
+        LEDAnzgTLft->SetColorOn(cl::clWhite);
+    }
+    lblLaeuft->repaint();
+}
+
+bool TfrmMain::IsRunRunning() const { return tmrStatistZeit->isActive(); }
+
+void TfrmMain::tmrStatistZeitTimer() {
+    // 1.
+    TickRunStats();
+    // 2.
+    LEDAnzgTLft->SetActive(!LEDAnzgTLft->Active());
+    // 3.
+    const TStatParam stat = CalcStatParam();
+    // 4.
+    ggDirektErfolgsAnzge->SetValue(stat.rKennzahl - 0.1);
+    edtTDsp->setText(QString::number(RoundKennzahl(stat.rKennzahl)));
+    // 5.
+    if (!FCntDwnHandler->CntDwnBenutzt()) return;
+    if (FCntDwnHandler->DecTime()) {
+        lblRestZt->setText(FCntDwnHandler->RestZtFmt());
+        return;
+    }
+    // The time has run out.
+    tmrShowTime->stop();
+    StopRunClock();
+    SndDoPlaySnd4Ende();
+    FLockVonTstEnde = true;
+    if (RunTestEndDialog(stat.rKennzahl, FCntDwnHandler->CntDwnZtSec())) SaveAndReset(false);
+    if (ZwTstPageSet.Contains(ntbkMain->currentIndex())) Pages.at(static_cast<std::size_t>(ntbkMain->currentIndex()))->LeaveWithoutCheck();
+    InitPageExercise();
+    g0SetOnNaechster();
+}
+
+void TfrmMain::tmrShowTimeTimer() {
+    const int page = ntbkMain->currentIndex();
+    if (page >= 0 && page <= 7 && page != PageCardField) Pages.at(static_cast<std::size_t>(page))->DisplayTimerTick();
+}
+
+void TfrmMain::tmrSetFocusOnNaechstTimer() {
+    tmrSetFocusOnNaechst->stop();
+    g0SetOnNaechster();
+}
+
+void TfrmMain::tmrBewegTimer() {
+    // The selection panel slides in once; the slide itself comes with navigation.
+    tmrBeweg->stop();
+}
+
+// ------------------------------------------------------------------ next-button
+
+void TfrmMain::g0SetOnNaechster() {
+    if (!FAllowSetOnNaechster) return;
+    btnNaechster->setVisible(true);
+    btnNaechster->setEnabled(true);
+    if (btnNaechster->isVisible() && btnNaechster->isEnabled()) btnNaechster->setFocus();
+}
+
+void TfrmMain::btnNaechsterMouseUp() { NextStep(); }
+
+void TfrmMain::btnNaechsterKeyUp(int key) {
+    const bool locked = FLockVonTstEnde;
+    FLockVonTstEnde = false;
+    if (IsEnter(key) && !locked) NextStep();
+}
+
+void TfrmMain::NextStep() {
+    if (!btnNaechster->isEnabled()) return;
+    // 1. Face pictures: a laughing face stays unless the options say otherwise.
+    if (GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie || GlobalParams.AnzeigeGesichtOK.NurBeiOK ||
+        FOKGesichtsVisibState == isFalse)
+        ShowGesichtImgOK(isAus);
+    // 2.
+    StartRunClock();
+    // 3. The next task of the shown exercise.
+    const int page = ntbkMain->currentIndex();
+    TVELTstArt kind = ttMT;
+    if (page < 0 || page > 7 || !GetTstArt4PageIdx(page, kind)) return;
+    GlobalParams.IncTstDrchlfCnt(kind);
+    TExercisePage *p = Pages.at(static_cast<std::size_t>(page));
+    if (page == PageCardField && p->GameInPlay() &&
+        MessageDlg(QString::fromUtf8(QstNewCards), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOKAbort) !=
+            TModalResult::mrOK)
+        return;
+    p->NewTask();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    // Key preview of the window: the Enter that confirmed a reset is swallowed once.
+    if (event->type() == QEvent::KeyRelease && FRuecksetzReturn) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (w && w->window() == this && IsEnter(ke->key()) && !ke->isAutoRepeat()) {
+            FRuecksetzReturn = false;
+            return true;
+        }
+    }
+    if (watched != btnNaechster) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        btnNaechster->setDown(false);
+        if (btnNaechster->rect().contains(me->position().toPoint())) btnNaechsterMouseUp();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        // The button acts on release only; Enter and Space presses do not click it.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (IsEnter(key) || key == Qt::Key_Space) return true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->isAutoRepeat()) return true;
+        btnNaechsterKeyUp(ke->key());
+        return true;
+    }
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ reset and saving
+
+void TfrmMain::ResetRun(bool stop) {
+    // 1.
+    if (stop) StopRunClock();
+    // 2.
+    ShowGesichtImgOK(isAus);
+    // 3. The exercise of the current kind starts afresh.
+    Pages.at(static_cast<std::size_t>(GetPageIdx4TstArt(TVELKOGZuordnngsStrg::GetAktTstArt())))->StartRun();
+    // 4.
+    const int shown = ntbkMain->currentIndex();
+    if (ZwTstPageSet.Contains(shown)) {
+        Pages.at(static_cast<std::size_t>(shown))->LeaveWithoutCheck();
+        Pages.at(static_cast<std::size_t>(GetPageIdx4TstArt(ttWO)))->StartRun();
+    }
+    // 5. The next-button takes the focus shortly afterwards.
+    btnNaechster->setEnabled(false);
+    QCoreApplication::processEvents();
+    QTimer::singleShot(ResetFocusDelayMs, this, [this] { g0SetOnNaechster(); });
+}
+
+void TfrmMain::SaveRunResult(bool ask) {
+    // 1.
+    const TStatParam stat = CalcStatParam();
+    TVELPTstEinstellDta rec;
+    GetAktTstEinstellDta(rec);
+    // 2. A run without answers is never saved.
+    if (stat.iAnzVers == 0) return;
+    // 3.
+    if (ask &&
+        MessageDlg(QString::fromUtf8(QstSaveResult), TMsgDlgType::mtInformation, TMsgDlgButtons::mbYesNo) !=
+            TModalResult::mrYes)
+        return;
+    if (FLDM1) FLDM1->SaveErgStatParm(rec, stat);
+}
+
+void TfrmMain::SaveAndReset(bool ask) {
+    SaveRunResult(ask);
+    ResetRun(true);
+}
+
+void TfrmMain::SpWerte() {
+    if (!GlobalParams.bChkSaveAbfrEin) return;
+    if (ZwTstPageSet.Contains(GetPageIdx4TstArt(TVELKOGZuordnngsStrg::GetAktTstArt()))) return;
+    if (ZwTstPageSet.Contains(OldNtbkPageIdx)) return;
+    SaveRunResult(true);
+}
+
+void TfrmMain::ChangeTstMode4All() {
+    if (!GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie && GlobalParams.AnzeigeGesichtOK.NurBeiOK)
+        ShowGesichtImgOK(isFalse);
+    SaveAndReset(GlobalParams.bChkSaveAbfrEin);
+}
+
+void TfrmMain::actnSpeichernURuecksetzenExecute() { SaveAndReset(false); }
+
+void TfrmMain::actnRuecksetzenExecute() {
+    if (MessageDlg(QString::fromUtf8(QstReset), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOKAbort) !=
+        TModalResult::mrOK)
+        return;
+    FRuecksetzReturn = true;
+    ResetRun(true);
+}
+
+void TfrmMain::actnKurzstatistikExecute() { ShowStatistikKurz(TabSet1->TabIndex() + 1); }
+
+// ------------------------------------------------------------------ count-down
+
+void TfrmMain::SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec) {
+    if (ZtCountDownSec == -1) prgrBarCntDown->setValue(0);
+    FCntDwnHandler->InitTime(ZtCountDownSec);
+    FCntDwnHandler->SetCntDwnBenutzt(ZtCountDownAn);
+}
+
+// ------------------------------------------------------------------ feedback
+
+void TfrmMain::ShowGesichtImgOK(TVELBildOKStatus ZeigStatus) {
+    if (GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie || ZeigStatus == isAus) {
+        imgGesichtOKL->hide();
+        imgGesichtOKR->hide();
+        imgGesichtOKRfalse->hide();
+        FOKGesichtsVisibState = isAus;
+    } else if (ZeigStatus == isOK) {
+        imgGesichtOKL->show();
+        imgGesichtOKR->show();
+        imgGesichtOKRfalse->hide();
+        FOKGesichtsVisibState = isOK;
+    } else {
+        imgGesichtOKL->hide();
+        imgGesichtOKR->hide();
+        imgGesichtOKRfalse->show();
+        FOKGesichtsVisibState = isFalse;
+    }
+}
+
+void TfrmMain::SetSoundOO(bool An4OK, bool An4Fehler, bool An4Ende) {
+    FPlaySnd4OK = An4OK;
+    FPlaySnd4Fehler = An4Fehler;
+    FPlaySnd4Ende = An4Ende;
+}
+
+void TfrmMain::SndDoPlaySnd4OK() {
+    if (FPlaySnd4OK && FSoundOpen) mpOK->Play();
+}
+
+void TfrmMain::SndDoPlaySnd4Fehler() {
+    if (FPlaySnd4Fehler && FSoundOpen) mpFehler->Play();
+}
+
+void TfrmMain::SndDoPlaySnd4Ende() {
+    if (FPlaySnd4Ende && FSoundOpen) mpEnde->Play();
+}
+
+void TfrmMain::OpenSounds() {
+    const std::pair<TVELSoundPlayer *, const char *> players[] = {
+        {mpOK, SndFileOK}, {mpFehler, SndFileFehler}, {mpEnde, SndFileEnde}};
+    FSoundOpen = false;
+    for (const auto &[player, file] : players) {
+        const QString name = ProgramFolder() + QString::fromLatin1(file);
+        if (!player->Open(name)) {
+            MessageDlg(QString::fromUtf8(MsgSoundError) + QStringLiteral(": ") + name, TMsgDlgType::mtWarning,
+                       TMsgDlgButtons::mbOK);
+            for (const auto &p : players) p.first->Close();
+            return;
+        }
+    }
+    FSoundOpen = true;
+}
+
+void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
+    // 1.
+    CountAnswer(Right, Level);
+    const int page = ntbkMain->currentIndex();
+    if (Right) {
+        // 2.
+        PnlBigMsg1->ShowOK();
+        QCoreApplication::processEvents();
+        SndDoPlaySnd4OK();
+        ShowGesichtImgOK(isOK);
+        if (page == PageFaces) {
+            if (Level < FacesMaxLevel) ++Level;
+        } else if (page == PageGraphic) {
+            if (Level < GraphicMaxLevel) ++Level;
+        } else {
+            ++Level;
+        }
+    } else {
+        // 3.
+        PnlBigMsg1->ShowFalse();
+        SndDoPlaySnd4Fehler();
+        ShowGesichtImgOK(isFalse);
+        if (Adjust && Level > MinLevel) --Level;
+    }
+}
+
+void TfrmMain::NoDoubleEntryNotice() {
+    ShowDialg1(QString::fromUtf8(CapNotice) + QStringLiteral(":"), QString::fromUtf8(MsgNoDoubleEntry));
+    g0SetOnNaechster();
+}
+
+} // namespace kog
