@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "glyph_button.h"
+#include "sound_player.h"
 
 using namespace kog;
 
@@ -208,6 +209,40 @@ private slots:
         QVERIFY(GlobalParams.SndOpt.SndBeiEnde);
         QVERIFY(!GlobalParams.bChkHinwAnzEin);
         QCOMPARE(w->TabSet1->count(), 6);
+    }
+
+    // One missing sound file: one message naming it, then no sound at all.
+    void missingSoundFileSilencesAllSounds() {
+        const QString wav = QCoreApplication::applicationDirPath() + QStringLiteral("/KOGFalschSnd2FastPTromp.wav");
+        const QString kept = wav + QStringLiteral(".kept");
+        QFile::remove(kept);
+        QVERIFY(QFile::rename(wav, kept));
+        struct Restore {
+            QString from, to;
+            ~Restore() { QFile::rename(from, to); }
+        } restore{kept, wav};
+        QStringList shown;
+        SetDialogHandler([&shown](const TDialogRequest &r) {
+            shown << r.text;
+            return TModalResult::mrOK;
+        });
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        SetDialogHandler([](const TDialogRequest &) { return TModalResult::mrOK; });
+        QCOMPARE(shown, QStringList{QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav});
+        QVERIFY(!w->FSoundOpen);
+        QVERIFY(!w->mpOK->IsOpen() && !w->mpEnde->IsOpen());
+        int lvl = 3;
+        w->ReportAnswer(true, true, lvl, 3); // plays nothing, goes on
+        QCOMPARE(lvl, 4);
+    }
+
+    void soundFilesBesideTheProgramOpen() {
+        auto w = MakeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->FSoundOpen);
     }
 
     void programmingErrorsRaiseTheirTexts() {
