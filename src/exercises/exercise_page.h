@@ -4,6 +4,9 @@
 // through the virtual operations below.
 #include "shell_interface.h"
 
+#include <QList>
+#include <QPair>
+#include <QPoint>
 #include <QWidget>
 
 namespace kog {
@@ -25,6 +28,9 @@ public:
     virtual bool GameInPlay() const { return false; }
     // The intermediate test: leave it without checking the answers.
     virtual void LeaveWithoutCheck() {}
+    // Numbered markers of the instruction picture: number and place on the
+    // page. A page without markers has no instruction picture yet.
+    virtual QList<QPair<int, QPoint>> InstructionMarkers() const { return {}; }
 
 protected:
     IKogShell *Shell() const { return FShell; }

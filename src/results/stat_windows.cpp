@@ -89,6 +89,7 @@ TfrmStat0::TfrmStat0(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmStat0"));
+    setProperty("helpContext", FHelpContext);
     setModal(true);
     setWindowTitle(QString::fromUtf8(TxtCaption));
     setFixedSize(339, 354);

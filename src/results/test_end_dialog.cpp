@@ -134,6 +134,7 @@ QPixmap HourglassPicture(const QSize &size) {
 
 TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("fmTstEnde"));
+    setProperty("helpContext", FHelpContext);
     setModal(true);
     setWindowTitle(QString::fromUtf8(TxtCaption));
     setFixedSize(385, 284);

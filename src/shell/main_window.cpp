@@ -3,6 +3,8 @@
 #include "dialogs.h"
 #include "exercise_pages.h"
 #include "glyph_button.h"
+#include "help_window.h"
+#include "hint_window.h"
 #include "kog_error.h"
 #include "ldm1.h"
 #include "message_panel.h"
@@ -87,6 +89,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent) {
 TfrmMain::~TfrmMain() {
     // FormDestroy.
     qApp->removeEventFilter(this);
+    TfrmHinweis1::OnStartRun = nullptr;
+    TfrmHinweis1::PagePicture = nullptr;
     for (TVELSoundPlayer *mp : {mpOK, mpFehler, mpEnde})
         if (mp) mp->Close();
     delete FCntDwnHandler;
@@ -157,14 +161,6 @@ void TfrmMain::BuildUi() {
     BuildBottomStrip();
     BuildFeedbackControls();
 
-    // The selection panel lies outside pnlGes.
-    pnlBeweg = new QFrame(this);
-    pnlBeweg->setObjectName(QStringLiteral("pnlBeweg"));
-    pnlBeweg->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlBeweg->setLineWidth(3);
-    pnlBeweg->resize(350, 256);
-    SetBackground(pnlBeweg, ToQColor(cl::clAqua));
-
     tmrShowTime = MakeTimer("tmrShowTime", 988);
     tmrShowTime->setTimerType(Qt::PreciseTimer);
     tmrStatistZeit = MakeTimer("tmrStatistZeit", 988);
@@ -179,6 +175,7 @@ void TfrmMain::BuildUi() {
     connect(tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
 
     BuildMenu();
+    BuildSelectionPanel();
 
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -385,11 +382,15 @@ void TfrmMain::BuildMenu() {
     connect(mnuSpeichernURuecksetzen, &QAction::triggered, this, &TfrmMain::actnSpeichernURuecksetzenExecute);
     connect(mnuRuecksetzen, &QAction::triggered, this, &TfrmMain::actnRuecksetzenExecute);
     connect(mnuKurzstatistik, &QAction::triggered, this, &TfrmMain::actnKurzstatistikExecute);
+    connect(mnuTestbedienHinweis, &QAction::triggered, this, &TfrmMain::mnuTestbedienHinweisClick);
+    connect(mnuInfo, &QAction::triggered, this, [this] {
+        if (FAboutBox) FAboutBox->exec();
+    });
+    connect(mnuHilfeInhalt, &QAction::triggered, this, [this] { ShowHelp(FHelpContext); });
+    connect(mnuHilfeVerwenden, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
 
     // Entries whose windows and behaviour are not in the program yet stay disabled.
-    for (QAction *a : {mnuGesamtstatistik, mnuOptionen, mnuHilfeInhalt, mnuHilfeVerwenden, mnuInfo,
-                       mnuTestbedienHinweis})
-        a->setEnabled(false);
+    for (QAction *a : {mnuGesamtstatistik, mnuOptionen}) a->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ life cycle
@@ -442,6 +443,10 @@ void TfrmMain::FormCreate() {
     // 8. The option controls of the pages keep their design values.
     // 9. Start the memorise-text exercise.
     Pages[0]->StartRun();
+
+    // The hint window starts the run and shows pictures of the live pages.
+    TfrmHinweis1::OnStartRun = [this] { StartRunClock(); };
+    TfrmHinweis1::PagePicture = [this](int page) { return InstructionPicture(page); };
 
     // Key preview: the window sees the key and mouse events of its controls
     // first (the next-button acts on release only).
@@ -594,6 +599,9 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
         FTabSet1DisableClickEvent = true;
         TabSet1->SetTabIndex(TVELKOGZuordnngsStrg::GetTabSetTabNo(ZielTstArt) - 1);
         FTabSet1DisableClickEvent = false;
+        // A switch by menu or selection panel makes the target the current
+        // kind, so that resetting and saving act on the exercise shown.
+        AktTstArt = ZielTstArt;
     }
     g0NtBkPageChange(ZielTstArt, !HideHinwFenster, wrHptTst2HptTst);
 }
@@ -616,6 +624,10 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     PnlBigMsg1->Clear();
     lblActnMsgAzg->hide();
     InitPageExercise();
+    if (TfrmHinweis1::HinwShowModus() == smMnuHinw)
+        TfrmHinweis1::CloseWin();
+    else
+        OfferHint();
     if (armFocusTimer) tmrSetFocusOnNaechst->start();
     // 6.
     btnNaechster->setText(GetNxtBtnCaption4Page(newPage));

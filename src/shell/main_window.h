@@ -10,6 +10,7 @@
 #include <array>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QFrame;
 class QLabel;
@@ -99,6 +100,18 @@ public:
     TExercisePage *Page(int index) const { return Pages.at(static_cast<std::size_t>(index)); }
 
     int HelpContext() const { return FHelpContext; }
+
+    // Navigation helpers.
+    void DisableMnuNtryOO(bool Disable);
+    void SlideSelectionIn(bool animate);
+    void SlideSelectionOut(bool animate);
+    bool SlideRunning() const;
+    int SlideStep() const;
+    int OldPageIdx() const { return OldNtbkPageIdx; }
+    // The picture of an exercise page for the hint window: the live page with
+    // numbered markers; a null picture for a page without an exercise.
+    QPixmap InstructionPicture(int page);
+    void SetAboutBox(QDialog *about) { FAboutBox = about; }
     bool FirstShowDone() const { return !FFirstShow; }
 
     // Fields of the shell.
@@ -144,6 +157,14 @@ public:
     TVELSoundPlayer *mpFehler = nullptr;
     TVELSoundPlayer *mpEnde = nullptr;
     QFrame *pnlBeweg = nullptr;
+    QLabel *lblAuswhl_pnlBewegUeberschr = nullptr;
+    QLabel *lblAuswhl_pnlBewegBu = nullptr;
+    QLabel *lblAuswhl_pnlBewegGes = nullptr;
+    QLabel *lblAuswhl_pnlBewegGr = nullptr;
+    QLabel *lblAuswhl_pnlBewegKaFld = nullptr;
+    QLabel *lblAuswhl_pnlBewegRe = nullptr;
+    QLabel *lblAuswhl_pnlBewegWoLst = nullptr;
+    QLabel *imgWahlGriffBeweg = nullptr;
     std::array<TExercisePage *, NtbkPageCount> Pages{};
 
     // Timers.
@@ -203,6 +224,12 @@ private:
     void BuildMenu();
     void BuildTabs();
     void BuildFeedbackControls();
+    void BuildSelectionPanel();
+    void SlideTick();
+    void OfferHint();
+    void mnuTestbedienHinweisClick();
+    void ShowHelpForActiveWindow();
+    bool NavigationEvent(QObject *watched, QEvent *event);
     void actnSpeichernURuecksetzenExecute();
     void actnRuecksetzenExecute();
     void actnKurzstatistikExecute();
@@ -211,6 +238,12 @@ private:
     QTimer *MakeTimer(const char *name, int interval);
 
     TLDM1 *FLDM1 = nullptr;
+    QDialog *FAboutBox = nullptr;
+    QTimer *FSlideTimer = nullptr;
+    int FSlideStepsLeft = 0;
+    int FSlideDelta = 0;
+    bool FSlideOut = false;
+    QList<QPair<QLabel *, QAction *>> FSelLabels;
     int FHelpContext = 1001;
     int OldNtbkPageIdx = 0;
     bool bHinwBeiWechsel = false;

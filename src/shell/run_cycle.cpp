@@ -128,10 +128,6 @@ void TfrmMain::tmrSetFocusOnNaechstTimer() {
     g0SetOnNaechster();
 }
 
-void TfrmMain::tmrBewegTimer() {
-    // The selection panel slides in once; the slide itself comes with navigation.
-    tmrBeweg->stop();
-}
 
 // ------------------------------------------------------------------ next-button
 
@@ -172,6 +168,7 @@ void TfrmMain::NextStep() {
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (NavigationEvent(watched, event)) return true;
     // Key preview of the window: the Enter that confirmed a reset is swallowed once.
     if (event->type() == QEvent::KeyRelease && FRuecksetzReturn) {
         auto *w = qobject_cast<QWidget *>(watched);

@@ -2,6 +2,8 @@
 
 #include "declarations.h"
 #include "dialogs.h"
+#include "help_window.h"
+#include "hint_window.h"
 #include "kinds.h"
 #include "kog_error.h"
 #include "ldm1.h"
@@ -57,10 +59,13 @@ TProgramWindows CreateProgramWindows() {
     w.frmGesStatKOGMED = new TfrmGesStatKOGMED(w.frmMain);
     w.LDM1 = new TLDM1(qApp);
     w.frmMain->SetLDM1(w.LDM1);
+    w.frmMain->SetAboutBox(w.AboutBoxKOG);
     return w;
 }
 
 void DestroyProgramWindows(TProgramWindows &w) {
+    TfrmHinweis1::ReleaseInstance();
+    TfrmHilfe::ReleaseInstance();
     delete w.frmMain; // owns the dialogs
     delete w.LDM1;
     w = TProgramWindows{};

@@ -1,0 +1,418 @@
+#include "hint_window.h"
+
+#include "colors.h"
+#include "declarations.h"
+#include "startparams.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTimer>
+
+namespace kog {
+
+namespace {
+
+// The memo lines of the pages "H0".."H7".
+const std::array<QStringList, TfrmHinweis1::PageCount> &MemoLines() {
+    static const std::array<QStringList, TfrmHinweis1::PageCount> lines = {{
+        // memorise text
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral(" ( oder ENTER )"),
+         QStringLiteral("(2)´MerkText`merken!"), QStringLiteral("(3) Merktext hier "), QStringLiteral(" eingeben"),
+         QStringLiteral("(4)´Bestätigen` klicken"), QStringLiteral(" ( oder ENTER )")},
+        // faces
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2) Gesicht einprägen"),
+         QStringLiteral("(3) Wiedererkanntes "), QStringLiteral("Gesicht anklicken")},
+        // bubble count
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral("Taste klicken"), QStringLiteral("(2)Blasen  zählen und "),
+         QStringLiteral("merken"), QStringLiteral("(3)Anzahl  in Feld "), QStringLiteral("´Gesehen`eingeben"),
+         QStringLiteral("(4)´Bestätigen`klicken"), QString(), QStringLiteral(" Nächster Durchgang "),
+         QStringLiteral("mit ´Nächste Runde`!")},
+        // name texts
+        {QStringLiteral("(1)´Nächster`-Taste "), QStringLiteral("drücken!"), QStringLiteral("(2) Fakten im Text "),
+         QStringLiteral("einprägen!"), QStringLiteral("(3)Richtige Frage-"), QStringLiteral(" Lösung anklicken!"),
+         QStringLiteral("(4)´Antwort "), QStringLiteral("bestätigen`"), QStringLiteral("-Taste drücken!"),
+         QStringLiteral("(5)´Nächste Frage`-"), QStringLiteral("Taste drücken!"), QString(),
+         QStringLiteral(" Nächster Durchgang "), QStringLiteral("mit ´Nächste Runde`!")},
+        // card field
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2) auf linker Hälfte "),
+         QStringLiteral("Spielfeld  ein Feld "), QStringLiteral("auswählen (klicken)"),
+         QStringLiteral("(3) auf rechter Hälfte "), QStringLiteral("Spielfeld gleiches "),
+         QStringLiteral("Feld auswählen"), QStringLiteral("(Päärchen finden)"), QStringLiteral("(4) Zudecken"),
+         QStringLiteral("(5) weiter mit (2)")},
+        // arithmetic
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2)´Zahlen`merken und"),
+         QStringLiteral("im Kopf addieren"), QStringLiteral("(3) Ergebnis hier "), QStringLiteral(" eingeben"),
+         QStringLiteral("(4)´Bestätigen` klicken")},
+        // graphic recognition
+        {QStringLiteral("( 1 ) ´Nächster`-Taste drücken!"), QStringLiteral("( 2 ) Zahl/(Bild) einprägen!"),
+         QStringLiteral("( 3 ) Wiedererkannte Zahl/(Bild) anklicken!"), QString(),
+         QStringLiteral(" Nächster Durchgang mit ´Nächster`!")},
+        // word list
+        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("  ( oder ENTER )"),
+         QStringLiteral("(2)´Worte`in Anzeigefeld "), QStringLiteral("merken"),
+         QStringLiteral("(3) Worte hier anklicken"), QStringLiteral("wenn Anzeigefeld "),
+         QStringLiteral("ausgeblendet"), QStringLiteral("(4)´Bestätigen` klicken")},
+    }};
+    return lines;
+}
+
+// The arguments of the last HinwShow and the one window of the program.
+struct THinwArgs {
+    TVELHinwShowModus Modus = smNone;
+    int iTime = 0;
+    int iNtbkMainPage = 0;
+    bool bStartTstOnClose = false;
+    bool bModal = false;
+};
+THinwArgs sArgs;
+TfrmHinweis1 *sInstance = nullptr;
+
+constexpr int kClientW = 538;
+constexpr int kClientH = 369;
+constexpr int kCaptionH = 22; // the gradient caption strip above the client area
+constexpr int kMargin = 7;
+constexpr int kNtbkW = 524;
+constexpr int kNtbkH = 241;
+constexpr int kPictureW = 350;
+constexpr int kMemoW = 174;
+
+QFont MakeFont(const char *family, int pixelSize, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+// `back` invalid: transparent on the parent. Edits take `back` as their base colour.
+void SetColors(QWidget *w, const QColor &back, const QColor &text, bool edit = false) {
+    w->setAutoFillBackground(back.isValid());
+    QPalette pal = w->palette();
+    if (back.isValid()) pal.setColor(edit ? QPalette::Base : QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    w->setPalette(pal);
+}
+
+QString DisplayText(const char *text) {
+    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Shown where a page has no picture yet.
+QPixmap NeutralFrame() {
+    QPixmap pm(kPictureW, kNtbkH);
+    pm.fill(QColor(228, 228, 228));
+    QPainter p(&pm);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    p.setPen(QColor(120, 120, 120));
+    p.setFont(MakeFont("Arial", 12, false));
+    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf8(txt::HinwBildFolgt));
+    return pm;
+}
+
+// The thin decorative strip under the header.
+QPixmap HeaderStrip() {
+    QPixmap pm(kNtbkW, 17);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, pm.width(), 0);
+    g.setColorAt(0, QColor(200, 170, 215));
+    g.setColorAt(1, ToQColor(cl::clPurple));
+    p.fillRect(pm.rect(), g);
+    return pm;
+}
+
+// The glyph of the close button: a green tick.
+QPixmap CloseGlyph() {
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 140, 20), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF() << QPointF(3, 12) << QPointF(9, 18) << QPointF(19, 4));
+    return pm;
+}
+
+} // namespace
+
+std::function<void()> TfrmHinweis1::OnStartRun;
+std::function<QPixmap(int page)> TfrmHinweis1::PagePicture;
+
+TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
+    setObjectName(QStringLiteral("frmHinweis1"));
+    setWindowTitle(QString::fromUtf8(txt::HinwCaption));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(kClientW, kCaptionH + kClientH);
+    setFont(MakeFont("Arial", 13, false));
+    SetColors(this, ToQColor(cl::clPurple), Qt::white);
+
+    const QColor red = ToQColor(cl::clRed);
+    const int top = kCaptionH;
+
+    // White header.
+    auto *header = new QFrame(this);
+    header->setObjectName(QStringLiteral("pnlHeader"));
+    header->setGeometry(kMargin, top + kMargin, kNtbkW, 38);
+    SetColors(header, Qt::white, Qt::black);
+    auto *lblTestBild = new QLabel(QString::fromUtf8(txt::HinwTestBild), header);
+    lblTestBild->setObjectName(QStringLiteral("lblTestBild"));
+    lblTestBild->setFont(MakeFont("Times New Roman", 24, true));
+    SetColors(lblTestBild, QColor(), red);
+    lblTestBild->setGeometry(8, 0, 200, 38);
+    lblTestBild->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *lblVorgehen = new QLabel(QString::fromUtf8(txt::HinwVorgehen), header);
+    lblVorgehen->setObjectName(QStringLiteral("lblVorgehen"));
+    lblVorgehen->setFont(MakeFont("Times New Roman", 21, true));
+    SetColors(lblVorgehen, QColor(), red);
+    lblVorgehen->setGeometry(kPictureW + 2, -1, kMemoW - 4, 22);
+    auto *lblZahlenAus = new QLabel(QString::fromUtf8(txt::HinwZahlenAus), header);
+    lblZahlenAus->setObjectName(QStringLiteral("lblZahlenAus"));
+    lblZahlenAus->setFont(MakeFont("Times New Roman", 15, true));
+    SetColors(lblZahlenAus, QColor(), Qt::black);
+    lblZahlenAus->setGeometry(kPictureW + 2, 20, kMemoW - 4, 17);
+
+    // Picture strip with the teal line at its foot.
+    auto *imgStrip = new QLabel(this);
+    imgStrip->setObjectName(QStringLiteral("imgStrip"));
+    imgStrip->setGeometry(kMargin, top + kMargin + 38, kNtbkW, 17);
+    imgStrip->setPixmap(HeaderStrip());
+    Label7 = new QLabel(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    SetColors(Label7, ToQColor(cl::clTeal), Qt::black);
+    Label7->setGeometry(kMargin, top + kMargin + 38 + 17 - 4, kNtbkW, 4);
+
+    // The notebook with one page per exercise page.
+    ntbkHinw = new QStackedWidget(this);
+    ntbkHinw->setObjectName(QStringLiteral("ntbkHinw"));
+    ntbkHinw->setGeometry(kMargin, top + kMargin + 38 + 17, kNtbkW, kNtbkH);
+    ntbkHinw->setFont(MakeFont("Arial", 15, true));
+    for (int i = 0; i < PageCount; ++i) {
+        auto *page = new QWidget(ntbkHinw);
+        page->setObjectName(QStringLiteral("H%1").arg(i));
+        tsH[static_cast<size_t>(i)] = page;
+        if (i != 3 && i != 6) {
+            auto *img = new QLabel(page);
+            img->setObjectName(QStringLiteral("imgH%1").arg(i));
+            img->setGeometry(0, 0, kPictureW, kNtbkH);
+            img->setScaledContents(true);
+            imgH[static_cast<size_t>(i)] = img;
+        }
+        auto *mmo = new QPlainTextEdit(page);
+        mmo->setObjectName(QStringLiteral("mmoH%1").arg(i));
+        mmo->setReadOnly(true);
+        mmo->setFrameShape(QFrame::NoFrame);
+        mmo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        SetColors(mmo, Qt::white, ToQColor(cl::clBlue), true);
+        mmo->setPlainText(MemoLines()[static_cast<size_t>(i)].join(QLatin1Char('\n')));
+        if (i == 6)
+            mmo->setGeometry(0, 0, 360, 130);
+        else
+            mmo->setGeometry(kPictureW, 0, kMemoW, kNtbkH);
+        mmoH[static_cast<size_t>(i)] = mmo;
+        ntbkHinw->addWidget(page);
+    }
+
+    // Bottom panel.
+    auto *pnlUnten = new QFrame(this);
+    pnlUnten->setObjectName(QStringLiteral("pnlUnten"));
+    pnlUnten->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlUnten->setGeometry(kMargin, top + kClientH - kMargin - 59, kNtbkW, 59);
+    chkBxNoMoreDispl = new QCheckBox(DisplayText(txt::HinwNoMoreDispl), pnlUnten);
+    chkBxNoMoreDispl->setObjectName(QStringLiteral("chkBxNoMoreDispl"));
+    chkBxNoMoreDispl->setFont(MakeFont("Arial", 11, false));
+    SetColors(chkBxNoMoreDispl, QColor(), Qt::white);
+    chkBxNoMoreDispl->setGeometry(6, 3, 160, 53);
+    lblStartMsg = new QLabel(DisplayText(txt::HinwStartMsg), pnlUnten);
+    lblStartMsg->setObjectName(QStringLiteral("lblStartMsg"));
+    lblStartMsg->setFont(MakeFont("Arial", 15, true));
+    SetColors(lblStartMsg, QColor(), Qt::black);
+    lblStartMsg->setGeometry(166, 6, 228, 47);
+    lblStartMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    btnOK = new QPushButton(QString::fromUtf8(txt::HinwSchliessen), pnlUnten);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setFont(MakeFont("Arial", 19, true));
+    btnOK->setIcon(QIcon(CloseGlyph()));
+    btnOK->setIconSize(QSize(22, 22));
+    btnOK->setGeometry(394, 7, 124, 45);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmHinweis1::btnOKClick);
+
+    tmrHinweis1 = new QTimer(this);
+    tmrHinweis1->setObjectName(QStringLiteral("tmrHinweis1"));
+    connect(tmrHinweis1, &QTimer::timeout, this, &TfrmHinweis1::tmrHinweis1Timer);
+    tmrBTF = new QTimer(this);
+    tmrBTF->setObjectName(QStringLiteral("tmrBTF"));
+    tmrBTF->setInterval(300);
+    connect(tmrBTF, &QTimer::timeout, this, &TfrmHinweis1::tmrBTFTimer);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FStartTstOnClose = true;
+}
+
+int TfrmHinweis1::AutoCloseInterval(int iTime) {
+    const qint64 ms = static_cast<qint64>(iTime) * 1000;
+    return ms > 1000 && ms < 3600000 ? static_cast<int>(ms) : 120000;
+}
+
+bool TfrmHinweis1::HinwShow(TVELHinwShowModus ShowInPrfgsModus, int iTime, int iNtbkMainPage,
+                            bool DoStartTstOnClose, bool ShowHinwFensterModal) {
+    sArgs = {ShowInPrfgsModus, iTime, iNtbkMainPage, DoStartTstOnClose, ShowHinwFensterModal};
+    if (!sInstance) sInstance = new TfrmHinweis1();
+    QPointer<TfrmHinweis1> w = sInstance;
+    w->FStartTstOnClose = DoStartTstOnClose;
+    w->tmrHinweis1->setInterval(AutoCloseInterval(iTime));
+    // Changing window flags hides a shown window, so only when it is missing.
+    if (!(w->windowFlags() & Qt::WindowStaysOnTopHint))
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    w->ShowPage(iNtbkMainPage);
+    QCoreApplication::processEvents();
+    if (!w || iNtbkMainPage == PageEnde) return true;
+
+    if (ShowHinwFensterModal) {
+        w->tmrHinweis1->start();
+        w->exec();
+        if (w) {
+            w->tmrHinweis1->stop();
+            if (sInstance == w) sInstance = nullptr;
+            delete w.data();
+        }
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return true;
+}
+
+void TfrmHinweis1::HinwShowAgain() {
+    if (HinwVisible())
+        HinwShow(sArgs.Modus, sArgs.iTime, sArgs.iNtbkMainPage, sArgs.bStartTstOnClose, sArgs.bModal);
+}
+
+bool TfrmHinweis1::HinwVisible() { return sInstance && sInstance->isVisible(); }
+
+TVELHinwShowModus TfrmHinweis1::HinwShowModus() { return sArgs.Modus; }
+
+void TfrmHinweis1::CloseWin() {
+    if (!HinwVisible()) return;
+    sArgs.Modus = smNone;
+    sInstance->close();
+}
+
+TfrmHinweis1 *TfrmHinweis1::Instance() { return sInstance; }
+
+void TfrmHinweis1::ReleaseInstance() {
+    TfrmHinweis1 *w = sInstance;
+    sInstance = nullptr;
+    delete w;
+}
+
+void TfrmHinweis1::ShowPage(int page) {
+    if (page >= 0 && page < PageCount) ntbkHinw->setCurrentIndex(page);
+    UpdatePicture(ntbkHinw->currentIndex());
+}
+
+void TfrmHinweis1::UpdatePicture(int page) {
+    QLabel *img = imgH[static_cast<size_t>(page)];
+    if (!img) return;
+    QPixmap pm;
+    if (PagePicture) pm = PagePicture(page);
+    img->setPixmap(pm.isNull() ? NeutralFrame() : pm);
+}
+
+void TfrmHinweis1::Activated() {
+    const bool notMenu = sArgs.Modus != smMnuHinw;
+    lblStartMsg->setVisible(notMenu && FStartTstOnClose);
+    chkBxNoMoreDispl->setVisible(notMenu);
+    Label7->resize(Label7->width(), 4);
+    btnOK->setFocus();
+}
+
+void TfrmHinweis1::Closing() {
+    if (FCloseDone || !isVisible()) return;
+    FCloseDone = true;
+    tmrHinweis1->stop();
+    // A window the player opened from the menu and closed again is no longer
+    // open in menu mode; otherwise every later page change would only try to
+    // close it and the window would never be offered again.
+    if (sArgs.Modus == smMnuHinw) sArgs.Modus = smNone;
+    if (FStartTstOnClose && OnStartRun) OnStartRun();
+}
+
+void TfrmHinweis1::tmrHinweis1Timer() {
+    tmrHinweis1->stop();
+    close();
+}
+
+void TfrmHinweis1::tmrBTFTimer() {
+    if (isVisible() && isEnabled()) {
+        raise();
+        activateWindow();
+        tmrBTF->stop();
+    }
+}
+
+void TfrmHinweis1::btnOKClick() {
+    if (chkBxNoMoreDispl->isChecked()) {
+        GlobalParams.bChkHinwAnzEin = false;
+        WriteStartParams(GlobalParams);
+    }
+    close();
+}
+
+void TfrmHinweis1::done(int r) {
+    Closing();
+    QDialog::done(r);
+}
+
+void TfrmHinweis1::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FCloseDone = false;
+    tmrBTF->start();
+    Activated();
+}
+
+void TfrmHinweis1::closeEvent(QCloseEvent *event) {
+    Closing();
+    QDialog::closeEvent(event);
+}
+
+void TfrmHinweis1::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TfrmHinweis1::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmHinweis1::paintEvent(QPaintEvent *event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    const QRect strip(0, 0, width(), kCaptionH);
+    QLinearGradient g(strip.topRight(), strip.topLeft());
+    g.setColorAt(0, ToQColor(cl::clPurple));
+    g.setColorAt(1, QColor(60, 0, 60));
+    p.fillRect(strip, g);
+    p.setPen(Qt::white);
+    p.setFont(MakeFont("Arial", 13, true));
+    p.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+}
+
+} // namespace kog
