@@ -19,57 +19,7 @@ template <class W> W *Named(W *w, const char *name) {
     return w;
 }
 
-QFont PageFont(const char *family, int pointSize, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
-
-// ---------------------------------------------------------------- page 0
-
-TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(0, parent) {
-    lblMsg = Named(new QLabel(QStringLiteral("MerkText:"), this), "lblMsg");
-    lblMsg->setToolTip(QStringLiteral("Zu merkender Text"));
-    lblMsg->setGeometry(16, 40, 140, 30);
-    lblAnzeige = Named(new QLabel(this), "lblAnzeige");
-    lblAnzeige->setFont(PageFont("Times New Roman", 24, true));
-    lblAnzeige->setGeometry(160, 34, 440, 44);
-    lblGesehen = Named(new QLabel(QStringLiteral("Gesehen:"), this), "lblGesehen");
-    lblGesehen->setToolTip(QStringLiteral("hier Merktext eingeben"));
-    lblGesehen->setGeometry(16, 110, 140, 30);
-    edtKurzzeit = Named(new QLineEdit(this), "edtKurzzeit");
-    edtKurzzeit->setFont(PageFont("Times New Roman", 24, true));
-    edtKurzzeit->setStyleSheet(QStringLiteral("QLineEdit { color: #00FFFF; background: #202040; }"));
-    edtKurzzeit->setGeometry(160, 104, 300, 44);
-
-    GrpBxTst0MerkTxtArt = Named(new QGroupBox(QStringLiteral(" Merktext-Art: "), this), "GrpBxTst0MerkTxtArt");
-    GrpBxTst0MerkTxtArt->setGeometry(16, 170, 250, 140);
-    auto *lay = new QVBoxLayout(GrpBxTst0MerkTxtArt);
-    rbTst0OptnPseudowo = Named(new QRadioButton(QStringLiteral("Pseudoworte"), GrpBxTst0MerkTxtArt), "rbTst0OptnPseudowo");
-    rbTst0OptnBuchst = Named(new QRadioButton(QStringLiteral("Buchstaben"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuchst");
-    rbTst0OptnZahlen = Named(new QRadioButton(QStringLiteral("Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnZahlen");
-    rbTst0OptnBuUZahlen =
-        Named(new QRadioButton(QStringLiteral("Buchstaben und Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuUZahlen");
-    for (auto *rb : {rbTst0OptnPseudowo, rbTst0OptnBuchst, rbTst0OptnZahlen, rbTst0OptnBuUZahlen}) lay->addWidget(rb);
-    rbTst0OptnPseudowo->setChecked(true);
-    rbTst0OptnBuUZahlen->setVisible(false);
-
-    pnlVisuellTst0 = Named(new QFrame(this), "pnlVisuellTst0");
-    pnlVisuellTst0->setGeometry(290, 180, 120, 30);
-    chkVisuellTst0 = Named(new QCheckBox(QStringLiteral("visuell"), pnlVisuellTst0), "chkVisuellTst0");
-    chkVisuellTst0->setGeometry(4, 4, 110, 22);
-    pnlVisuellTst0->setVisible(false);
-}
-
-TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {
-    if (rbTst0OptnBuUZahlen->isChecked()) return Tst0OptnBuUZahlnGrKl;
-    if (rbTst0OptnZahlen->isChecked()) return Tst0OptnZahln;
-    if (rbTst0OptnBuchst->isChecked()) return Tst0OptnBu;
-    if (rbTst0OptnPseudowo->isChecked()) return Tst0OptnPseudoWo;
-    return Tst0OptnNone;
-}
 
 // ---------------------------------------------------------------- page 1
 

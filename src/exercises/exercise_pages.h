@@ -2,6 +2,7 @@
 // The exercise pages with their option controls.
 #include "declarations.h"
 #include "exercise_page.h"
+#include "memorise_text_page.h"
 
 class QRadioButton;
 class QCheckBox;
@@ -15,26 +16,6 @@ class QFrame;
 namespace kog {
 
 class TVELRadioGroup;
-
-// Page 0, "Test 1": memorise text.
-class TMemoriseTextPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TMemoriseTextPage(QWidget *parent = nullptr);
-    TVELTxtOptionTst0 GetTst0WoMo() const;
-
-    QLabel *lblMsg = nullptr;
-    QLabel *lblAnzeige = nullptr;
-    QLabel *lblGesehen = nullptr;
-    QLineEdit *edtKurzzeit = nullptr;
-    QGroupBox *GrpBxTst0MerkTxtArt = nullptr;
-    QRadioButton *rbTst0OptnPseudowo = nullptr;
-    QRadioButton *rbTst0OptnBuchst = nullptr;
-    QRadioButton *rbTst0OptnZahlen = nullptr;
-    QRadioButton *rbTst0OptnBuUZahlen = nullptr;
-    QFrame *pnlVisuellTst0 = nullptr;
-    QCheckBox *chkVisuellTst0 = nullptr;
-};
 
 // Page 1, "Test 2": faces.
 class TFacesPage : public TExercisePage {

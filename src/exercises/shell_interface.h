@@ -26,6 +26,11 @@ public:
     virtual QTimer *DisplayTimer() = 0;
     // The big message panel of the bottom strip.
     virtual TVELPnlBigMsg *MessagePanel() = 0;
+    // The next-button: enable or disable it, and give it the focus.
+    virtual void EnableNextButton(bool Enable, bool Focus) = 0;
+    // The blinking prompt "mind. ein Zeichen eingeben!" and switching it off.
+    virtual void AnzeigeAnforderungMindEinZeichenEigeb() = 0;
+    virtual void AnzeigeAnfordergMind1ZeichenEigeb_Aus() = 0;
 };
 
 } // namespace kog

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "exercise_pages.h"
+#include "memorise_text_page.h"
 #include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
@@ -173,6 +174,7 @@ void TfrmMain::BuildUi() {
     connect(tmrStatistZeit, &QTimer::timeout, this, &TfrmMain::tmrStatistZeitTimer);
     connect(tmrSetFocusOnNaechst, &QTimer::timeout, this, &TfrmMain::tmrSetFocusOnNaechstTimer);
     connect(tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
+    connect(tmrMind1Zeich, &QTimer::timeout, this, &TfrmMain::tmrMind1ZeichTimer);
 
     BuildMenu();
     BuildSelectionPanel();
@@ -222,6 +224,16 @@ void TfrmMain::BuildBottomStrip() {
     SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
     lblActnMsgAzg->setAlignment(Qt::AlignCenter);
     lblActnMsgAzg->setGeometry(135, 0, 302, 19);
+
+    // Two small frame shapes beside the prompt line.
+    shpErfolgsMsgRandLi = new QFrame(pnlBtm);
+    shpErfolgsMsgRandLi->setObjectName(QStringLiteral("shpErfolgsMsgRandLi"));
+    shpErfolgsMsgRandLi->setGeometry(135, 6, 60, 10);
+    shpErfolgsMsgRandRe = new QFrame(pnlBtm);
+    shpErfolgsMsgRandRe->setObjectName(QStringLiteral("shpErfolgsMsgRandRe"));
+    shpErfolgsMsgRandRe->setGeometry(377, 6, 60, 10);
+    for (QFrame *shp : {shpErfolgsMsgRandLi, shpErfolgsMsgRandRe})
+        shp->setStyleSheet(QStringLiteral("border: 1px solid #C0C0C0; border-radius: 4px; background: #F4F4F4;"));
 
     PnlBigMsg1 = new TVELPnlBigMsg(pnlBtm);
     PnlBigMsg1->setObjectName(QStringLiteral("PnlBigMsg1"));
@@ -468,11 +480,14 @@ void TfrmMain::FormShow() {
     SetRunIndicator(false);
     // 5. Result store.
     if (FLDM1) FLDM1->Open();
-    // 6. The memorise-text exercise again; clear the shared displays.
-    Pages[0]->StartRun();
+    // 6. The memorise-text exercise again with the normal time factor; clear the shared displays.
+    if (auto *mt = MemoriseTextPage())
+        mt->FirstShow();
+    else
+        Pages[0]->StartRun();
     tmrShowTime->stop();
     PnlBigMsg1->Clear();
-    lblActnMsgAzg->clear();
+    AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     // 7. Focus to the next-button.
     g0SetOnNaechster();
     // 8. Captions of the exercise actions and the tabs.
@@ -622,7 +637,7 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     // 5. Page entry.
     const bool armFocusTimer = TstWchselRichtg != wrVonZwTst;
     PnlBigMsg1->Clear();
-    lblActnMsgAzg->hide();
+    AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     InitPageExercise();
     if (TfrmHinweis1::HinwShowModus() == smMnuHinw)
         TfrmHinweis1::CloseWin();

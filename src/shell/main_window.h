@@ -93,6 +93,10 @@ public:
     void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override;
     void NoDoubleEntryNotice() override;
     QTimer *DisplayTimer() override { return tmrShowTime; }
+    void EnableNextButton(bool Enable, bool Focus) override;
+    void AnzeigeAnforderungMindEinZeichenEigeb() override;
+    void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override;
+    int FDrchLaufMind1ZeichenBlinker = 0;
     TVELPnlBigMsg *MessagePanel() override { return PnlBigMsg1; }
 
     // Tests put a page of their own in place of an exercise page.
@@ -145,6 +149,8 @@ public:
     QLineEdit *edtTDsp = nullptr;
     TVELPnlBigMsg *PnlBigMsg1 = nullptr;
     QLabel *lblActnMsgAzg = nullptr;
+    QFrame *shpErfolgsMsgRandLi = nullptr;
+    QFrame *shpErfolgsMsgRandRe = nullptr;
     TVELGlyphButton *btnNaechster = nullptr;
     QLabel *imgWahlGriff = nullptr;
     QLabel *imgGesichtOKL = nullptr;
@@ -209,6 +215,7 @@ public slots:
     void tmrStatistZeitTimer();
     void tmrSetFocusOnNaechstTimer();
     void tmrBewegTimer();
+    void tmrMind1ZeichTimer();
 
 protected:
     void FormCreate();

@@ -37,6 +37,7 @@ const char *const QstReset = "Test zurücksetzen?";
 const char *const QstNewCards = "Karten neu geben? (Neues Spiel, Felder werden neu belegt!)";
 const char *const MsgSoundError = "Sound-Fehler (Sounddatei nicht gefunden?!?)";
 const char *const CapNotice = "Hinweis";
+const char *const MsgMind1Zeichen = "mind. ein Zeichen eingeben!";
 const char *const MsgNoDoubleEntry =
     "Keine Doppeleingaben erlaubt!\r\n\r\nWeiter mit 'Nächste Runde' bzw. 'Nächstes Spiel!'";
 
@@ -201,6 +202,39 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::EnableNextButton(bool Enable, bool Focus) {
+    btnNaechster->setEnabled(Enable);
+    if (Enable && Focus && btnNaechster->isVisible()) btnNaechster->setFocus();
+}
+
+// ------------------------------------------------------------------ prompt
+
+void TfrmMain::AnzeigeAnforderungMindEinZeichenEigeb() {
+    lblActnMsgAzg->setText(QString::fromUtf8(MsgMind1Zeichen));
+    FDrchLaufMind1ZeichenBlinker = 0;
+    lblActnMsgAzg->show();
+    shpErfolgsMsgRandLi->hide();
+    shpErfolgsMsgRandRe->hide();
+    tmrMind1Zeich->start();
+}
+
+void TfrmMain::tmrMind1ZeichTimer() {
+    if (FDrchLaufMind1ZeichenBlinker <= 5) {
+        lblActnMsgAzg->setVisible(!lblActnMsgAzg->isVisible());
+        ++FDrchLaufMind1ZeichenBlinker;
+        return;
+    }
+    FDrchLaufMind1ZeichenBlinker = 0;
+    tmrMind1Zeich->stop();
+}
+
+void TfrmMain::AnzeigeAnfordergMind1ZeichenEigeb_Aus() {
+    lblActnMsgAzg->clear();
+    lblActnMsgAzg->hide();
+    shpErfolgsMsgRandLi->show();
+    shpErfolgsMsgRandRe->show();
 }
 
 // ------------------------------------------------------------------ reset and saving

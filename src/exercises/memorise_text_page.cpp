@@ -1,0 +1,359 @@
+#include "memorise_text_page.h"
+
+#include "message_panel.h"
+#include "run_stats.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kog {
+
+namespace {
+
+const char *const LevelLabel = "Länge";
+
+template <class W> W *Named(W *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QFont TimesBold(int pointSize) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSize(pointSize);
+    f.setBold(true);
+    return f;
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QPixmap CheckGlyph() {
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 140, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(3, 10), QPointF(7, 14), QPointF(15, 4)});
+    return pm;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- decoration
+
+TVELGradientPanel::TVELGradientPanel(QWidget *parent) : QWidget(parent) {}
+
+void TVELGradientPanel::SetColors(const QColor &start, const QColor &end) {
+    FStart = start;
+    FEnd = end;
+    update();
+}
+
+void TVELGradientPanel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, width(), 0);
+    g.setColorAt(0, FStart);
+    g.setColorAt(1, FEnd);
+    p.fillRect(rect(), g);
+}
+
+TVELShape::TVELShape(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TVELShape::SetBrushColor(const QColor &c) {
+    FBrush = c;
+    update();
+}
+
+void TVELShape::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(FBrush.darker(130), 2));
+    p.setBrush(FBrush);
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void TVELDisplayLabel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    emit Painted(!text().isEmpty());
+}
+
+QPixmap BustPicture(int width, int height) {
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = width, h = height;
+    QLinearGradient marble(0, 0, w, 0);
+    marble.setColorAt(0, QColor(250, 248, 240));
+    marble.setColorAt(0.6, QColor(215, 210, 200));
+    marble.setColorAt(1, QColor(160, 155, 150));
+    p.setPen(QPen(QColor(110, 105, 100), 1.2));
+    p.setBrush(marble);
+    // Pedestal.
+    p.drawRect(QRectF(w * 0.28, h * 0.86, w * 0.44, h * 0.12));
+    p.drawRect(QRectF(w * 0.36, h * 0.78, w * 0.28, h * 0.08));
+    // Shoulders and chest.
+    QPainterPath chest;
+    chest.moveTo(w * 0.08, h * 0.78);
+    chest.cubicTo(w * 0.10, h * 0.58, w * 0.30, h * 0.52, w * 0.40, h * 0.50);
+    chest.lineTo(w * 0.60, h * 0.50);
+    chest.cubicTo(w * 0.70, h * 0.52, w * 0.90, h * 0.58, w * 0.92, h * 0.78);
+    chest.closeSubpath();
+    p.drawPath(chest);
+    // Neck.
+    p.drawRect(QRectF(w * 0.42, h * 0.38, w * 0.16, h * 0.14));
+    // Head with a hint of hair.
+    p.drawEllipse(QRectF(w * 0.32, h * 0.06, w * 0.36, h * 0.38));
+    p.setBrush(QColor(190, 185, 175));
+    QPainterPath hair;
+    hair.moveTo(w * 0.33, h * 0.22);
+    hair.cubicTo(w * 0.34, h * 0.04, w * 0.66, h * 0.04, w * 0.67, h * 0.22);
+    hair.cubicTo(w * 0.58, h * 0.13, w * 0.42, h * 0.13, w * 0.33, h * 0.22);
+    p.drawPath(hair);
+    // Closed eyes and a calm mouth: a thinker.
+    p.setPen(QPen(QColor(120, 115, 110), 1.2));
+    p.drawArc(QRectF(w * 0.39, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
+    p.drawArc(QRectF(w * 0.53, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(w * 0.46, h * 0.35), QPointF(w * 0.54, h * 0.35));
+    return pm;
+}
+
+// ---------------------------------------------------------------- page
+
+TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(0, parent), FEngine(Random::Source()) {
+    grdT1L = Named(new TVELGradientPanel(this), "grdT1L");
+    grdT1L->setGeometry(0, 0, 12, 329);
+    grdT1R = Named(new TVELGradientPanel(this), "grdT1R");
+    grdT1R->setGeometry(611, 0, 12, 329);
+    grdT1R->SetColors(Qt::blue, Qt::yellow);
+    ShpT1Dco1 = Named(new TVELShape(this), "ShpT1Dco1");
+    ShpT1Dco1->setGeometry(462, 168, 150, 150);
+    imtT1MTBustDeco = Named(new QLabel(this), "imtT1MTBustDeco");
+    imtT1MTBustDeco->setPixmap(BustPicture(110, 140));
+    imtT1MTBustDeco->setGeometry(482, 172, 110, 140);
+    imtT1MTBustDeco->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblMsg = Named(new QLabel(QStringLiteral("MerkText:"), this), "lblMsg");
+    lblMsg->setToolTip(QStringLiteral("Zu merkender Text"));
+    lblMsg->setGeometry(24, 40, 130, 30);
+    lblAnzeige = Named(new TVELDisplayLabel(this), "lblAnzeige");
+    lblAnzeige->setFont(TimesBold(24));
+    lblAnzeige->setGeometry(160, 30, 440, 48);
+    lblGesehen = Named(new QLabel(QStringLiteral("Gesehen:"), this), "lblGesehen");
+    lblGesehen->setToolTip(QStringLiteral("hier Merktext eingeben"));
+    lblGesehen->setGeometry(24, 110, 130, 30);
+    edtKurzzeit = Named(new QLineEdit(this), "edtKurzzeit");
+    edtKurzzeit->setFont(TimesBold(24));
+    edtKurzzeit->setStyleSheet(QStringLiteral("QLineEdit { color: #00FFFF; background: #202040; }"
+                                              "QLineEdit:disabled { color: #408080; background: #303048; }"));
+    edtKurzzeit->setGeometry(160, 102, 300, 48);
+    edtKurzzeit->installEventFilter(this);
+    connect(edtKurzzeit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!FUpperCase) return;
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int pos = edtKurzzeit->cursorPosition();
+        edtKurzzeit->setText(upper);
+        edtKurzzeit->setCursorPosition(pos);
+    });
+    btnBestaetTst0 = Named(new QPushButton(QIcon(CheckGlyph()), QStringLiteral("Bestätigen"), this), "btnBestaetTst0");
+    btnBestaetTst0->setGeometry(470, 106, 136, 40);
+    btnBestaetTst0->setFocusPolicy(Qt::NoFocus);
+    connect(btnBestaetTst0, &QPushButton::clicked, this, &TMemoriseTextPage::btnBestaetTst0Click);
+
+    GrpBxTst0MerkTxtArt = Named(new QGroupBox(QStringLiteral(" Merktext-Art: "), this), "GrpBxTst0MerkTxtArt");
+    GrpBxTst0MerkTxtArt->setGeometry(24, 170, 250, 140);
+    auto *lay = new QVBoxLayout(GrpBxTst0MerkTxtArt);
+    rbTst0OptnPseudowo = Named(new QRadioButton(QStringLiteral("Pseudoworte"), GrpBxTst0MerkTxtArt), "rbTst0OptnPseudowo");
+    rbTst0OptnBuchst = Named(new QRadioButton(QStringLiteral("Buchstaben"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuchst");
+    rbTst0OptnZahlen = Named(new QRadioButton(QStringLiteral("Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnZahlen");
+    rbTst0OptnBuUZahlen =
+        Named(new QRadioButton(QStringLiteral("Buchstaben und Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuUZahlen");
+    for (auto *rb : {rbTst0OptnPseudowo, rbTst0OptnBuchst, rbTst0OptnZahlen, rbTst0OptnBuUZahlen}) {
+        lay->addWidget(rb);
+        rb->setFocusPolicy(Qt::NoFocus);
+        connect(rb, &QRadioButton::clicked, this, &TMemoriseTextPage::Tst0GrpBxChangeWoMo);
+    }
+    rbTst0OptnPseudowo->setChecked(true);
+    rbTst0OptnBuUZahlen->setVisible(false);
+
+    pnlVisuellTst0 = Named(new QFrame(this), "pnlVisuellTst0");
+    pnlVisuellTst0->setGeometry(290, 180, 120, 30);
+    chkVisuellTst0 = Named(new QCheckBox(QStringLiteral("visuell"), pnlVisuellTst0), "chkVisuellTst0");
+    chkVisuellTst0->setGeometry(4, 4, 110, 22);
+    connect(chkVisuellTst0, &QCheckBox::clicked, this, &TMemoriseTextPage::chkVisuellTst0Click);
+    pnlVisuellTst0->setVisible(false);
+}
+
+TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {
+    if (rbTst0OptnBuUZahlen->isChecked()) return Tst0OptnBuUZahlnGrKl;
+    if (rbTst0OptnZahlen->isChecked()) return Tst0OptnZahln;
+    if (rbTst0OptnBuchst->isChecked()) return Tst0OptnBu;
+    if (rbTst0OptnPseudowo->isChecked()) return Tst0OptnPseudoWo;
+    return Tst0OptnNone;
+}
+
+void TMemoriseTextPage::SetAnswerUpperCase(bool upper) { FUpperCase = upper; }
+
+void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) {
+    // 1.
+    FEngine.StartRun();
+    if (Shell()) Shell()->DisplayTimer()->stop();
+    // 2.
+    if (Shell()) Shell()->MessagePanel()->Clear();
+    lblAnzeige->clear();
+    edtKurzzeit->clear();
+    // 3.
+    SetAnswerUpperCase(Kind != Tst0OptnBuUZahlnGrKl);
+    // 4.
+    TVELPTstEinstellDta rec;
+    SetEinstellTstArt(rec, ttMT);
+    rec.SetOptionTst0(Kind);
+    SetEinstellWerte(rec, Kind, -1, -1, false, false);
+    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, QString::fromUtf8(LevelLabel));
+}
+
+void TMemoriseTextPage::MTChangeOptions(bool Visual) {
+    const TVELTxtOptionTst0 kind = GetTst0WoMo();
+    FEngine.StartRun();
+    if (Shell()) Shell()->DisplayTimer()->stop();
+    if (Shell()) Shell()->MessagePanel()->Clear();
+    lblAnzeige->clear();
+    edtKurzzeit->clear();
+    TVELPTstEinstellDta rec;
+    SetEinstellTstArt(rec, ttMT);
+    rec.SetOptionTst0(kind);
+    SetEinstellWerte(rec, kind, -1, -1, false, false);
+    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, QString::fromUtf8(LevelLabel));
+    FEngine.SetTimeFactor(Visual ? TMemoriseTextEngine::VisualTimeFactor : TMemoriseTextEngine::NormalTimeFactor);
+    if (Shell()) Shell()->g0SetOnNaechster();
+}
+
+void TMemoriseTextPage::MTNewTask(TVELTxtOptionTst0 Kind) {
+    // 1.
+    edtKurzzeit->setEnabled(false);
+    if (Shell()) Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    edtKurzzeit->clear();
+    if (Shell()) Shell()->MessagePanel()->Clear();
+    // 2. and 3.
+    lblAnzeige->setText(FEngine.NewTask(Kind));
+    // The string is on screen before its time starts.
+    lblAnzeige->repaint();
+    // 4. and 5.
+    if (Shell()) {
+        QTimer *t = Shell()->DisplayTimer();
+        t->setInterval(FEngine.DisplayTimeMs());
+        t->start();
+        Shell()->EnableNextButton(false, false);
+    }
+    edtKurzzeit->setEnabled(false);
+    FEngine.SetAnswered(false);
+}
+
+void TMemoriseTextPage::MTEndDisplay() {
+    if (Shell()) Shell()->DisplayTimer()->stop();
+    lblAnzeige->clear();
+    lblAnzeige->repaint();
+    edtKurzzeit->clear();
+    edtKurzzeit->setEnabled(true);
+    edtKurzzeit->setFocus();
+}
+
+void TMemoriseTextPage::MTCheckAnswer(int Key) {
+    // 1.
+    if (FEngine.Answered()) {
+        if (Key != Qt::Key_Tab && Shell()) Shell()->NoDoubleEntryNotice();
+        return;
+    }
+    // 2.
+    if (Shell()) Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    if (!IsEnter(Key)) return;
+    // 3.
+    if (edtKurzzeit->text().isEmpty()) {
+        if (Shell()) Shell()->AnzeigeAnforderungMindEinZeichenEigeb();
+        return;
+    }
+    // 4.
+    FEngine.SetAnswered(true);
+    if (Shell()) {
+        Shell()->DisplayTimer()->stop();
+        Shell()->EnableNextButton(true, true);
+    }
+    // 5. and 6.
+    const TVELTxtOptionTst0 kind = GetTst0WoMo();
+    if (FEngine.IsRight(edtKurzzeit->text(), kind)) {
+        if (Shell()) Shell()->ReportAnswer(true, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
+    } else {
+        lblAnzeige->setText(FEngine.ExpectedText());
+        if (Shell()) Shell()->ReportAnswer(false, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
+    }
+}
+
+void TMemoriseTextPage::FirstShow() {
+    MTStartRun(GetTst0WoMo());
+    FEngine.SetTimeFactor(TMemoriseTextEngine::NormalTimeFactor);
+    if (Shell()) {
+        Shell()->DisplayTimer()->stop();
+        Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+        Shell()->MessagePanel()->Clear();
+    }
+    lblAnzeige->clear();
+    edtKurzzeit->clear();
+    SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
+}
+
+void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {
+    MTChangeOptions(chkVisuellTst0->isChecked());
+    SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
+    if (Shell()) Shell()->ChangeTstMode4All();
+}
+
+void TMemoriseTextPage::chkVisuellTst0Click() {
+    MTChangeOptions(chkVisuellTst0->isChecked());
+    if (Shell()) Shell()->ChangeTstMode4All();
+}
+
+void TMemoriseTextPage::btnBestaetTst0Click() {
+    MTCheckAnswer(Qt::Key_Return);
+    if (edtKurzzeit->isEnabled() && edtKurzzeit->isVisible()) edtKurzzeit->setFocus();
+}
+
+bool TMemoriseTextPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == edtKurzzeit) {
+        if (event->type() == QEvent::KeyPress) {
+            // Enter is swallowed on press; the answer is checked on release.
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (IsEnter(ke->key())) return true;
+            // After an answer the field takes no more text.
+            if (FEngine.Answered() && ke->key() != Qt::Key_Tab && !ke->text().isEmpty()) return true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (!ke->isAutoRepeat()) MTCheckAnswer(ke->key());
+        }
+    }
+    return TExercisePage::eventFilter(watched, event);
+}
+
+void TMemoriseTextPage::StartRun() { MTStartRun(GetTst0WoMo()); }
+
+void TMemoriseTextPage::NewTask() { MTNewTask(GetTst0WoMo()); }
+
+void TMemoriseTextPage::DisplayTimerTick() { MTEndDisplay(); }
+
+QList<QPair<int, QPoint>> TMemoriseTextPage::InstructionMarkers() const {
+    return {{1, QPoint(width() - 18, height() - 18)},
+            {2, QPoint(lblAnzeige->x() + 10, lblAnzeige->y() + 10)},
+            {3, QPoint(edtKurzzeit->x() + 12, edtKurzzeit->y() + 12)},
+            {4, QPoint(btnBestaetTst0->x() + 12, btnBestaetTst0->y() + 12)}};
+}
+
+} // namespace kog

@@ -1,0 +1,120 @@
+#pragma once
+// Page 0, "Test 1": the memorise-text exercise. A string is shown for a time
+// that grows with its length, then hidden; the player types it from memory.
+#include "declarations.h"
+#include "exercise_page.h"
+#include "memorise_text_engine.h"
+
+#include <QLabel>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kog {
+
+// A horizontal gradient panel of the page decoration.
+class TVELGradientPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TVELGradientPanel(QWidget *parent = nullptr);
+    void SetColors(const QColor &start, const QColor &end);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor FStart{Qt::yellow};
+    QColor FEnd{Qt::blue};
+};
+
+// An ellipse shape of the page decoration.
+class TVELShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TVELShape(QWidget *parent = nullptr);
+    void SetBrushColor(const QColor &c);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor FBrush{Qt::yellow};
+};
+
+// The label that shows the string; it reports each paint with or without text,
+// so the time the string is really visible can be measured.
+class TVELDisplayLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void Painted(bool withText);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+class TMemoriseTextPage : public TExercisePage {
+    Q_OBJECT
+public:
+    explicit TMemoriseTextPage(QWidget *parent = nullptr);
+
+    TVELTxtOptionTst0 GetTst0WoMo() const;
+    TMemoriseTextEngine &Engine() { return FEngine; }
+
+    // Engine operations.
+    void MTStartRun(TVELTxtOptionTst0 Kind);
+    void MTChangeOptions(bool Visual);
+    void MTNewTask(TVELTxtOptionTst0 Kind);
+    void MTEndDisplay();
+    void MTCheckAnswer(int Key);
+    // The first showing of the main window: a fresh run, normal time factor,
+    // cleared displays.
+    void FirstShow();
+
+    // Shell hooks.
+    void StartRun() override;
+    void NewTask() override;
+    void DisplayTimerTick() override;
+    QList<QPair<int, QPoint>> InstructionMarkers() const override;
+
+    QLabel *lblMsg = nullptr;
+    TVELDisplayLabel *lblAnzeige = nullptr;
+    QLabel *lblGesehen = nullptr;
+    QLineEdit *edtKurzzeit = nullptr;
+    QPushButton *btnBestaetTst0 = nullptr;
+    QGroupBox *GrpBxTst0MerkTxtArt = nullptr;
+    QRadioButton *rbTst0OptnPseudowo = nullptr;
+    QRadioButton *rbTst0OptnBuchst = nullptr;
+    QRadioButton *rbTst0OptnZahlen = nullptr;
+    QRadioButton *rbTst0OptnBuUZahlen = nullptr;
+    QFrame *pnlVisuellTst0 = nullptr;
+    QCheckBox *chkVisuellTst0 = nullptr;
+    TVELGradientPanel *grdT1L = nullptr;
+    TVELGradientPanel *grdT1R = nullptr;
+    TVELShape *ShpT1Dco1 = nullptr;
+    QLabel *imtT1MTBustDeco = nullptr;
+
+public slots:
+    void Tst0GrpBxChangeWoMo();
+    void chkVisuellTst0Click();
+    void btnBestaetTst0Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void SetAnswerUpperCase(bool upper);
+    bool FUpperCase = true;
+    TMemoriseTextEngine FEngine;
+};
+
+// The decorative bust of the page, drawn by the program.
+QPixmap BustPicture(int width, int height);
+
+} // namespace kog
