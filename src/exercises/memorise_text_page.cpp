@@ -311,15 +311,18 @@ void TMemoriseTextPage::FirstShow() {
     SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
 }
 
+// The run being left is offered for saving before the options restart the
+// run statistics; the other way round its answers would be gone before the
+// offer and nothing could ever be saved.
 void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {
+    if (Shell()) Shell()->ChangeTstMode4All();
     MTChangeOptions(chkVisuellTst0->isChecked());
     SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
-    if (Shell()) Shell()->ChangeTstMode4All();
 }
 
 void TMemoriseTextPage::chkVisuellTst0Click() {
-    MTChangeOptions(chkVisuellTst0->isChecked());
     if (Shell()) Shell()->ChangeTstMode4All();
+    MTChangeOptions(chkVisuellTst0->isChecked());
 }
 
 void TMemoriseTextPage::btnBestaetTst0Click() {

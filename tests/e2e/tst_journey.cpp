@@ -1,0 +1,170 @@
+// A player's journey through the memorise-text exercise, from the start of the
+// program to a stored result found again after a restart.
+#include "dialogs.h"
+#include "glyph_button.h"
+#include "ldm1.h"
+#include "main_window.h"
+#include "memorise_text_page.h"
+#include "message_panel.h"
+#include "programfolder.h"
+#include "run_stats.h"
+#include "startup.h"
+#include "stat_windows.h"
+#include "test_end_dialog.h"
+#include "vel_tabset.h"
+#include "velini.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kog;
+
+class TstJourney : public QObject {
+    Q_OBJECT
+
+    QStringList messages;
+
+    static void StartWindows(TProgramWindows &pw) {
+        pw = CreateProgramWindows();
+        pw.frmMain->show();
+        QVERIFY(QTest::qWaitForWindowActive(pw.frmMain));
+        // The run clock ticks when the test says so.
+        pw.frmMain->tmrStatistZeit->setInterval(24 * 3600 * 1000);
+    }
+
+private slots:
+    void initTestCase() {
+        SetDialogHandler([this](const TDialogRequest &r) {
+            messages << r.text;
+            return TModalResult::mrNo;
+        });
+    }
+
+    void playStoreRestartAndLookUp() {
+        InitUnits();
+        QDir(ProgramDataFolder()).removeRecursively();
+        {
+            // A short count-down from the settings file.
+            TVELIniEx ini;
+            ini.WriteBool(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCntDwnAn"), true);
+            ini.WriteInteger(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCnDwnSec"), 3);
+        }
+        TProgramWindows pw;
+        StartWindows(pw);
+        TfrmMain *w = pw.frmMain;
+        TMemoriseTextPage *page = w->MemoriseTextPage();
+        QVERIFY(page);
+
+        // Tab 1 is selected; clicking it again changes nothing.
+        QCOMPARE(w->TabSet1->TabIndex(), 0);
+        QTest::mouseClick(w->TabSet1, Qt::LeftButton, {}, w->TabSet1->tabRect(0).center());
+        QTRY_VERIFY(w->btnNaechster->isEnabled());
+        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
+
+        // First task: read the string while it is shown, type it after it is gone.
+        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test läuft"));
+        const QString shown = page->lblAnzeige->text();
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(!page->edtKurzzeit->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page->lblAnzeige->text().isEmpty(), 5000); // the display time ends
+        QVERIFY(page->edtKurzzeit->hasFocus());
+        QTest::keyClicks(page->edtKurzzeit, shown.toLower());
+        QTest::keyPress(page->edtKurzzeit, Qt::Key_Return);
+        QTest::keyRelease(page->edtKurzzeit, Qt::Key_Return);
+        QCOMPARE(w->PnlBigMsg1->Caption(), QStringLiteral("** ! RICHTIG ! **"));
+        QVERIFY(w->btnNaechster->hasFocus());
+        w->tmrStatistZeitTimer(); // a second passes: the live score shows
+        QVERIFY(w->edtTDsp->text() != QStringLiteral("0"));
+        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:2"));
+
+        // Second task: a wrong answer shows the string again.
+        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        const QString second = page->lblAnzeige->text();
+        QCOMPARE(second.size(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(page->lblAnzeige->text().isEmpty(), 5000);
+        QTest::keyClicks(page->edtKurzzeit, QStringLiteral("QQQQ"));
+        QTest::keyPress(page->edtKurzzeit, Qt::Key_Return);
+        QTest::keyRelease(page->edtKurzzeit, Qt::Key_Return);
+        QCOMPARE(w->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
+        QCOMPARE(page->lblAnzeige->text(), second);
+
+        // The count-down of 3 s runs out at the fourth tick; the test-end
+        // dialog holds back the first Enter, then "&OK" stores the result.
+        w->tmrStatistZeitTimer();
+        w->tmrStatistZeitTimer();
+        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:0"));
+        const double expectedScore = CalcStatParam().rKennzahl;
+        double shownScore = -1;
+        bool lockHeld = false;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<TfmTstEnde *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            shownScore = dlg->KZ();
+            QTest::keyClick(dlg, Qt::Key_Return);
+            lockHeld = dlg->isVisible();
+            QTest::mouseClick(dlg->BitBtn1, Qt::LeftButton);
+            lockHeld = lockHeld && dlg->isVisible();
+            dlg->tmrZumachErlaubTimer();
+            QTest::mouseClick(dlg->BitBtn1, Qt::LeftButton);
+        });
+        w->tmrStatistZeitTimer();
+        QVERIFY(lockHeld);
+        QVERIFY(!w->IsRunRunning());
+        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QVERIFY(qAbs(shownScore - expectedScore) < 0.02); // one more tick went into the score
+        QVERIFY(w->FLockVonTstEnde);
+
+        // The stored row is in the results file at once.
+        {
+            TLDM1 reader;
+            reader.Open();
+            QCOMPARE(reader.cdsErgeb->RecordCount(), 1);
+            reader.cdsErgeb->First();
+            auto f = [&](const char *name) -> TField & { return reader.cdsErgeb->FieldByName(QString::fromLatin1(name)); };
+            QCOMPARE(f("FTstNr").AsInteger(), 0);
+            QCOMPARE(f("FTP1").AsInteger(), int(Tst0OptnPseudoWo));
+            QCOMPARE(f("FTZt").AsInteger(), 3);
+            QCOMPARE(f("FKZWert").AsFloat(), RoundKennzahl(shownScore));
+            QVERIFY(f("FKZWert").AsFloat() > 0);
+        }
+
+        // Alt+X, then a new start finds the row.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!w->isVisible());
+        DestroyProgramWindows(pw);
+        InitKindUnit();
+        InitDeclarationsUnit();
+        StartWindows(pw);
+        QCOMPARE(pw.LDM1->cdsErgeb->RecordCount(), 1);
+
+        // Ctrl+K in the new run: nothing answered yet.
+        QStringList stat;
+        TfrmStat0::OnShown = [&stat](TfrmStat0 *dlg) {
+            stat << dlg->lblTstNrAzg->text() << dlg->lblAnzVersAzg->text() << dlg->lblKennzahlAnz->text();
+            dlg->close();
+        };
+        pw.frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pw.frmMain));
+        QTest::keyClick(pw.frmMain, Qt::Key_K, Qt::ControlModifier);
+        TfrmStat0::OnShown = nullptr;
+        QCOMPARE(stat, (QStringList{"1", "0", "     0.000"}));
+        pw.frmMain->close();
+        DestroyProgramWindows(pw);
+        ReleaseSharedIni();
+    }
+};
+
+int main(int argc, char **argv) {
+    TKogApplication app(argc, argv);
+    TstJourney tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_journey.moc"
