@@ -214,6 +214,9 @@ void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) {
     edtKurzzeit->clear();
     // 3.
     SetAnswerUpperCase(Kind != Tst0OptnBuUZahlnGrKl);
+    FRunKind = Kind;
+    // No task is open: the field takes an answer only after a string was shown.
+    edtKurzzeit->setEnabled(false);
     // 4.
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, ttMT);
@@ -235,6 +238,8 @@ void TMemoriseTextPage::MTChangeOptions(bool Visual) {
     SetEinstellWerte(rec, kind, -1, -1, false, false);
     StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, QString::fromUtf8(LevelLabel));
     FEngine.SetTimeFactor(Visual ? TMemoriseTextEngine::VisualTimeFactor : TMemoriseTextEngine::NormalTimeFactor);
+    FRunKind = kind;
+    edtKurzzeit->setEnabled(false);
     if (Shell()) Shell()->g0SetOnNaechster();
 }
 
@@ -315,6 +320,8 @@ void TMemoriseTextPage::FirstShow() {
 // run statistics; the other way round its answers would be gone before the
 // offer and nothing could ever be saved.
 void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {
+    // A click on the kind already chosen changes nothing.
+    if (GetTst0WoMo() == FRunKind) return;
     if (Shell()) Shell()->ChangeTstMode4All();
     MTChangeOptions(chkVisuellTst0->isChecked());
     SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);

@@ -111,6 +111,7 @@ protected:
 private:
     void SetAnswerUpperCase(bool upper);
     bool FUpperCase = true;
+    TVELTxtOptionTst0 FRunKind = Tst0OptnPseudoWo;
     TMemoriseTextEngine FEngine;
 };
 

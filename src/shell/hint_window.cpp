@@ -152,7 +152,8 @@ std::function<QPixmap(int page)> TfrmHinweis1::PagePicture;
 TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmHinweis1"));
     setWindowTitle(QString::fromUtf8(txt::HinwCaption));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // The window draws its own gradient caption, so it has no system title bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kClientW, kCaptionH + kClientH);
     setFont(MakeFont("Arial", 13, false));
     SetColors(this, ToQColor(cl::clPurple), Qt::white);

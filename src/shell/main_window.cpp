@@ -611,9 +611,13 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
     if (!TabSetTriggered) {
         if (!TVELKOGZuordnngsStrg::HasTabSetIdx(ZielTstArt))
             throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
+        // The flag is cleared even when the save offer of the tab change fails.
         FTabSet1DisableClickEvent = true;
+        struct ClearFlag {
+            bool &flag;
+            ~ClearFlag() { flag = false; }
+        } clearFlag{FTabSet1DisableClickEvent};
         TabSet1->SetTabIndex(TVELKOGZuordnngsStrg::GetTabSetTabNo(ZielTstArt) - 1);
-        FTabSet1DisableClickEvent = false;
         // A switch by menu or selection panel makes the target the current
         // kind, so that resetting and saving act on the exercise shown.
         AktTstArt = ZielTstArt;

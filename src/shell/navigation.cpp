@@ -85,7 +85,7 @@ void TfrmMain::BuildSelectionPanel() {
     lblAuswhl_pnlBewegUeberschr->setFont(TimesFont(24));
     lblAuswhl_pnlBewegUeberschr->setStyleSheet(
         QStringLiteral("background: yellow; color: fuchsia; border: 2px solid navy;"));
-    lblAuswhl_pnlBewegUeberschr->setGeometry(20, 14, 300, 34);
+    lblAuswhl_pnlBewegUeberschr->setGeometry(20, 14, 300, 36);
 
     struct Row {
         QLabel **label;
@@ -107,16 +107,16 @@ void TfrmMain::BuildSelectionPanel() {
         bullet->setGeometry(22, y + 8, 16, 16);
         auto *lbl = new QLabel(inner);
         lbl->setObjectName(QString::fromLatin1(row.name));
-        lbl->setFont(TimesFont(26));
+        lbl->setFont(TimesFont(28));
         lbl->setTextFormat(Qt::RichText);
         lbl->setText(LabelText(row.action->text(), "blue"));
-        lbl->setGeometry(44, y, 290, 31);
+        lbl->setGeometry(44, y, 290, 32);
         lbl->setCursor(Qt::PointingHandCursor);
         lbl->setAttribute(Qt::WA_Hover);
         QAction *a = row.action;
         connect(a, &QAction::changed, lbl, [lbl, a] {
-            lbl->setText(LabelText(a->text(), "blue"));
             lbl->setEnabled(a->isEnabled());
+            lbl->setText(LabelText(a->text(), a->isEnabled() ? "blue" : "gray"));
         });
         FSelLabels.append({lbl, a});
         *row.label = lbl;
@@ -136,6 +136,10 @@ int TfrmMain::SlideStep() const { return (pnlBeweg->height() / 2 + height() / 2)
 bool TfrmMain::SlideRunning() const { return FSlideTimer->isActive(); }
 
 void TfrmMain::SlideSelectionIn(bool animate) {
+    // A slide out that is cut short still leaves the labels in their colours.
+    if (FSlideTimer->isActive() && FSlideOut)
+        for (const auto &entry : FSelLabels)
+            entry.first->setText(LabelText(entry.second->text(), entry.second->isEnabled() ? "blue" : "gray"));
     FSlideTimer->stop();
     pnlBeweg->hide();
     pnlBeweg->move((width() - pnlBeweg->width()) / 2, height() - 10);
@@ -188,7 +192,8 @@ void TfrmMain::SlideTick() {
     // The panel is down again.
     imgWahlGriff->show();
     pnlBeweg->hide();
-    for (const auto &entry : FSelLabels) entry.first->setText(LabelText(entry.second->text(), "blue"));
+    for (const auto &entry : FSelLabels)
+        entry.first->setText(LabelText(entry.second->text(), entry.second->isEnabled() ? "blue" : "gray"));
     FPnlBewegIstOben = false;
 }
 
@@ -268,9 +273,13 @@ bool TfrmMain::NavigationEvent(QObject *watched, QEvent *event) {
         if (watched != lbl) continue;
         switch (event->type()) {
         case QEvent::Enter:
-        case QEvent::HoverEnter: lbl->setText(LabelText(action->text(), "red")); break;
+        case QEvent::HoverEnter:
+            if (lbl->isEnabled()) lbl->setText(LabelText(action->text(), "red"));
+            break;
         case QEvent::Leave:
-        case QEvent::HoverLeave: lbl->setText(LabelText(action->text(), "blue")); break;
+        case QEvent::HoverLeave:
+            if (lbl->isEnabled()) lbl->setText(LabelText(action->text(), "blue"));
+            break;
         case QEvent::MouseButtonRelease:
             if (lbl->isEnabled() && lbl->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
                 action->trigger();

@@ -263,13 +263,32 @@ void TfrmMain::SaveRunResult(bool ask) {
     const TStatParam stat = CalcStatParam();
     TVELPTstEinstellDta rec;
     GetAktTstEinstellDta(rec);
+    // An option control has already changed when its change offers the run for
+    // saving: the options stored are those the run was played with.
+    if (GetEinstellTstArt(rec) == GetEinstellTstArt(stat.TstEinstllDta)) {
+        std::int32_t i1 = 0, i2 = 0, tm = 0, curTm = 0;
+        bool b1 = false, b2 = false;
+        GetEinstellWerte(stat.TstEinstllDta, i1, i2, tm, b1, b2);
+        std::int32_t c1 = 0, c2 = 0;
+        bool cb1 = false, cb2 = false;
+        GetEinstellWerte(rec, c1, c2, curTm, cb1, cb2);
+        const TVELTstArt kind = GetEinstellTstArt(rec);
+        rec = stat.TstEinstllDta;
+        SetEinstellTstArt(rec, kind);
+        SetEinstellWerte(rec, i1, i2, curTm, b1, b2);
+    }
     // 2. A run without answers is never saved.
     if (stat.iAnzVers == 0) return;
-    // 3.
-    if (ask &&
-        MessageDlg(QString::fromUtf8(QstSaveResult), TMsgDlgType::mtInformation, TMsgDlgButtons::mbYesNo) !=
-            TModalResult::mrYes)
-        return;
+    // 3. The run clock rests while the question is open, so the count-down
+    // cannot end the run (and save it) in the middle of it.
+    if (ask) {
+        const bool clockRunning = tmrStatistZeit->isActive();
+        tmrStatistZeit->stop();
+        const TModalResult answer =
+            MessageDlg(QString::fromUtf8(QstSaveResult), TMsgDlgType::mtInformation, TMsgDlgButtons::mbYesNo);
+        if (clockRunning) tmrStatistZeit->start();
+        if (answer != TModalResult::mrYes) return;
+    }
     if (FLDM1) FLDM1->SaveErgStatParm(rec, stat);
 }
 
@@ -357,8 +376,7 @@ void TfrmMain::OpenSounds() {
     for (const auto &[player, file] : players) {
         const QString name = ProgramFolder() + QString::fromLatin1(file);
         if (!player->Open(name)) {
-            MessageDlg(QString::fromUtf8(MsgSoundError) + QStringLiteral(": ") + name, TMsgDlgType::mtWarning,
-                       TMsgDlgButtons::mbOK);
+            ShowMessage(QString::fromUtf8(MsgSoundError) + QStringLiteral(": ") + name);
             for (const auto &p : players) p.first->Close();
             return;
         }
@@ -372,10 +390,8 @@ void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
     const int page = ntbkMain->currentIndex();
     if (Right) {
         // 2.
-        PnlBigMsg1->ShowOK();
-        QCoreApplication::processEvents();
-        SndDoPlaySnd4OK();
-        ShowGesichtImgOK(isOK);
+        // The level steps up before pending messages run, so nothing that
+        // runs meanwhile (a reset at the end of the time) sees the old level.
         if (page == PageFaces) {
             if (Level < FacesMaxLevel) ++Level;
         } else if (page == PageGraphic) {
@@ -383,6 +399,10 @@ void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
         } else {
             ++Level;
         }
+        PnlBigMsg1->ShowOK();
+        QCoreApplication::processEvents();
+        SndDoPlaySnd4OK();
+        ShowGesichtImgOK(isOK);
     } else {
         // 3.
         PnlBigMsg1->ShowFalse();

@@ -27,6 +27,7 @@ class TstMemoriseText : public QObject {
     std::unique_ptr<TLDM1> dm;
     TMemoriseTextPage *page = nullptr;
     QStringList questions;
+    TModalResult reply = TModalResult::mrNo;
 
     // One task: the next-button, the end of the display, an answer and Enter.
     QString PlayTask(const QString &answerOverride = QString(), bool useOverride = false) {
@@ -47,9 +48,10 @@ private slots:
         QDir(ProgramDataFolder()).removeRecursively();
         QFile::remove(SettingsFileName());
         questions.clear();
+        reply = TModalResult::mrNo;
         SetDialogHandler([this](const TDialogRequest &r) {
             questions << r.text;
-            return TModalResult::mrNo;
+            return reply;
         });
         InitKindUnit();
         InitDeclarationsUnit();
@@ -224,9 +226,23 @@ private slots:
         PlayTask();
         QCOMPARE(page->Engine().Level(), 5);
         QCOMPARE(CalcStatParam().iAnzVers, 2);
-        // The run is offered for saving before the option restarts it.
+        // The run is offered for saving before the option restarts it, and
+        // it is stored with the kind it was played with.
+        reply = TModalResult::mrYes;
         page->rbTst0OptnZahlen->click();
         QCOMPARE(questions, QStringList{QStringLiteral("Testergebnis speichern?")});
+        {
+            TLDM1 reader;
+            reader.Open();
+            QCOMPARE(reader.cdsErgeb->RecordCount(), 1);
+            reader.cdsErgeb->First();
+            QCOMPARE(reader.cdsErgeb->FieldByName(QStringLiteral("FTP1")).AsInteger(), int(Tst0OptnPseudoWo));
+        }
+        reply = TModalResult::mrNo;
+        // Clicking the kind already chosen changes nothing.
+        questions.clear();
+        page->rbTst0OptnZahlen->click();
+        QVERIFY(questions.isEmpty());
         QCOMPARE(page->Engine().Level(), 3);
         QCOMPARE(CalcStatParam().iAnzVers, 0);
         QCOMPARE(RunStats.FTstEinstellDta.OptionTst0(), Tst0OptnZahln);
