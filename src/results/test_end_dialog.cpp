@@ -1,5 +1,7 @@
 #include "test_end_dialog.h"
 
+#include "ui_helpers.h"
+
 #include "run_stats.h"
 
 #include <QApplication>
@@ -30,12 +32,7 @@ const char *const TxtKZBeschrbg = "Kennzahl %1-Min. Test:";
 
 std::function<bool(double, int)> TestEndDialogOpener;
 
-QFont MakeFont(const char *family, int pixelSize) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
+QFont BoldFont(const char *family, int pixelSize) { return MakeFont(family, pixelSize, true); }
 
 // The score label: yellow text in a navy frame with rounded corners and a
 // teal shadow to the lower left, on a transparent ground.
@@ -138,7 +135,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     setModal(true);
     setWindowTitle(QString::fromUtf8(TxtCaption));
     setFixedSize(385, 284);
-    setFont(MakeFont("Arial", 13));
+    setFont(BoldFont("Arial", 13));
 
     auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -159,20 +156,20 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     Label1 = new QLabel(QString::fromUtf8(TxtLabel1), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(MakeFont("Times New Roman", 27));
+    Label1->setFont(BoldFont("Times New Roman", 27));
     redText(Label1);
     Label1->setGeometry(114, 8, 268, 34);
     Label1->setAlignment(Qt::AlignCenter);
 
     lblKZBeschrbg = new QLabel(Panel1);
     lblKZBeschrbg->setObjectName(QStringLiteral("lblKZBeschrbg"));
-    lblKZBeschrbg->setFont(MakeFont("Times New Roman", 21));
+    lblKZBeschrbg->setFont(BoldFont("Times New Roman", 21));
     redText(lblKZBeschrbg);
     lblKZBeschrbg->setGeometry(124, 52, 258, 28);
 
     lblKZ = new TKZLabel(Panel1);
     lblKZ->setObjectName(QStringLiteral("lblKZ"));
-    lblKZ->setFont(MakeFont("Times New Roman", 28));
+    lblKZ->setFont(BoldFont("Times New Roman", 28));
     lblKZ->setAttribute(Qt::WA_TranslucentBackground);
     lblKZ->setGeometry(170, 88, 140, 48);
 
@@ -183,7 +180,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     lblKZOld = new QLabel(QString::fromUtf8(TxtKZOld), Panel1);
     lblKZOld->setObjectName(QStringLiteral("lblKZOld"));
-    lblKZOld->setFont(MakeFont("Times New Roman", 19));
+    lblKZOld->setFont(BoldFont("Times New Roman", 19));
     lblKZOld->setGeometry(8, 166, 369, 28);
     lblKZOld->setAlignment(Qt::AlignCenter);
 

@@ -1,5 +1,7 @@
 #include "hint_window.h"
 
+#include "ui_helpers.h"
+
 #include "colors.h"
 #include "declarations.h"
 #include "startparams.h"
@@ -88,12 +90,6 @@ constexpr int kNtbkH = 241;
 constexpr int kPictureW = 350;
 constexpr int kMemoW = 174;
 
-QFont MakeFont(const char *family, int pixelSize, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 // `back` invalid: transparent on the parent. Edits take `back` as their base colour.
 void SetColors(QWidget *w, const QColor &back, const QColor &text, bool edit = false) {

@@ -19,6 +19,7 @@
 #include "stat_windows.h"
 #include "led.h"
 #include "resulttrim.h"
+#include "ui_helpers.h"
 #include "vel_tabset.h"
 
 #include <QAction>
@@ -57,27 +58,8 @@ const char *const ErrInvalidTstNo = "Ungültige Test-Nr!";
 const char *const ErrTabWechselUnknown = "ERR: TabWechsel unknown";
 const char *const ErrTabIndexNotAvailable = "Nicht verfügbarer Tab-Index!";
 
-QFont MakeFont(const char *family, int pixelSize, bool bold, bool italic = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
-void SetBackground(QWidget *w, const QColor &c) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-}
 
-void SetTextColor(QWidget *w, const QColor &c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    w->setPalette(pal);
-}
 
 } // namespace
 
