@@ -171,6 +171,17 @@ void TfrmMain::NextStep() {
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (NavigationEvent(watched, event)) return true;
     // Key preview of the window: the Enter that confirmed a reset is swallowed once.
+    // An Enter pressed in this window is a new keystroke (the confirming one was
+    // pressed in the question box): the question was answered otherwise, and
+    // this Enter must not be lost.
+    if (event->type() == QEvent::KeyPress && (FRuecksetzReturn || FLockVonTstEnde)) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (w && w->window() == this && IsEnter(ke->key()) && !ke->isAutoRepeat()) {
+            FRuecksetzReturn = false;
+            FLockVonTstEnde = false;
+        }
+    }
     if (event->type() == QEvent::KeyRelease && FRuecksetzReturn) {
         auto *w = qobject_cast<QWidget *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);

@@ -142,6 +142,21 @@ private slots:
         QCOMPARE(page->tasks, tasks + 1);
     }
 
+    // When the test-end dialog was closed with the mouse, the next Enter the
+    // player presses on the next-button is a keystroke of its own and acts.
+    void countDownRunOutThenAFreshEnterActs() {
+        w->SetZeit4CntDwnOO(true, 0);
+        SetTestEndDialogOpener([](double, int) { return false; });
+        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        w->tmrStatistZeitTimer();
+        QVERIFY(w->FLockVonTstEnde);
+        const int tasks = page->tasks;
+        w->btnNaechster->setFocus();
+        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QCOMPARE(page->tasks, tasks + 1);
+    }
+
     void storingFromTheTestEndDialog() {
         w->SetZeit4CntDwnOO(true, 0);
         SetTestEndDialogOpener([](double, int) { return true; });
@@ -166,6 +181,14 @@ private slots:
         QCOMPARE(page->tasks, tasks);
         QVERIFY(!w->FRuecksetzReturn);
         QCOMPARE(StoredRows(), 0); // a reset saves nothing
+        // Confirmed with the mouse: the player's next Enter is not swallowed.
+        w->mnuRuecksetzen->trigger();
+        QVERIFY(w->FRuecksetzReturn);
+        QTRY_VERIFY(w->btnNaechster->isEnabled());
+        w->btnNaechster->setFocus();
+        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QCOMPARE(page->tasks, tasks + 1);
         // Abort leaves the run alone.
         QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
         answer = TModalResult::mrAbort;
