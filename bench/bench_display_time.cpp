@@ -186,7 +186,7 @@ void Print(const std::vector<TModeResult> &results) {
     std::printf("\ntargets: p99 error <= %.1f ms (one 60 Hz frame), min error >= %.1f ms\n", FrameMs, EarlyLimitMs);
 
     std::printf("\nWhere the time goes (median / max, ms):\n");
-    std::printf("%-8s %22s %22s %22s\n", "mode", "show paint->timer on", "show paint->timer evt", "timer evt->hide paint");
+    std::printf("%-8s %22s %22s %22s\n", "mode", "show paint->task set", "show paint->timer evt", "timer evt->hide paint");
     for (const auto &r : results) {
         auto cell = [](const std::vector<double> &v) {
             if (v.empty()) return QStringLiteral("-");

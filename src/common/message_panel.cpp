@@ -1,21 +1,18 @@
 #include "message_panel.h"
 
+#include "ui_helpers.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kog {
 
 TVELPnlBigMsg::TVELPnlBigMsg(QWidget *parent) : QFrame(parent) {
-    constexpr int kHeight = 45;
-    constexpr int kWidth = 301;
     constexpr int kBevel = 3;
-    resize(kWidth, kHeight);
+    resize(DefaultWidth, DefaultHeight);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBevel);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize((kHeight - kBevel) / 2);
-    setFont(f);
+    setFont(MakeFont("Arial", (DefaultHeight - kBevel) / 2, true));
 }
 
 void TVELPnlBigMsg::SetCaption(const QString &Value) {

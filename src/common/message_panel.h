@@ -40,7 +40,9 @@ public:
     // Caption MessageFalse in ColorFalse.
     void ShowFalse();
 
-    QSize sizeHint() const override { return {301, 45}; }
+    static constexpr int DefaultWidth = 301;
+    static constexpr int DefaultHeight = 45;
+    QSize sizeHint() const override { return {DefaultWidth, DefaultHeight}; }
 
 signals:
     void DblClick();

@@ -1,4 +1,5 @@
 #include "notice_dialog.h"
+#include "ui_helpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,10 +36,7 @@ TfrmDialg1::TfrmDialg1(QWidget *parent)
     btnBitOK->installEventFilter(this);
 
     // Centred on the screen, not on the window behind it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterOnScreen(this);
 }
 
 bool TfrmDialg1::eventFilter(QObject *watched, QEvent *event) {

@@ -45,7 +45,7 @@ bool ForceDir(const QString &Folder, bool Raise) {
     bool ok = !Folder.isEmpty() && info.isDir();
     if (!ok && !Folder.isEmpty() && !info.exists()) ok = QDir().mkpath(Folder) && QFileInfo(Folder).isDir();
     if (!ok && Raise)
-        throw EKogError(QStringLiteral("Verzeichnis %1 konnte nicht gefunden/ angelegt werden!").arg(Folder));
+        throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), Folder));
     return ok;
 }
 

@@ -5,6 +5,11 @@
 
 namespace kog {
 
+namespace txt {
+// "%s" stands for the folder.
+inline const char *const ErrFolderNotCreated = "Verzeichnis %s konnte nicht gefunden/ angelegt werden!";
+} // namespace txt
+
 // Removes leading and trailing blanks and control characters.
 QString Trim(const QString &S);
 // Converts a-z to A-Z; every other character stays as it is.

@@ -132,6 +132,8 @@ void InitKindUnit() {
 
 int GetPageIdx4TstArt(TVELTstArt kind) { return Row(kind).page; }
 
+bool IsExercisePage(int pageIndex) { return pageIndex >= 0 && pageIndex <= GetPageIdx4TstArt(ttWO); }
+
 bool GetTstArt4PageIdx(int pageIndex, TVELTstArt &kind) {
     for (int i = 0; i < TstArtCount; ++i) {
         if (KindTable.at(static_cast<std::size_t>(i)).page == pageIndex) {

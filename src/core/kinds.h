@@ -83,6 +83,8 @@ void InitKindUnit();
 // The page of a kind in the notebook, for every kind (the pages of the
 // kinds without a tab included).
 int GetPageIdx4TstArt(TVELTstArt kind);
+// Pages 0 to 7 hold the exercises started by the next-button and by a page change.
+bool IsExercisePage(int pageIndex);
 // The kind whose exercise lives on a page; false for pages without one.
 bool GetTstArt4PageIdx(int pageIndex, TVELTstArt &kind);
 

@@ -40,6 +40,12 @@ private:
     IKogShell *FShell = nullptr;
 };
 
+// Gives a control its object name and hands it back.
+template <class W> W *Named(W *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
 // Creates the page of the given notebook index (a plain page where no exercise lives).
 TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent);
 

@@ -13,14 +13,6 @@
 
 namespace kog {
 
-namespace {
-template <class W> W *Named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- page 1
 
 TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(1, parent) {

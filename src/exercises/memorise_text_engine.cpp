@@ -55,7 +55,7 @@ QString TMemoriseTextEngine::NewTask(TVELTxtOptionTst0 Kind) {
 }
 
 int TMemoriseTextEngine::DisplayTimeMs() const {
-    const int zeitMult = PageParams.at(PageIndex).iZeitMult;
+    const int zeitMult = PageParams.at(static_cast<std::size_t>(GetPageIdx4TstArt(ttMT))).iZeitMult;
     return (zeitMult + GlobalParams.iTimeMult * 4) * (FLevel * FTimeFactor);
 }
 

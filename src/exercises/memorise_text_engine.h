@@ -16,7 +16,6 @@ public:
     static constexpr int StartLevelSum = 3;
     static constexpr int NormalTimeFactor = 10;
     static constexpr int VisualTimeFactor = 1;
-    static constexpr int PageIndex = 0;
 
     int Level() const { return FLevel; }
     int &LevelRef() { return FLevel; }

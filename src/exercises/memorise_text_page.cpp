@@ -1,6 +1,7 @@
 #include "memorise_text_page.h"
 
 #include "message_panel.h"
+#include "ui_helpers.h"
 #include "run_stats.h"
 
 #include <QCheckBox>
@@ -20,12 +21,7 @@ namespace kog {
 
 namespace {
 
-const char *const LevelLabel = "Länge";
 
-template <class W> W *Named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QFont TimesBold(int pointSize) {
     QFont f(QStringLiteral("Times New Roman"));
@@ -34,17 +30,7 @@ QFont TimesBold(int pointSize) {
     return f;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-QPixmap CheckGlyph() {
-    QPixmap pm(18, 18);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 140, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{QPointF(3, 10), QPointF(7, 14), QPointF(15, 4)});
-    return pm;
-}
 
 } // namespace
 
@@ -158,14 +144,14 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(0, parent)
     edtKurzzeit->setGeometry(160, 102, 300, 48);
     edtKurzzeit->installEventFilter(this);
     connect(edtKurzzeit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (!FUpperCase) return;
+        if (FRunKind == Tst0OptnBuUZahlnGrKl) return;
         const QString upper = text.toUpper();
         if (upper == text) return;
         const int pos = edtKurzzeit->cursorPosition();
         edtKurzzeit->setText(upper);
         edtKurzzeit->setCursorPosition(pos);
     });
-    btnBestaetTst0 = Named(new QPushButton(QIcon(CheckGlyph()), QStringLiteral("Bestätigen"), this), "btnBestaetTst0");
+    btnBestaetTst0 = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), QStringLiteral("Bestätigen"), this), "btnBestaetTst0");
     btnBestaetTst0->setGeometry(470, 106, 136, 40);
     btnBestaetTst0->setFocusPolicy(Qt::NoFocus);
     connect(btnBestaetTst0, &QPushButton::clicked, this, &TMemoriseTextPage::btnBestaetTst0Click);
@@ -202,9 +188,7 @@ TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {
     return Tst0OptnNone;
 }
 
-void TMemoriseTextPage::SetAnswerUpperCase(bool upper) { FUpperCase = upper; }
-
-void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) {
+void TMemoriseTextPage::StartRunSteps(TVELTxtOptionTst0 Kind) {
     // 1.
     FEngine.StartRun();
     if (Shell()) Shell()->DisplayTimer()->stop();
@@ -212,8 +196,8 @@ void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) {
     if (Shell()) Shell()->MessagePanel()->Clear();
     lblAnzeige->clear();
     edtKurzzeit->clear();
-    // 3.
-    SetAnswerUpperCase(Kind != Tst0OptnBuUZahlnGrKl);
+    // The kind of the run; the answer field keeps case only for letters and
+    // digits as typed.
     FRunKind = Kind;
     // No task is open: the field takes an answer only after a string was shown.
     edtKurzzeit->setEnabled(false);
@@ -222,24 +206,14 @@ void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) {
     SetEinstellTstArt(rec, ttMT);
     rec.SetOptionTst0(Kind);
     SetEinstellWerte(rec, Kind, -1, -1, false, false);
-    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, QString::fromUtf8(LevelLabel));
+    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, PageParams.at(std::size_t(PageIndex())).sParam1Bedtg);
 }
 
+void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) { StartRunSteps(Kind); }
+
 void TMemoriseTextPage::MTChangeOptions(bool Visual) {
-    const TVELTxtOptionTst0 kind = GetTst0WoMo();
-    FEngine.StartRun();
-    if (Shell()) Shell()->DisplayTimer()->stop();
-    if (Shell()) Shell()->MessagePanel()->Clear();
-    lblAnzeige->clear();
-    edtKurzzeit->clear();
-    TVELPTstEinstellDta rec;
-    SetEinstellTstArt(rec, ttMT);
-    rec.SetOptionTst0(kind);
-    SetEinstellWerte(rec, kind, -1, -1, false, false);
-    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, QString::fromUtf8(LevelLabel));
+    StartRunSteps(GetTst0WoMo());
     FEngine.SetTimeFactor(Visual ? TMemoriseTextEngine::VisualTimeFactor : TMemoriseTextEngine::NormalTimeFactor);
-    FRunKind = kind;
-    edtKurzzeit->setEnabled(false);
     if (Shell()) Shell()->g0SetOnNaechster();
 }
 
@@ -281,7 +255,7 @@ void TMemoriseTextPage::MTCheckAnswer(int Key) {
     }
     // 2.
     if (Shell()) Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
-    if (!IsEnter(Key)) return;
+    if (!IsEnterKey(Key)) return;
     // 3.
     if (edtKurzzeit->text().isEmpty()) {
         if (Shell()) Shell()->AnzeigeAnforderungMindEinZeichenEigeb();
@@ -306,14 +280,6 @@ void TMemoriseTextPage::MTCheckAnswer(int Key) {
 void TMemoriseTextPage::FirstShow() {
     MTStartRun(GetTst0WoMo());
     FEngine.SetTimeFactor(TMemoriseTextEngine::NormalTimeFactor);
-    if (Shell()) {
-        Shell()->DisplayTimer()->stop();
-        Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
-        Shell()->MessagePanel()->Clear();
-    }
-    lblAnzeige->clear();
-    edtKurzzeit->clear();
-    SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
 }
 
 // The run being left is offered for saving before the options restart the
@@ -324,7 +290,6 @@ void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {
     if (GetTst0WoMo() == FRunKind) return;
     if (Shell()) Shell()->ChangeTstMode4All();
     MTChangeOptions(chkVisuellTst0->isChecked());
-    SetAnswerUpperCase(GetTst0WoMo() != Tst0OptnBuUZahlnGrKl);
 }
 
 void TMemoriseTextPage::chkVisuellTst0Click() {
@@ -342,9 +307,7 @@ bool TMemoriseTextPage::eventFilter(QObject *watched, QEvent *event) {
         if (event->type() == QEvent::KeyPress) {
             // Enter is swallowed on press; the answer is checked on release.
             auto *ke = static_cast<QKeyEvent *>(event);
-            if (IsEnter(ke->key())) return true;
-            // After an answer the field takes no more text.
-            if (FEngine.Answered() && ke->key() != Qt::Key_Tab && !ke->text().isEmpty()) return true;
+            if (IsEnterKey(ke->key())) return true;
         } else if (event->type() == QEvent::KeyRelease) {
             auto *ke = static_cast<QKeyEvent *>(event);
             if (!ke->isAutoRepeat()) MTCheckAnswer(ke->key());

@@ -109,8 +109,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void SetAnswerUpperCase(bool upper);
-    bool FUpperCase = true;
+    // Steps 1, 2 and 4 of starting a run (the answer field's case follows the kind).
+    void StartRunSteps(TVELTxtOptionTst0 Kind);
     TVELTxtOptionTst0 FRunKind = Tst0OptnPseudoWo;
     TMemoriseTextEngine FEngine;
 };

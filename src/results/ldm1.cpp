@@ -3,13 +3,13 @@
 #include "dialogs.h"
 #include "kog_error.h"
 #include "programfolder.h"
-#include "random.h"
 #include "velutils.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cmath>
 
@@ -58,6 +58,8 @@ TLDM1::TLDM1(QObject *parent) : QObject(parent) {
     cdsWos->setObjectName(QStringLiteral("cdsWos"));
     for (auto *cds : {cdsErgeb, cdsBerch, cdsSprche, cdsWos}) cds->IDFieldName = QStringLiteral("FID");
     DefineErgeb();
+    FFldDtm = &cdsErgeb->FieldByName(QStringLiteral("FDtm"));
+    FFldKZWert = &cdsErgeb->FieldByName(QStringLiteral("FKZWert"));
     DefineBerch();
     DefineSprche();
     DefineWos();
@@ -147,9 +149,8 @@ void TLDM1::DefineBerch() {
 }
 
 QString TLDM1::Pfd() {
-    const QString user = ProgramUserFolder();
-    ForceDir(user, true);
-    const QString data = user + QStringLiteral("Data/");
+    ForceDir(ProgramUserFolder(), true);
+    const QString data = ProgramDataFolder();
     ForceDir(data, true);
     return data;
 }
@@ -271,8 +272,8 @@ void TLDM1::InitErgDurchlauf() {
 bool TLDM1::GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg) {
     if (cdsErgeb->Eof()) return false;
     // The moment as UTC: the same instant, without a local-time lookup per row.
-    aTime = QDateTime::fromMSecsSinceEpoch(cdsErgeb->FieldByName(QStringLiteral("FDtm")).AsMSecsSinceEpoch(), Qt::UTC);
-    aErg = cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat();
+    aTime = QDateTime::fromMSecsSinceEpoch(FFldDtm->AsMSecsSinceEpoch(), Qt::UTC);
+    aErg = FFldKZWert->AsFloat();
     cdsErgeb->Next();
     ++FChartValAnzeigeValNo;
     aNo = FChartValAnzeigeValNo;
@@ -323,7 +324,7 @@ void TLDM1::WriteErgeb(const char *failureText) {
     // A stored or deleted result reaches the file at once, not only at shutdown,
     // so a crash later in the session loses nothing. The engine writes every
     // record, filtered or not, and replaces the old file only when complete.
-    if (!IsNotBlank(cdsErgeb->FileName())) return;
+    if (IsBlank(cdsErgeb->FileName())) return;
     try {
         cdsErgeb->SaveToFile(QString());
     } catch (const EKogError &e) {
@@ -368,10 +369,9 @@ void TLDM1::SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TSt
 void TLDM1::DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode) {
     auto &t = *cdsErgeb;
     if (!t.Active() || t.IsEmpty()) return;
-    if (!t.Filtered() || !IsNotBlank(t.Filter())) throw EKogError(QString::fromUtf8(ErrNoTstFilter));
+    if (!t.Filtered() || IsBlank(t.Filter())) throw EKogError(QString::fromUtf8(ErrNoTstFilter));
     const QString oldIndex = t.IndexFieldNames();
     t.SetIndexFieldNames(QStringLiteral("FDtm"));
-    const int before = t.RecordCount();
     switch (DelMethode) {
     case dmErste10:
     case dmErste20: {
@@ -387,24 +387,32 @@ void TLDM1::DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode) {
         break;
     }
     if (!oldIndex.isEmpty()) t.SetIndexFieldNames(oldIndex);
-    if (t.RecordCount() != before) WriteErgeb(MsgDelNotWritten);
+    // A visible selection always loses at least one row here.
+    WriteErgeb(MsgDelNotWritten);
 }
 
 qint32 InstallationNumber() {
+    // Read or made once per program run (and per settings folder); a number
+    // that cannot be written still stays the same for the whole run. It is
+    // drawn from the system's source, so it does not shift the exercises' draws.
+    static QString cachedPath;
+    static qint32 cached = 0;
     const QString path = ProgramUserFolder() + QString::fromLatin1(InstallationFileName);
+    if (cached > 0 && cachedPath == path) return cached;
+    cachedPath = path;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         bool ok = false;
         const qint32 n = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
-        if (ok && n > 0) return n;
+        if (ok && n > 0) return cached = n;
     }
-    const qint32 n = 1 + Random::RandomInt(2147483646);
+    cached = 1 + static_cast<qint32>(QRandomGenerator::system()->bounded(2147483646u));
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
-        out.write(QByteArray::number(n));
+        out.write(QByteArray::number(cached));
         out.commit();
     }
-    return n;
+    return cached;
 }
 
 QString MakeBestt(qint32 ntzr, const QDateTime &dtm, double score) {

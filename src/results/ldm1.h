@@ -42,6 +42,8 @@ public:
     void Absp();
     quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
     void InitErgDurchlauf();
+    // aTime is the saving moment as a UTC date-time (the same instant; convert
+    // with toLocalTime() before showing it as text).
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     bool DelCDSFiles();
     // Appends the result record of a run to the results table and writes the
@@ -65,6 +67,9 @@ public:
 
 private:
     void DefineErgeb();
+    // The two columns the walk over the selection reads, looked up once.
+    TField *FFldDtm = nullptr;
+    TField *FFldKZWert = nullptr;
     void DefineBerch();
     void DefineSprche();
     void DefineWos();

@@ -1,5 +1,7 @@
 #include "stat_windows.h"
 
+#include "ui_helpers.h"
+
 #include "run_stats.h"
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace kog {
@@ -98,9 +99,7 @@ TfrmStat0::TfrmStat0(QWidget *parent)
     f.setPixelSize(13);
     f.setBold(true);
     setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    SetTextColor(this, Qt::black);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -110,19 +109,8 @@ TfrmStat0::TfrmStat0(QWidget *parent)
 
     BitBtn1 = new QPushButton(QString::fromUtf8(TxtSchliessen), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    QFont bf(QStringLiteral("Arial"));
-    bf.setPixelSize(13);
-    bf.setBold(true);
-    BitBtn1->setFont(bf);
-    {
-        QPixmap door(16, 16);
-        door.fill(Qt::transparent);
-        QPainter p(&door);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 110, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{QPointF(2, 8), QPointF(6, 13), QPointF(14, 3)});
-        BitBtn1->setIcon(QIcon(door));
-    }
+    BitBtn1->setFont(MakeFont("Arial", 13, true));
+    BitBtn1->setIcon(QIcon(CheckMarkGlyph(16)));
     BitBtn1->setGeometry(339 - 8 - 110, 6, 110, 28);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -151,10 +139,7 @@ TfrmStat0::TfrmStat0(QWidget *parent)
     mono.setBold(true);
     lblKennzahlAnz->setFont(mono);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterOnScreen(this);
 }
 
 void TfrmStat0::FillStatistik(int TstNr) {

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -32,7 +31,6 @@ const char *const TxtKZBeschrbg = "Kennzahl %1-Min. Test:";
 
 std::function<bool(double, int)> TestEndDialogOpener;
 
-QFont BoldFont(const char *family, int pixelSize) { return MakeFont(family, pixelSize, true); }
 
 // The score label: yellow text in a navy frame with rounded corners and a
 // teal shadow to the lower left, on a transparent ground.
@@ -135,7 +133,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     setModal(true);
     setWindowTitle(QString::fromUtf8(TxtCaption));
     setFixedSize(385, 284);
-    setFont(BoldFont("Arial", 13));
+    setFont(MakeFont("Arial", 13, true));
 
     auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -148,29 +146,22 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     Image1->setScaledContents(true);
     Image1->setPixmap(HourglassPicture(QSize(112, 157)));
 
-    const auto redText = [](QLabel *l) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::red);
-        l->setPalette(pal);
-    };
-
     Label1 = new QLabel(QString::fromUtf8(TxtLabel1), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(BoldFont("Times New Roman", 27));
-    redText(Label1);
+    Label1->setFont(MakeFont("Times New Roman", 27, true));
+    SetTextColor(Label1, Qt::red);
     Label1->setGeometry(114, 8, 268, 34);
     Label1->setAlignment(Qt::AlignCenter);
 
     lblKZBeschrbg = new QLabel(Panel1);
     lblKZBeschrbg->setObjectName(QStringLiteral("lblKZBeschrbg"));
-    lblKZBeschrbg->setFont(BoldFont("Times New Roman", 21));
-    redText(lblKZBeschrbg);
+    lblKZBeschrbg->setFont(MakeFont("Times New Roman", 21, true));
+    SetTextColor(lblKZBeschrbg, Qt::red);
     lblKZBeschrbg->setGeometry(124, 52, 258, 28);
 
     lblKZ = new TKZLabel(Panel1);
     lblKZ->setObjectName(QStringLiteral("lblKZ"));
-    lblKZ->setFont(BoldFont("Times New Roman", 28));
-    lblKZ->setAttribute(Qt::WA_TranslucentBackground);
+    lblKZ->setFont(MakeFont("Times New Roman", 28, true));
     lblKZ->setGeometry(170, 88, 140, 48);
 
     Label2 = new QLabel(QString::fromUtf8(TxtLabel2), Panel1);
@@ -180,7 +171,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     lblKZOld = new QLabel(QString::fromUtf8(TxtKZOld), Panel1);
     lblKZOld->setObjectName(QStringLiteral("lblKZOld"));
-    lblKZOld->setFont(BoldFont("Times New Roman", 19));
+    lblKZOld->setFont(MakeFont("Times New Roman", 19, true));
     lblKZOld->setGeometry(8, 166, 369, 28);
     lblKZOld->setAlignment(Qt::AlignCenter);
 
@@ -213,10 +204,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
     BitBtn1->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterOnScreen(this);
 }
 
 void TfmTstEnde::SetAnzeigeWerte(double KZ, int CntDwnSec) {
@@ -234,7 +222,7 @@ void TfmTstEnde::tmrZumachErlaubTimer() { FZumachErlaub = true; }
 bool TfmTstEnde::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && !FZumachErlaub) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        if (IsEnterKey(key)) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

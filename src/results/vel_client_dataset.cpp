@@ -47,20 +47,20 @@ int TVELClientDataSet::FilterRecordCount() {
     return RecordCount();
 }
 
+void TVELClientDataSet::PointAt(const QString &Path) {
+    if (FileName() == Path) return;
+    if (Active()) Close();
+    SetFileName(Path);
+}
+
 void TVELClientDataSet::CreateEmptyOnFile(const QString &Path) {
-    if (FileName() != Path) {
-        if (Active()) Close();
-        SetFileName(Path);
-    }
+    PointAt(Path);
     ForceDir(QFileInfo(Path).absolutePath(), true);
     if (!Active()) CreateDataSet();
 }
 
 void TVELClientDataSet::CreateOpenOnFile(const QString &Path) {
-    if (FileName() != Path) {
-        if (Active()) Close();
-        SetFileName(Path);
-    }
+    PointAt(Path);
     if (QFileInfo::exists(Path)) Open();
     else CreateEmptyOnFile(Path);
 }
@@ -78,10 +78,7 @@ QString TVELClientDataSet::CreateOpenOnFileEx(const QString &Path) {
         CreateEmptyOnFile(Path);
         return QString();
     }
-    if (FileName() != Path) {
-        if (Active()) Close();
-        SetFileName(Path);
-    }
+    PointAt(Path);
     try {
         Open();
         return QString();

@@ -70,6 +70,8 @@ public:
 
 private:
     void CreateEmptyOnFile(const QString &Path);
+    // Points the table at another file, closing (and so writing) it first.
+    void PointAt(const QString &Path);
 
     bool FSortIndexesCreated = false;
     bool FSortAscending = true;

@@ -3,7 +3,6 @@
 #include "kog_error.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,13 +13,6 @@ namespace {
 
 QString GUserFolder;
 
-QString WithTrailingSlash(const QString &path) {
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
-[[noreturn]] void FailFolder(const QString &folder) {
-    throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), folder));
-}
 
 // A folder that exists can still refuse new files (read-only mount, rights);
 // the settings and the result tables are written there, so try it once.
@@ -35,10 +27,10 @@ bool CanCreateFileIn(const QString &folder) {
 } // namespace
 
 QString BuildProgramUserFolder(const QString &base, const QString &exeFileName) {
-    if (base.trimmed().isEmpty()) throw EKogError(QString::fromUtf8(txt::ErrDataAppPathNotFound));
+    if (IsBlank(base)) throw EKogError(QString::fromUtf8(txt::ErrDataAppPathNotFound));
     QString name = exeFileName;
     name.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
-    return WithTrailingSlash(WithTrailingSlash(base) + QStringLiteral("Quellwerk/") + name);
+    return IncludeTrailingDelim(IncludeTrailingDelim(base, true) + QStringLiteral("Quellwerk/") + name, true);
 }
 
 void InitProgramUserFolder() {
@@ -46,7 +38,9 @@ void InitProgramUserFolder() {
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QString folder = BuildProgramUserFolder(base, exe);
     GUserFolder.clear();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !CanCreateFileIn(folder)) FailFolder(folder);
+    ForceDir(folder, true);
+    if (!CanCreateFileIn(folder))
+        throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), folder));
     GUserFolder = folder;
 }
 
@@ -59,6 +53,6 @@ QString ProgramDataFolder() { return ProgramUserFolder() + QStringLiteral("Data/
 
 QString SettingsFileName() { return ProgramUserFolder() + QStringLiteral("V.ini"); }
 
-QString ProgramFolder() { return WithTrailingSlash(QCoreApplication::applicationDirPath()); }
+QString ProgramFolder() { return IncludeTrailingDelim(QCoreApplication::applicationDirPath(), true); }
 
 } // namespace kog

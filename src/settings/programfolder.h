@@ -1,14 +1,14 @@
 #pragma once
 // The program's folders: the per-user folder that holds the settings file and
 // the data folder of the result store, and the executable's own folder.
+#include "velutils.h"
+
 #include <QString>
 
 namespace kog {
 
 namespace txt {
 inline const char *const ErrDataAppPathNotFound = "Data-AppPath not found!";
-// "%s" is replaced by the folder path.
-inline const char *const ErrFolderNotCreated = "Verzeichnis %s konnte nicht gefunden/ angelegt werden!";
 } // namespace txt
 
 // Builds the per-user folder from the per-user data folder `base` and the file

@@ -259,12 +259,6 @@ void TVELIni::ReadSection(const QString &section, QStringList &idents) const {
     }
 }
 
-void TVELIni::ReadSections(QStringList &sections) const {
-    Refresh();
-    sections.clear();
-    for (const TLine &l : FLines)
-        if (l.Kind == TLine::lkSection && !sections.contains(l.Name, Qt::CaseInsensitive)) sections.append(l.Name);
-}
 
 void TVELIni::EraseSection(const QString &section) {
     Refresh();
@@ -280,13 +274,6 @@ void TVELIni::EraseSection(const QString &section) {
     if (erased) Store();
 }
 
-void TVELIni::DeleteKey(const QString &section, const QString &ident) {
-    Refresh();
-    const int i = FindKey(section, ident);
-    if (i < 0) return;
-    FLines.erase(FLines.begin() + i);
-    Store();
-}
 
 void TVELIni::Flush() {}
 

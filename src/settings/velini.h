@@ -58,9 +58,7 @@ public:
     // The keys of the section in file order (empty when it is missing).
     void ReadSection(const QString &section, QStringList &idents) const;
     // The names of all sections in file order.
-    void ReadSections(QStringList &sections) const;
     void EraseSection(const QString &section);
-    void DeleteKey(const QString &section, const QString &ident);
 
     // Writes pending changes; every write is already on disk, so nothing is left.
     void Flush();

@@ -130,15 +130,6 @@ QPixmap HeaderStrip() {
 }
 
 // The glyph of the close button: a green tick.
-QPixmap CloseGlyph() {
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 140, 20), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF() << QPointF(3, 12) << QPointF(9, 18) << QPointF(19, 4));
-    return pm;
-}
 
 } // namespace
 
@@ -197,7 +188,6 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     for (int i = 0; i < PageCount; ++i) {
         auto *page = new QWidget(ntbkHinw);
         page->setObjectName(QStringLiteral("H%1").arg(i));
-        tsH[static_cast<size_t>(i)] = page;
         if (i != 3 && i != 6) {
             auto *img = new QLabel(page);
             img->setObjectName(QStringLiteral("imgH%1").arg(i));
@@ -239,7 +229,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     btnOK = new QPushButton(QString::fromUtf8(txt::HinwSchliessen), pnlUnten);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setFont(MakeFont("Arial", 19, true));
-    btnOK->setIcon(QIcon(CloseGlyph()));
+    btnOK->setIcon(QIcon(CheckMarkGlyph(22)));
     btnOK->setIconSize(QSize(22, 22));
     btnOK->setGeometry(394, 7, 124, 45);
     connect(btnOK, &QPushButton::clicked, this, &TfrmHinweis1::btnOKClick);
@@ -252,8 +242,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     tmrBTF->setInterval(300);
     connect(tmrBTF, &QTimer::timeout, this, &TfrmHinweis1::tmrBTFTimer);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 
     FStartTstOnClose = true;
 }

@@ -76,7 +76,6 @@ public:
     static int AutoCloseInterval(int iTime);
 
     QStackedWidget *ntbkHinw = nullptr;
-    std::array<QWidget *, PageCount> tsH{};         // the pages "H0".."H7"
     std::array<QLabel *, PageCount> imgH{};         // nullptr on "H3" and "H6"
     std::array<QPlainTextEdit *, PageCount> mmoH{};
     QCheckBox *chkBxNoMoreDispl = nullptr;

@@ -2,7 +2,6 @@
 
 #include "dialogs.h"
 #include "exercise_pages.h"
-#include "memorise_text_page.h"
 #include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
@@ -11,12 +10,10 @@
 #include "message_panel.h"
 #include "program_picture.h"
 #include "startparams.h"
-#include "programfolder.h"
 #include "countdown.h"
 #include "dial_gauge.h"
 #include "feedback_pictures.h"
 #include "sound_player.h"
-#include "stat_windows.h"
 #include "led.h"
 #include "resulttrim.h"
 #include "ui_helpers.h"
@@ -57,9 +54,6 @@ const char *const LargeFontsMsg =
 const char *const ErrInvalidTstNo = "Ungültige Test-Nr!";
 const char *const ErrTabWechselUnknown = "ERR: TabWechsel unknown";
 const char *const ErrTabIndexNotAvailable = "Nicht verfügbarer Tab-Index!";
-
-
-
 
 } // namespace
 
@@ -162,10 +156,7 @@ void TfrmMain::BuildUi() {
     BuildSelectionPanel();
 
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterOnScreen(this);
 }
 
 void TfrmMain::BuildBottomStrip() {
@@ -335,6 +326,7 @@ void TfrmMain::BuildMenu() {
         a->setObjectName(QString::fromLatin1(row.name));
         a->setProperty("category", QStringLiteral("mnuTst"));
         a->setProperty("groupIndex", 44);
+        a->setData(static_cast<int>(row.kind));
         const TVELTstArt kind = row.kind;
         connect(a, &QAction::triggered, this, [this, kind] { Go2HptTst4TstStart(kind, false, false); });
         actnLst1->addAction(a);
@@ -428,7 +420,7 @@ void TfrmMain::FormCreate() {
     setWindowTitle(QString::fromUtf8(ProductTitle));
 
     // 7. Settings.
-    ReadStartParams(GlobalParams);
+    FStartParamsInfo = ReadStartParams(GlobalParams);
     GlobalParams.iTimeMult = 10;
     SetSoundOO(GlobalParams.SndOpt.SndBeiOK, GlobalParams.SndOpt.SndBeiFehler, GlobalParams.SndOpt.SndBeiEnde);
     SetZeit4CntDwnOO(GlobalParams.ZeitOpt.ZtCountDownAn, GlobalParams.ZeitOpt.ZtCountDownSec);
@@ -460,6 +452,7 @@ void TfrmMain::FormShow() {
     FCntDwnHandler->Refresh();
     // 3. Run indicator.
     SetRunIndicator(false);
+    // 4. The display label of the memorise-text page is transparent already.
     // 5. Result store.
     if (FLDM1) FLDM1->Open();
     // 6. The memorise-text exercise again with the normal time factor; clear the shared displays.
@@ -493,12 +486,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::BuildTabs() {
-    actnTstWo->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttMT));
-    actnTstGesichtr->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttGE));
-    actnTstGr->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttSF));
-    actnTstKaFld->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttMM));
-    actnTstRe->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttRe));
-    actnTstWoLst->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(ttWO));
+    for (QAction *a : actnLst1->actions())
+        a->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(static_cast<TVELTstArt>(a->data().toInt())));
 
     FTabSet1DisableClickEvent = true;
     TabSet1->ClearTabs();
@@ -648,7 +637,7 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
 void TfrmMain::InitPageExercise() {
     if (ZwTstPageSet.Contains(OldNtbkPageIdx)) return;
     const int page = ntbkMain->currentIndex();
-    if (page >= 0 && page <= 7) Pages.at(static_cast<std::size_t>(page))->StartRun();
+    if (IsExercisePage(page)) Pages.at(static_cast<std::size_t>(page))->StartRun();
 }
 
 void TfrmMain::ReplacePage(int index, TExercisePage *page) {

@@ -5,6 +5,7 @@
 #include "declarations.h"
 #include "kinds.h"
 #include "shell_interface.h"
+#include "startparams.h"
 
 #include <QMainWindow>
 #include <array>
@@ -78,7 +79,6 @@ public:
 
     // Count-down.
     void SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec);
-    TVELKOGZtCntDwnHandler *CntDwnHandler() const { return FCntDwnHandler; }
 
     // Feedback.
     void ShowGesichtImgOK(TVELBildOKStatus ZeigStatus);
@@ -111,7 +111,6 @@ public:
     void SlideSelectionOut(bool animate);
     bool SlideRunning() const;
     int SlideStep() const;
-    int OldPageIdx() const { return OldNtbkPageIdx; }
     // The picture of an exercise page for the hint window: the live page with
     // numbered markers; a null picture for a page without an exercise.
     QPixmap InstructionPicture(int page);
@@ -120,6 +119,8 @@ public:
 
     // Fields of the shell.
     bool FFirstShow = true;
+    // What reading the settings found beyond the values (an invalid background kind).
+    TStartParamsReadInfo FStartParamsInfo;
     bool FKleineSchriften = true;
     bool FGrossMode = false;
     bool FRuecksetzReturn = false;
@@ -233,6 +234,7 @@ private:
     void BuildFeedbackControls();
     void BuildSelectionPanel();
     void SlideTick();
+    void ResetSelLabels();
     void OfferHint();
     void mnuTestbedienHinweisClick();
     void ShowHelpForActiveWindow();

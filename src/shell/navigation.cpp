@@ -6,6 +6,7 @@
 #include "help_window.h"
 #include "hint_window.h"
 #include "program_picture.h"
+#include "ui_helpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,13 +31,6 @@ constexpr int SlideDivisor = 30;
 
 const char *const SelHeading = "  Wähle eine Übung: ";
 
-QFont TimesFont(int pixelSize) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
 // The caption of an action as a label shows it: the accelerator underlined.
 QString LabelText(const QString &caption, const char *colour) {
     QString text = caption.toHtmlEscaped();
@@ -46,6 +40,9 @@ QString LabelText(const QString &caption, const char *colour) {
     }
     return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(QString::fromLatin1(colour), text);
 }
+
+// Blue for an exercise that can be chosen, grey while the exercises are locked.
+const char *SelLabelColour(const QAction *a) { return a->isEnabled() ? "blue" : "gray"; }
 
 QPixmap BulletPicture() {
     QPixmap pm(16, 16);
@@ -82,7 +79,7 @@ void TfrmMain::BuildSelectionPanel() {
 
     lblAuswhl_pnlBewegUeberschr = new QLabel(QString::fromUtf8(SelHeading), inner);
     lblAuswhl_pnlBewegUeberschr->setObjectName(QStringLiteral("lblAuswhl_pnlBewegUeberschr"));
-    lblAuswhl_pnlBewegUeberschr->setFont(TimesFont(24));
+    lblAuswhl_pnlBewegUeberschr->setFont(MakeFont("Times New Roman", 24, true));
     lblAuswhl_pnlBewegUeberschr->setStyleSheet(
         QStringLiteral("background: yellow; color: fuchsia; border: 2px solid navy;"));
     lblAuswhl_pnlBewegUeberschr->setGeometry(20, 14, 300, 36);
@@ -107,16 +104,15 @@ void TfrmMain::BuildSelectionPanel() {
         bullet->setGeometry(22, y + 8, 16, 16);
         auto *lbl = new QLabel(inner);
         lbl->setObjectName(QString::fromLatin1(row.name));
-        lbl->setFont(TimesFont(28));
+        lbl->setFont(MakeFont("Times New Roman", 28, true));
         lbl->setTextFormat(Qt::RichText);
-        lbl->setText(LabelText(row.action->text(), "blue"));
+        lbl->setText(LabelText(row.action->text(), SelLabelColour(row.action)));
         lbl->setGeometry(44, y, 290, 32);
         lbl->setCursor(Qt::PointingHandCursor);
-        lbl->setAttribute(Qt::WA_Hover);
         QAction *a = row.action;
         connect(a, &QAction::changed, lbl, [lbl, a] {
             lbl->setEnabled(a->isEnabled());
-            lbl->setText(LabelText(a->text(), a->isEnabled() ? "blue" : "gray"));
+            lbl->setText(LabelText(a->text(), SelLabelColour(a)));
         });
         FSelLabels.append({lbl, a});
         *row.label = lbl;
@@ -137,9 +133,7 @@ bool TfrmMain::SlideRunning() const { return FSlideTimer->isActive(); }
 
 void TfrmMain::SlideSelectionIn(bool animate) {
     // A slide out that is cut short still leaves the labels in their colours.
-    if (FSlideTimer->isActive() && FSlideOut)
-        for (const auto &entry : FSelLabels)
-            entry.first->setText(LabelText(entry.second->text(), entry.second->isEnabled() ? "blue" : "gray"));
+    if (FSlideTimer->isActive() && FSlideOut) ResetSelLabels();
     FSlideTimer->stop();
     pnlBeweg->hide();
     pnlBeweg->move((width() - pnlBeweg->width()) / 2, height() - 10);
@@ -192,9 +186,12 @@ void TfrmMain::SlideTick() {
     // The panel is down again.
     imgWahlGriff->show();
     pnlBeweg->hide();
-    for (const auto &entry : FSelLabels)
-        entry.first->setText(LabelText(entry.second->text(), entry.second->isEnabled() ? "blue" : "gray"));
+    ResetSelLabels();
     FPnlBewegIstOben = false;
+}
+
+void TfrmMain::ResetSelLabels() {
+    for (const auto &[lbl, action] : FSelLabels) lbl->setText(LabelText(action->text(), SelLabelColour(action)));
 }
 
 void TfrmMain::tmrBewegTimer() {
@@ -231,10 +228,7 @@ QPixmap TfrmMain::InstructionPicture(int page) {
     QPixmap pm = p->grab();
     QPainter painter(&pm);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(15);
-    f.setBold(true);
-    painter.setFont(f);
+    painter.setFont(MakeFont("Arial", 15, true));
     for (const auto &[number, at] : markers) {
         const QRectF r(at.x() - 11, at.y() - 11, 22, 22);
         painter.setPen(QPen(Qt::white, 2));
@@ -273,13 +267,9 @@ bool TfrmMain::NavigationEvent(QObject *watched, QEvent *event) {
         if (watched != lbl) continue;
         switch (event->type()) {
         case QEvent::Enter:
-        case QEvent::HoverEnter:
             if (lbl->isEnabled()) lbl->setText(LabelText(action->text(), "red"));
             break;
-        case QEvent::Leave:
-        case QEvent::HoverLeave:
-            if (lbl->isEnabled()) lbl->setText(LabelText(action->text(), "blue"));
-            break;
+        case QEvent::Leave: lbl->setText(LabelText(action->text(), SelLabelColour(action))); break;
         case QEvent::MouseButtonRelease:
             if (lbl->isEnabled() && lbl->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
                 action->trigger();

@@ -16,6 +16,7 @@
 #include "sound_player.h"
 #include "stat_windows.h"
 #include "test_end_dialog.h"
+#include "ui_helpers.h"
 #include "vel_tabset.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
-#include <cmath>
 
 namespace kog {
 
@@ -48,13 +48,8 @@ const char *const SndFileEnde = "KOGTstEndeSnd2PTTromp.wav";
 // Pause before the next-button takes the focus after a reset.
 constexpr int ResetFocusDelayMs = 150;
 // Highest levels of the faces page and the graphic-recognition page.
-constexpr int PageFaces = 1;
 constexpr int FacesMaxLevel = 35;
-constexpr int PageGraphic = 6;
 constexpr int GraphicMaxLevel = 48;
-constexpr int PageCardField = 4;
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
@@ -121,7 +116,8 @@ void TfrmMain::tmrStatistZeitTimer() {
 
 void TfrmMain::tmrShowTimeTimer() {
     const int page = ntbkMain->currentIndex();
-    if (page >= 0 && page <= 7 && page != PageCardField) Pages.at(static_cast<std::size_t>(page))->DisplayTimerTick();
+    // The card field has no display timer of its own: its page ignores the tick.
+    if (IsExercisePage(page)) Pages.at(static_cast<std::size_t>(page))->DisplayTimerTick();
 }
 
 void TfrmMain::tmrSetFocusOnNaechstTimer() {
@@ -144,7 +140,7 @@ void TfrmMain::btnNaechsterMouseUp() { NextStep(); }
 void TfrmMain::btnNaechsterKeyUp(int key) {
     const bool locked = FLockVonTstEnde;
     FLockVonTstEnde = false;
-    if (IsEnter(key) && !locked) NextStep();
+    if (IsEnterKey(key) && !locked) NextStep();
 }
 
 void TfrmMain::NextStep() {
@@ -158,10 +154,11 @@ void TfrmMain::NextStep() {
     // 3. The next task of the shown exercise.
     const int page = ntbkMain->currentIndex();
     TVELTstArt kind = ttMT;
-    if (page < 0 || page > 7 || !GetTstArt4PageIdx(page, kind)) return;
+    if (!IsExercisePage(page) || !GetTstArt4PageIdx(page, kind)) return;
     GlobalParams.IncTstDrchlfCnt(kind);
     TExercisePage *p = Pages.at(static_cast<std::size_t>(page));
-    if (page == PageCardField && p->GameInPlay() &&
+    // Only the card field has a game in play to ask about.
+    if (p->GameInPlay() &&
         MessageDlg(QString::fromUtf8(QstNewCards), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOKAbort) !=
             TModalResult::mrOK)
         return;
@@ -169,6 +166,16 @@ void TfrmMain::NextStep() {
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    // Every event of the program passes here: only keys, mouse releases and
+    // the mouse entering or leaving a control are of interest.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Enter:
+    case QEvent::Leave: break;
+    default: return QMainWindow::eventFilter(watched, event);
+    }
     if (NavigationEvent(watched, event)) return true;
     // Key preview of the window: the Enter that confirmed a reset is swallowed once.
     // An Enter pressed in this window is a new keystroke (the confirming one was
@@ -177,7 +184,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && (FRuecksetzReturn || FLockVonTstEnde)) {
         auto *w = qobject_cast<QWidget *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (w && w->window() == this && IsEnter(ke->key()) && !ke->isAutoRepeat()) {
+        if (w && w->window() == this && IsEnterKey(ke->key()) && !ke->isAutoRepeat()) {
             FRuecksetzReturn = false;
             FLockVonTstEnde = false;
         }
@@ -185,7 +192,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease && FRuecksetzReturn) {
         auto *w = qobject_cast<QWidget *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (w && w->window() == this && IsEnter(ke->key()) && !ke->isAutoRepeat()) {
+        if (w && w->window() == this && IsEnterKey(ke->key()) && !ke->isAutoRepeat()) {
             FRuecksetzReturn = false;
             return true;
         }
@@ -201,7 +208,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyPress: {
         // The button acts on release only; Enter and Space presses do not click it.
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (IsEnter(key) || key == Qt::Key_Space) return true;
+        if (IsEnterKey(key) || key == Qt::Key_Space) return true;
         break;
     }
     case QEvent::KeyRelease: {
@@ -274,22 +281,19 @@ void TfrmMain::SaveRunResult(bool ask) {
     const TStatParam stat = CalcStatParam();
     TVELPTstEinstellDta rec;
     GetAktTstEinstellDta(rec);
-    // An option control has already changed when its change offers the run for
-    // saving: the options stored are those the run was played with.
-    if (GetEinstellTstArt(rec) == GetEinstellTstArt(stat.TstEinstllDta)) {
-        std::int32_t i1 = 0, i2 = 0, tm = 0, curTm = 0;
-        bool b1 = false, b2 = false;
-        GetEinstellWerte(stat.TstEinstllDta, i1, i2, tm, b1, b2);
-        std::int32_t c1 = 0, c2 = 0;
-        bool cb1 = false, cb2 = false;
-        GetEinstellWerte(rec, c1, c2, curTm, cb1, cb2);
-        const TVELTstArt kind = GetEinstellTstArt(rec);
-        rec = stat.TstEinstllDta;
-        SetEinstellTstArt(rec, kind);
-        SetEinstellWerte(rec, i1, i2, curTm, b1, b2);
-    }
     // 2. A run without answers is never saved.
     if (stat.iAnzVers == 0) return;
+    // An option control has already changed when its change offers the run for
+    // saving: the options stored are those the run was played with, with the
+    // count-down of now.
+    if (GetEinstellTstArt(rec) == GetEinstellTstArt(stat.TstEinstllDta)) {
+        std::int32_t i1 = 0, i2 = 0, tm = 0, curTm = 0;
+        bool b1 = false, b2 = false, unused = false;
+        GetEinstellWerte(stat.TstEinstllDta, i1, i2, tm, b1, b2);
+        GetEinstellWerte(rec, tm, tm, curTm, unused, unused);
+        rec = stat.TstEinstllDta;
+        SetEinstellWerte(rec, i1, i2, curTm, b1, b2);
+    }
     // 3. The run clock rests while the question is open, so the count-down
     // cannot end the run (and save it) in the middle of it.
     if (ask) {
@@ -403,9 +407,9 @@ void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
         // 2.
         // The level steps up before pending messages run, so nothing that
         // runs meanwhile (a reset at the end of the time) sees the old level.
-        if (page == PageFaces) {
+        if (page == GetPageIdx4TstArt(ttGE)) {
             if (Level < FacesMaxLevel) ++Level;
-        } else if (page == PageGraphic) {
+        } else if (page == GetPageIdx4TstArt(ttWE)) {
             if (Level < GraphicMaxLevel) ++Level;
         } else {
             ++Level;

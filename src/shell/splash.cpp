@@ -1,6 +1,7 @@
 #include "splash.h"
 
 #include "program_picture.h"
+#include "ui_helpers.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -65,10 +66,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     tmrHide->setSingleShot(false);
     connect(tmrHide, &QTimer::timeout, this, &TfrmSplashScreen::tmrHideTimer);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterOnScreen(this);
 }
 
 void TfrmSplashScreen::tmrHideTimer() {
