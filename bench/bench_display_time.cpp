@@ -6,11 +6,11 @@
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_display_time [tasks]
 //   xvfb-run -s "-screen 0 1280x1024x24" build/release/bench/bench_display_time [tasks]
 #include "declarations.h"
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
 #include "startup.h"
-#include "velini.h"
+#include "ini_file.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

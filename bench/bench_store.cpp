@@ -1,9 +1,9 @@
 // Result store at 100,000 stored results: load, write, select and walk, and
 // one numbered append, each beside plain SQLite doing the same load and write.
 #include "declarations.h"
-#include "dialogs.h"
-#include "ldm1.h"
-#include "programfolder.h"
+#include "dialog_service.h"
+#include "result_store.h"
+#include "program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

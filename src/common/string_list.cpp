@@ -1,7 +1,7 @@
 #include "string_list.h"
 
 #include "kog_error.h"
-#include "velutils.h"
+#include "string_utils.h"
 
 #include <QCollator>
 #include <QLocale>

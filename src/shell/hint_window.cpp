@@ -4,7 +4,7 @@
 
 #include "colors.h"
 #include "declarations.h"
-#include "startparams.h"
+#include "start_params.h"
 
 #include <QApplication>
 #include <QCheckBox>

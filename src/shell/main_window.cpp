@@ -1,23 +1,23 @@
 #include "main_window.h"
 
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "exercise_pages.h"
 #include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "kog_error.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "message_panel.h"
 #include "program_picture.h"
-#include "startparams.h"
+#include "start_params.h"
 #include "countdown.h"
 #include "dial_gauge.h"
 #include "feedback_pictures.h"
 #include "sound_player.h"
 #include "led.h"
-#include "resulttrim.h"
+#include "old_result_files.h"
 #include "ui_helpers.h"
-#include "vel_tabset.h"
+#include "tab_bar.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 #include "declarations.h"
 #include "kinds.h"
 #include "shell_interface.h"
-#include "startparams.h"
+#include "start_params.h"
 
 #include <QMainWindow>
 #include <array>

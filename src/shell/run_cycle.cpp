@@ -4,20 +4,20 @@
 
 #include "countdown.h"
 #include "dial_gauge.h"
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "led.h"
 #include "message_panel.h"
 #include "notice_dialog.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "run_stats.h"
 #include "sound_player.h"
-#include "stat_windows.h"
+#include "statistics_windows.h"
 #include "test_end_dialog.h"
 #include "ui_helpers.h"
-#include "vel_tabset.h"
+#include "tab_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,20 +1,21 @@
 #include "startup.h"
 
 #include "declarations.h"
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "kinds.h"
 #include "kog_error.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "main_window.h"
 #include "program_picture.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "random.h"
-#include "small_windows.h"
+#include "about_window.h"
+#include "warning_dialog.h"
 #include "splash.h"
-#include "stat_windows.h"
-#include "velini.h"
+#include "statistics_windows.h"
+#include "ini_file.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,18 +1,18 @@
 // A player's journey through the memorise-text exercise, from the start of the
 // program to a stored result found again after a restart.
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "glyph_button.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "run_stats.h"
 #include "startup.h"
-#include "stat_windows.h"
+#include "statistics_windows.h"
 #include "test_end_dialog.h"
-#include "vel_tabset.h"
-#include "velini.h"
+#include "tab_bar.h"
+#include "ini_file.h"
 
 #include <QDir>
 #include <QLabel>

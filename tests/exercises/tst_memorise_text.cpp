@@ -1,12 +1,12 @@
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "glyph_button.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "main_window.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
 #include "notice_dialog.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "run_stats.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Stores one result and then dies at once, as a killed process would.
 #include "declarations.h"
-#include "dialogs.h"
-#include "ldm1.h"
-#include "programfolder.h"
+#include "dialog_service.h"
+#include "result_store.h"
+#include "program_folder.h"
 #include "run_stats.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "hint_window.h"
 
 #include "declarations.h"
-#include "programfolder.h"
-#include "velini.h"
+#include "program_folder.h"
+#include "ini_file.h"
 
 #include <QApplication>
 #include <QCheckBox>

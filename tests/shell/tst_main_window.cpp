@@ -1,12 +1,12 @@
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "exercise_pages.h"
 #include "kog_error.h"
 #include "main_window.h"
 #include "message_panel.h"
-#include "programfolder.h"
-#include "startparams.h"
-#include "vel_tabset.h"
-#include "velini.h"
+#include "program_folder.h"
+#include "start_params.h"
+#include "tab_bar.h"
+#include "ini_file.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "main_window.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "run_stats.h"
-#include "startparams.h"
-#include "vel_tabset.h"
-#include "velini.h"
+#include "start_params.h"
+#include "tab_bar.h"
+#include "ini_file.h"
 
 #include <QAction>
 #include <QActionGroup>

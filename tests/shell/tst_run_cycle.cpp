@@ -1,14 +1,14 @@
 #include "countdown.h"
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
-#include "ldm1.h"
+#include "result_store.h"
 #include "main_window.h"
 #include "message_panel.h"
-#include "programfolder.h"
+#include "program_folder.h"
 #include "run_stats.h"
 #include "test_end_dialog.h"
-#include "vel_tabset.h"
+#include "tab_bar.h"
 
 #include <QAction>
 #include <QDir>

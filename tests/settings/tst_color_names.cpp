@@ -1,6 +1,6 @@
 // Colours in the settings file: names, "$" hex, numbers.
-#include "colornames.h"
-#include "velini.h"
+#include "color_names.h"
+#include "ini_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -107,4 +107,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstColorNames)
-#include "tst_colornames.moc"
+#include "tst_color_names.moc"

@@ -1,8 +1,8 @@
 #include "declarations.h"
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "kog_error.h"
-#include "ldm1.h"
-#include "programfolder.h"
+#include "result_store.h"
+#include "program_folder.h"
 #include "run_stats.h"
 
 #include <QDir>
@@ -454,4 +454,4 @@ private slots:
 };
 
 QTEST_MAIN(TstLdm1)
-#include "tst_ldm1.moc"
+#include "tst_result_store.moc"

@@ -1,6 +1,6 @@
-#include "colornames.h"
+#include "color_names.h"
 
-#include "velini.h"
+#include "ini_file.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // results for the statistics.
 #include "declarations.h"
 #include "run_stats.h"
-#include "vel_client_dataset.h"
+#include "result_dataset.h"
 
 #include <QDateTime>
 #include <QObject>

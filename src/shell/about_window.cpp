@@ -1,59 +1,14 @@
-#include "small_windows.h"
+#include "about_window.h"
 
 #include "program_picture.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kog {
-
-void TVELReleaseButton::keyPressEvent(QKeyEvent *event) {
-    // Swallow the press: Enter, Space and the like act on release only.
-    event->accept();
-}
-
-void TVELReleaseButton::keyReleaseEvent(QKeyEvent *event) {
-    if (event->isAutoRepeat()) {
-        event->accept();
-        return;
-    }
-    event->accept();
-    emit Released();
-}
-
-void TVELReleaseButton::mouseReleaseEvent(QMouseEvent *event) {
-    QPushButton::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Released();
-}
-
-TfrmWarnung::TfrmWarnung(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmWarnung"));
-    setWindowTitle(QStringLiteral("Achtung:"));
-    setModal(true);
-    auto *lay = new QVBoxLayout(this);
-    lblMsg = new QLabel(this);
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setAlignment(Qt::AlignCenter);
-    lblMsg->setWordWrap(true);
-    QFont f = lblMsg->font();
-    f.setBold(true);
-    lblMsg->setFont(f);
-    bitbtnOK = new TVELReleaseButton(QStringLiteral("OK"), this);
-    bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
-    lay->addWidget(lblMsg, 1);
-    lay->addWidget(bitbtnOK, 0, Qt::AlignHCenter);
-    connect(bitbtnOK, &TVELReleaseButton::Released, this, &QDialog::accept);
-    resize(320, 150);
-}
-
-void TfrmWarnung::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    bitbtnOK->setFocus();
-}
 
 TAboutBoxKOG::TAboutBoxKOG(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBoxKOG"));

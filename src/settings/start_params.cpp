@@ -1,7 +1,7 @@
-#include "startparams.h"
+#include "start_params.h"
 
-#include "colornames.h"
-#include "velini.h"
+#include "color_names.h"
+#include "ini_file.h"
 
 namespace kog {
 

@@ -1,9 +1,9 @@
-#include "ldm1.h"
+#include "result_store.h"
 
-#include "dialogs.h"
+#include "dialog_service.h"
 #include "kog_error.h"
-#include "programfolder.h"
-#include "velutils.h"
+#include "program_folder.h"
+#include "string_utils.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "programfolder.h"
+#include "program_folder.h"
 
 #include "kog_error.h"
 

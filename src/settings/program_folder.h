@@ -1,7 +1,7 @@
 #pragma once
 // The program's folders: the per-user folder that holds the settings file and
 // the data folder of the result store, and the executable's own folder.
-#include "velutils.h"
+#include "string_utils.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "resulttrim.h"
+#include "old_result_files.h"
 
-#include "programfolder.h"
+#include "program_folder.h"
 
 #include <QFile>
 

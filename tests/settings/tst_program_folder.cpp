@@ -1,6 +1,6 @@
 // The per-user program folder.
 #include "kog_error.h"
-#include "programfolder.h"
+#include "program_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ private slots:
         const QString home = FDir.filePath(QStringLiteral("new/home"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home));
         InitProgramUserFolder();
-        const QString folder = home + QStringLiteral("/Quellwerk/tst_programfolder/");
+        const QString folder = home + QStringLiteral("/Quellwerk/tst_program_folder/");
         QCOMPARE(ProgramUserFolder(), folder);
         QCOMPARE(ProgramDataFolder(), folder + QStringLiteral("Data/"));
         QCOMPARE(SettingsFileName(), folder + QStringLiteral("V.ini"));
@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("blocker"); // made a regular file
         QTest::addColumn<QString>("home");
         QTest::newRow("file above data home") << "file1" << "file1/sub";
-        QTest::newRow("file in place of the folder") << "h2/Quellwerk/tst_programfolder" << "h2";
+        QTest::newRow("file in place of the folder") << "h2/Quellwerk/tst_program_folder" << "h2";
     }
     void folderThatCannotBeCreatedFails() {
         QFETCH(QString, blocker);
@@ -82,7 +82,7 @@ private slots:
             InitProgramUserFolder();
             QFAIL("no exception");
         } catch (const EKogError &e) {
-            QCOMPARE(e.Text(), QStringLiteral("Verzeichnis %1/Quellwerk/tst_programfolder/ konnte nicht gefunden/ "
+            QCOMPARE(e.Text(), QStringLiteral("Verzeichnis %1/Quellwerk/tst_program_folder/ konnte nicht gefunden/ "
                                               "angelegt werden!")
                                    .arg(FDir.filePath(home)));
         }
@@ -90,4 +90,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstProgramFolder)
-#include "tst_programfolder.moc"
+#include "tst_program_folder.moc"

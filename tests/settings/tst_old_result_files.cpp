@@ -1,5 +1,5 @@
 // Trimming of the old result files to their newest records.
-#include "resulttrim.h"
+#include "old_result_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,4 +90,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstResultTrim)
-#include "tst_resulttrim.moc"
+#include "tst_old_result_files.moc"

@@ -1,4 +1,4 @@
-#include "stat_windows.h"
+#include "statistics_windows.h"
 
 #include "ui_helpers.h"
 

@@ -1,5 +1,5 @@
 #include "kog_error.h"
-#include "velutils.h"
+#include "string_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,4 +111,4 @@ void TstVelUtils::forceDirFailsWhereAFileBlocksThePath() {
 }
 
 QTEST_GUILESS_MAIN(TstVelUtils)
-#include "tst_velutils.moc"
+#include "tst_string_utils.moc"

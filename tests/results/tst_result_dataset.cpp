@@ -1,7 +1,7 @@
 // The program's table class: numbering, opening on files (short, damaged,
 // missing, folder in the way), sort indexes and the leftover filter file.
-#include "programfolder.h"
-#include "vel_client_dataset.h"
+#include "program_folder.h"
+#include "result_dataset.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstVelClientDataSet)
-#include "tst_vel_client_dataset.moc"
+#include "tst_result_dataset.moc"

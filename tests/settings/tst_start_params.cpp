@@ -1,9 +1,9 @@
 // The preferences of section "STARTPARAM": defaults, round trip, write order,
 // the faces rule and damaged values.
-#include "colornames.h"
-#include "programfolder.h"
-#include "startparams.h"
-#include "velini.h"
+#include "color_names.h"
+#include "program_folder.h"
+#include "start_params.h"
+#include "ini_file.h"
 
 #include <QFile>
 #include <QTest>
@@ -203,4 +203,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstStartParams)
-#include "tst_startparams.moc"
+#include "tst_start_params.moc"

@@ -1,7 +1,7 @@
-#include "vel_client_dataset.h"
+#include "result_dataset.h"
 
-#include "programfolder.h"
-#include "velutils.h"
+#include "program_folder.h"
+#include "string_utils.h"
 
 #include <QDateTime>
 #include <QFile>

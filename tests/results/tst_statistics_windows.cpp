@@ -1,5 +1,5 @@
 #include "run_stats.h"
-#include "stat_windows.h"
+#include "statistics_windows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -163,4 +163,4 @@ private slots:
 };
 
 QTEST_MAIN(TstStat0)
-#include "tst_stat0.moc"
+#include "tst_statistics_windows.moc"

@@ -1,4 +1,4 @@
-#include "velutils.h"
+#include "string_utils.h"
 
 #include "kog_error.h"
 

@@ -1,6 +1,6 @@
 // The INI file class: values kept verbatim, numbers, damaged files, write-through.
 #include "kog_error.h"
-#include "velini.h"
+#include "ini_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,4 +188,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstVelIni)
-#include "tst_velini.moc"
+#include "tst_ini_file.moc"

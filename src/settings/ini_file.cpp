@@ -1,7 +1,7 @@
-#include "velini.h"
+#include "ini_file.h"
 
 #include "kog_error.h"
-#include "programfolder.h"
+#include "program_folder.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "vel_tabset.h"
+#include "tab_bar.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "dialog_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
