@@ -1,28 +1,70 @@
 #include "exercise_page.h"
 
-#include "exercise_pages.h"
-#include "kinds.h"
+#include "run_stats.h"
+
+#include <QTimer>
 
 namespace kog {
 
-TExercisePage::TExercisePage(int pageIndex, QWidget *parent) : QWidget(parent), FPageIndex(pageIndex) {
+namespace {
+
+// The shell of a page that has none: every request is quietly ignored.
+class TNullShell final : public IKogShell {
+public:
+    void ReportAnswer(bool, bool, int &, int) override {}
+    void NoDoubleEntryNotice() override {}
+    void g0SetOnNaechster() override {}
+    void ChangeTstMode4All() override {}
+    void StartRunClock() override {}
+    bool IsRunRunning() const override { return false; }
+    QTimer *DisplayTimer() override { return &FTimer; }
+    void ClearMessagePanel() override {}
+    void EnableNextButton(bool, bool) override {}
+    void AnzeigeAnforderungMindEinZeichenEigeb() override {}
+    void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override {}
+    void g0NtBkPageChange(TVELTstArt, bool, TVELKOGTstWchselRichtg) override {}
+    void DisableMnuNtryOO(bool) override {}
+
+private:
+    QTimer FTimer;
+};
+
+} // namespace
+
+TExercisePage::TExercisePage(int pageIndex, QWidget *parent)
+    : QWidget(parent), FPageIndex(pageIndex), FNullShell(std::make_unique<TNullShell>()), FShell(FNullShell.get()) {
     setObjectName(QStringLiteral("pg") + QString::number(pageIndex));
     setAccessibleName(NtbkPageCaption(pageIndex));
 }
 
-TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent) {
-    switch (pageIndex) {
-    case 0: return new TMemoriseTextPage(parent);
-    case 1: return new TFacesPage(parent);
-    case 2: return new TBubblePage(parent);
-    case 3: return new TNameTextsPage(parent);
-    case 4: return new TCardFieldPage(parent);
-    case 5: return new TArithmeticPage(parent);
-    case 6: return new TGraphicPage(parent);
-    case 7: return new TWordListPage(parent);
-    case 11: return new TIntermediatePage(parent);
-    default: return new TExercisePage(pageIndex, parent);
-    }
+TExercisePage::TExercisePage(TVELTstArt kind, QWidget *parent) : TExercisePage(GetPageIdx4TstArt(kind), parent) {
+    FKind = kind;
+    FHasExercise = true;
+    SetEinstellTstArt(FRunEinstellDta, kind);
+    SetEinstellWerte(FRunEinstellDta, -1, -1, -1, false, false);
+}
+
+TExercisePage::~TExercisePage() = default;
+
+void TExercisePage::SetShell(IKogShell *shell) { FShell = shell ? shell : FNullShell.get(); }
+
+void TExercisePage::StartRun() {
+    GetEinstellDta(FRunEinstellDta);
+    DoStartRun();
+}
+
+void TExercisePage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, FKind);
+    SetEinstellWerte(rec, -1, -1, -1, false, false);
+}
+
+void TExercisePage::OptionsChanged() {
+    Shell().ChangeTstMode4All();
+    ChangeOptions();
+}
+
+void TExercisePage::StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const {
+    StartRunStats(StartLevelSum, FixedLevel, EngineRec, PageParams.at(static_cast<std::size_t>(FPageIndex)).sParam1Bedtg);
 }
 
 } // namespace kog

@@ -1,25 +1,51 @@
 #pragma once
-// Base of every page of the main notebook. A page owns its controls; it knows
-// the shell only through IKogShell. The shell drives the exercise of a page
-// through the virtual operations below.
+// TExercisePage: the base of every page of the main notebook. A page owns its
+// controls and its exercise; it knows the shell only through IKogShell. The
+// shell drives the exercise through the operations below; the steps every
+// exercise shares (the save offer before an option change restarts the run,
+// remembering the options a run is played with, starting the run
+// statistics) are done here, so no page can get their order wrong.
+#include "declarations.h"
+#include "kinds.h"
 #include "shell_interface.h"
 
 #include <QList>
-#include <QPair>
-#include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
 namespace kog {
+
+// A numbered marker of the instruction picture and the control it explains;
+// no control means the next-button of the bottom strip.
+struct TInstructionMarker {
+    int Number = 0;
+    const QWidget *Target = nullptr;
+};
 
 class TExercisePage : public QWidget {
     Q_OBJECT
 public:
-    TExercisePage(int pageIndex, QWidget *parent = nullptr);
-    int PageIndex() const { return FPageIndex; }
-    void SetShell(IKogShell *shell) { FShell = shell; }
+    // A page of the notebook where no exercise lives.
+    explicit TExercisePage(int pageIndex, QWidget *parent = nullptr);
+    // The page of an exercise kind.
+    explicit TExercisePage(TVELTstArt kind, QWidget *parent = nullptr);
+    ~TExercisePage() override;
 
-    // Starts the exercise of the page afresh (level, task and run statistics).
-    virtual void StartRun() {}
+    int PageIndex() const { return FPageIndex; }
+    // The exercise of the page; only meaningful when HasExercise().
+    TVELTstArt Kind() const { return FKind; }
+    bool HasExercise() const { return FHasExercise; }
+    // The shell the page talks to; nullptr gives the page a do-nothing shell.
+    void SetShell(IKogShell *shell);
+
+    // ---- driven by the shell
+    // Starts the exercise afresh: the options the controls show now become
+    // the options of the new run, then the exercise's own start.
+    void StartRun();
+    // The first showing of the main window (memorise text also resets its
+    // time factor); by default a fresh run.
+    virtual void FirstShow() { StartRun(); }
     // The next-button was pressed while the page is shown: the next task.
     virtual void NewTask() {}
     // The display timer fired while the page is shown.
@@ -28,16 +54,38 @@ public:
     virtual bool GameInPlay() const { return false; }
     // The intermediate test: leave it without checking the answers.
     virtual void LeaveWithoutCheck() {}
-    // Numbered markers of the instruction picture: number and place on the
-    // page. A page without markers has no instruction picture yet.
-    virtual QList<QPair<int, QPoint>> InstructionMarkers() const { return {}; }
+    // Numbered markers of the instruction picture. A page without markers
+    // has no instruction picture.
+    virtual QList<TInstructionMarker> InstructionMarkers() const { return {}; }
+
+    // ---- the settings record
+    // The options as the controls show them now, in the stored encoding;
+    // FTmSec is left at -1 (the count-down belongs to the shell).
+    virtual void GetEinstellDta(TVELPTstEinstellDta &rec) const;
+    // The options the current run was started with, in the same encoding.
+    const TVELPTstEinstellDta &RunEinstellDta() const { return FRunEinstellDta; }
 
 protected:
-    IKogShell *Shell() const { return FShell; }
+    IKogShell &Shell() const { return *FShell; }
+    // An option control of the page changed: first the shell offers to save
+    // the run being left (with the options it was played with), then the
+    // page restarts with the new options.
+    void OptionsChanged();
+    // The restart after an option change; a fresh run by default.
+    virtual void ChangeOptions() { StartRun(); }
+    // The exercise's own start of a run (the engine's StartRun and the page).
+    virtual void DoStartRun() {}
+    // Starts the run statistics of a new run with the page's level caption;
+    // EngineRec carries the values the score weighting reads.
+    void StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const;
 
 private:
     int FPageIndex;
-    IKogShell *FShell = nullptr;
+    TVELTstArt FKind = ttMT;
+    bool FHasExercise = false;
+    std::unique_ptr<IKogShell> FNullShell;
+    IKogShell *FShell;
+    TVELPTstEinstellDta FRunEinstellDta;
 };
 
 // Gives a control its object name and hands it back.
@@ -45,8 +93,5 @@ template <class W> W *Named(W *w, const char *name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
-
-// Creates the page of the given notebook index (a plain page where no exercise lives).
-TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent);
 
 } // namespace kog

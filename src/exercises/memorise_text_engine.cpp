@@ -54,9 +54,8 @@ QString TMemoriseTextEngine::NewTask(TVELTxtOptionTst0 Kind) {
     return FExpectedText;
 }
 
-int TMemoriseTextEngine::DisplayTimeMs() const {
-    const int zeitMult = PageParams.at(static_cast<std::size_t>(GetPageIdx4TstArt(ttMT))).iZeitMult;
-    return (zeitMult + GlobalParams.iTimeMult * 4) * (FLevel * FTimeFactor);
+int TMemoriseTextEngine::DisplayTimeMs(int ZeitMult, int TimeMult) const {
+    return (ZeitMult + TimeMult * 4) * (FLevel * FTimeFactor);
 }
 
 QString TMemoriseTextEngine::NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind) {

@@ -1,6 +1,6 @@
 #pragma once
-// The logic of the memorise-text exercise: level, display time, the string
-// of a task and the check of an answer. No widgets.
+// TMemoriseTextEngine: the logic of the memorise-text exercise: level,
+// display time, the string of a task and the check of an answer. No widgets.
 #include "declarations.h"
 #include "random.h"
 
@@ -30,8 +30,9 @@ public:
     void StartRun();
     // The string of a new task at the current level; not answered yet.
     QString NewTask(TVELTxtOptionTst0 Kind);
-    // How long the string stays visible, in milliseconds.
-    int DisplayTimeMs() const;
+    // How long the string stays visible, in milliseconds, from the page's
+    // time multiplier and the global one.
+    int DisplayTimeMs(int ZeitMult, int TimeMult) const;
     // The answer as compared: as typed for mixed letters and digits with case,
     // else in upper case.
     static QString NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind);

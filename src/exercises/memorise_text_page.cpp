@@ -1,8 +1,7 @@
 #include "memorise_text_page.h"
 
-#include "message_panel.h"
+#include "page_decorations.h"
 #include "ui_helpers.h"
-#include "run_stats.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,65 +18,17 @@
 
 namespace kog {
 
-namespace {
-
-
-
-QFont TimesBold(int pointSize) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSize(pointSize);
-    f.setBold(true);
-    return f;
-}
-
-
-
-} // namespace
 
 // ---------------------------------------------------------------- decoration
-
-TVELGradientPanel::TVELGradientPanel(QWidget *parent) : QWidget(parent) {}
-
-void TVELGradientPanel::SetColors(const QColor &start, const QColor &end) {
-    FStart = start;
-    FEnd = end;
-    update();
-}
-
-void TVELGradientPanel::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, width(), 0);
-    g.setColorAt(0, FStart);
-    g.setColorAt(1, FEnd);
-    p.fillRect(rect(), g);
-}
-
-TVELShape::TVELShape(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-void TVELShape::SetBrushColor(const QColor &c) {
-    FBrush = c;
-    update();
-}
-
-void TVELShape::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(FBrush.darker(130), 2));
-    p.setBrush(FBrush);
-    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
 
 void TVELDisplayLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     emit Painted(!text().isEmpty());
 }
 
-QPixmap BustPicture(int width, int height) {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+void PaintBust(QPainter &p, const QSize &size) {
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = width, h = height;
+    const qreal w = size.width(), h = size.height();
     QLinearGradient marble(0, 0, w, 0);
     marble.setColorAt(0, QColor(250, 248, 240));
     marble.setColorAt(0.6, QColor(215, 210, 200));
@@ -110,12 +61,11 @@ QPixmap BustPicture(int width, int height) {
     p.drawArc(QRectF(w * 0.39, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
     p.drawArc(QRectF(w * 0.53, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
     p.drawLine(QPointF(w * 0.46, h * 0.35), QPointF(w * 0.54, h * 0.35));
-    return pm;
 }
 
 // ---------------------------------------------------------------- page
 
-TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(0, parent), FEngine(Random::Source()) {
+TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, parent), FEngine(Random::Source()) {
     grdT1L = Named(new TVELGradientPanel(this), "grdT1L");
     grdT1L->setGeometry(0, 0, 12, 329);
     grdT1R = Named(new TVELGradientPanel(this), "grdT1R");
@@ -123,22 +73,20 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(0, parent)
     grdT1R->SetColors(Qt::blue, Qt::yellow);
     ShpT1Dco1 = Named(new TVELShape(this), "ShpT1Dco1");
     ShpT1Dco1->setGeometry(462, 168, 150, 150);
-    imtT1MTBustDeco = Named(new QLabel(this), "imtT1MTBustDeco");
-    imtT1MTBustDeco->setPixmap(BustPicture(110, 140));
+    imtT1MTBustDeco = Named(new TVELPaintedPicture(this, &PaintBust), "imtT1MTBustDeco");
     imtT1MTBustDeco->setGeometry(482, 172, 110, 140);
-    imtT1MTBustDeco->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     lblMsg = Named(new QLabel(QStringLiteral("MerkText:"), this), "lblMsg");
     lblMsg->setToolTip(QStringLiteral("Zu merkender Text"));
     lblMsg->setGeometry(24, 40, 130, 30);
     lblAnzeige = Named(new TVELDisplayLabel(this), "lblAnzeige");
-    lblAnzeige->setFont(TimesBold(24));
+    lblAnzeige->setFont(MakeFont("Times New Roman", 24, true));
     lblAnzeige->setGeometry(160, 30, 440, 48);
     lblGesehen = Named(new QLabel(QStringLiteral("Gesehen:"), this), "lblGesehen");
     lblGesehen->setToolTip(QStringLiteral("hier Merktext eingeben"));
     lblGesehen->setGeometry(24, 110, 130, 30);
     edtKurzzeit = Named(new QLineEdit(this), "edtKurzzeit");
-    edtKurzzeit->setFont(TimesBold(24));
+    edtKurzzeit->setFont(MakeFont("Times New Roman", 24, true));
     edtKurzzeit->setStyleSheet(QStringLiteral("QLineEdit { color: #00FFFF; background: #202040; }"
                                               "QLineEdit:disabled { color: #408080; background: #303048; }"));
     edtKurzzeit->setGeometry(160, 102, 300, 48);
@@ -189,11 +137,9 @@ TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {
 }
 
 void TMemoriseTextPage::StartRunSteps(TVELTxtOptionTst0 Kind) {
-    // 1.
     FEngine.StartRun();
-    if (Shell()) Shell()->DisplayTimer()->stop();
-    // 2.
-    if (Shell()) Shell()->MessagePanel()->Clear();
+    Shell().DisplayTimer()->stop();
+    Shell().ClearMessagePanel();
     lblAnzeige->clear();
     edtKurzzeit->clear();
     // The kind of the run; the answer field keeps case only for letters and
@@ -201,12 +147,11 @@ void TMemoriseTextPage::StartRunSteps(TVELTxtOptionTst0 Kind) {
     FRunKind = Kind;
     // No task is open: the field takes an answer only after a string was shown.
     edtKurzzeit->setEnabled(false);
-    // 4.
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, ttMT);
     rec.SetOptionTst0(Kind);
     SetEinstellWerte(rec, Kind, -1, -1, false, false);
-    StartRunStats(TMemoriseTextEngine::StartLevelSum, 0, rec, PageParams.at(std::size_t(PageIndex())).sParam1Bedtg);
+    StartRunStatistics(TMemoriseTextEngine::StartLevelSum, 0, rec);
 }
 
 void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) { StartRunSteps(Kind); }
@@ -214,32 +159,28 @@ void TMemoriseTextPage::MTStartRun(TVELTxtOptionTst0 Kind) { StartRunSteps(Kind)
 void TMemoriseTextPage::MTChangeOptions(bool Visual) {
     StartRunSteps(GetTst0WoMo());
     FEngine.SetTimeFactor(Visual ? TMemoriseTextEngine::VisualTimeFactor : TMemoriseTextEngine::NormalTimeFactor);
-    if (Shell()) Shell()->g0SetOnNaechster();
+    Shell().g0SetOnNaechster();
 }
 
 void TMemoriseTextPage::MTNewTask(TVELTxtOptionTst0 Kind) {
-    // 1.
+    // Nothing of the previous task stays: no answer, no prompt, no message.
     edtKurzzeit->setEnabled(false);
-    if (Shell()) Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     edtKurzzeit->clear();
-    if (Shell()) Shell()->MessagePanel()->Clear();
-    // 2. and 3.
+    Shell().ClearMessagePanel();
     lblAnzeige->setText(FEngine.NewTask(Kind));
     // The string is on screen before its time starts.
     lblAnzeige->repaint();
-    // 4. and 5.
-    if (Shell()) {
-        QTimer *t = Shell()->DisplayTimer();
-        t->setInterval(FEngine.DisplayTimeMs());
-        t->start();
-        Shell()->EnableNextButton(false, false);
-    }
+    QTimer *t = Shell().DisplayTimer();
+    t->setInterval(FEngine.DisplayTimeMs(PageParams.at(std::size_t(PageIndex())).iZeitMult, GlobalParams.iTimeMult));
+    t->start();
+    Shell().EnableNextButton(false, false);
     edtKurzzeit->setEnabled(false);
     FEngine.SetAnswered(false);
 }
 
 void TMemoriseTextPage::MTEndDisplay() {
-    if (Shell()) Shell()->DisplayTimer()->stop();
+    Shell().DisplayTimer()->stop();
     lblAnzeige->clear();
     lblAnzeige->repaint();
     edtKurzzeit->clear();
@@ -248,54 +189,40 @@ void TMemoriseTextPage::MTEndDisplay() {
 }
 
 void TMemoriseTextPage::MTCheckAnswer(int Key) {
-    // 1.
+    // A task is answered once; any key but Tab brings the notice.
     if (FEngine.Answered()) {
-        if (Key != Qt::Key_Tab && Shell()) Shell()->NoDoubleEntryNotice();
+        if (Key != Qt::Key_Tab) Shell().NoDoubleEntryNotice();
         return;
     }
-    // 2.
-    if (Shell()) Shell()->AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     if (!IsEnterKey(Key)) return;
-    // 3.
+    // An empty answer is not counted: the prompt asks for a character.
     if (edtKurzzeit->text().isEmpty()) {
-        if (Shell()) Shell()->AnzeigeAnforderungMindEinZeichenEigeb();
+        Shell().AnzeigeAnforderungMindEinZeichenEigeb();
         return;
     }
-    // 4.
     FEngine.SetAnswered(true);
-    if (Shell()) {
-        Shell()->DisplayTimer()->stop();
-        Shell()->EnableNextButton(true, true);
-    }
-    // 5. and 6.
+    Shell().DisplayTimer()->stop();
+    Shell().EnableNextButton(true, true);
+    // A wrong answer shows the string that was expected.
     const TVELTxtOptionTst0 kind = GetTst0WoMo();
     if (FEngine.IsRight(edtKurzzeit->text(), kind)) {
-        if (Shell()) Shell()->ReportAnswer(true, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
+        Shell().ReportAnswer(true, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
     } else {
         lblAnzeige->setText(FEngine.ExpectedText());
-        if (Shell()) Shell()->ReportAnswer(false, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
+        Shell().ReportAnswer(false, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
     }
 }
 
-void TMemoriseTextPage::FirstShow() {
-    MTStartRun(GetTst0WoMo());
-    FEngine.SetTimeFactor(TMemoriseTextEngine::NormalTimeFactor);
-}
-
-// The run being left is offered for saving before the options restart the
-// run statistics; the other way round its answers would be gone before the
-// offer and nothing could ever be saved.
 void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {
     // A click on the kind already chosen changes nothing.
     if (GetTst0WoMo() == FRunKind) return;
-    if (Shell()) Shell()->ChangeTstMode4All();
-    MTChangeOptions(chkVisuellTst0->isChecked());
+    OptionsChanged();
 }
 
-void TMemoriseTextPage::chkVisuellTst0Click() {
-    if (Shell()) Shell()->ChangeTstMode4All();
-    MTChangeOptions(chkVisuellTst0->isChecked());
-}
+void TMemoriseTextPage::chkVisuellTst0Click() { OptionsChanged(); }
+
+void TMemoriseTextPage::ChangeOptions() { MTChangeOptions(chkVisuellTst0->isChecked()); }
 
 void TMemoriseTextPage::btnBestaetTst0Click() {
     MTCheckAnswer(Qt::Key_Return);
@@ -316,17 +243,26 @@ bool TMemoriseTextPage::eventFilter(QObject *watched, QEvent *event) {
     return TExercisePage::eventFilter(watched, event);
 }
 
-void TMemoriseTextPage::StartRun() { MTStartRun(GetTst0WoMo()); }
+void TMemoriseTextPage::DoStartRun() { MTStartRun(GetTst0WoMo()); }
+
+// The first showing of the main window: a fresh run at the normal time factor.
+void TMemoriseTextPage::FirstShow() {
+    StartRun();
+    FEngine.SetTimeFactor(TMemoriseTextEngine::NormalTimeFactor);
+}
+
+void TMemoriseTextPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttMT);
+    rec.SetOptionTst0(GetTst0WoMo());
+    SetEinstellWerte(rec, rec.OptionTst0(), -1, -1, false, false);
+}
 
 void TMemoriseTextPage::NewTask() { MTNewTask(GetTst0WoMo()); }
 
 void TMemoriseTextPage::DisplayTimerTick() { MTEndDisplay(); }
 
-QList<QPair<int, QPoint>> TMemoriseTextPage::InstructionMarkers() const {
-    return {{1, QPoint(width() - 18, height() - 18)},
-            {2, QPoint(lblAnzeige->x() + 10, lblAnzeige->y() + 10)},
-            {3, QPoint(edtKurzzeit->x() + 12, edtKurzzeit->y() + 12)},
-            {4, QPoint(btnBestaetTst0->x() + 12, btnBestaetTst0->y() + 12)}};
+QList<TInstructionMarker> TMemoriseTextPage::InstructionMarkers() const {
+    return {{1, nullptr}, {2, lblAnzeige}, {3, edtKurzzeit}, {4, btnBestaetTst0}};
 }
 
 } // namespace kog

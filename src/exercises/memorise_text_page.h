@@ -1,6 +1,7 @@
 #pragma once
-// Page 0, "Test 1": the memorise-text exercise. A string is shown for a time
-// that grows with its length, then hidden; the player types it from memory.
+// TMemoriseTextPage: page "Test 1", the memorise-text exercise. A string is
+// shown for a time that grows with its length, then hidden; the player types
+// it from memory.
 #include "declarations.h"
 #include "exercise_page.h"
 #include "memorise_text_engine.h"
@@ -16,37 +17,12 @@ class QRadioButton;
 
 namespace kog {
 
-// A horizontal gradient panel of the page decoration.
-class TVELGradientPanel : public QWidget {
-    Q_OBJECT
-public:
-    explicit TVELGradientPanel(QWidget *parent = nullptr);
-    void SetColors(const QColor &start, const QColor &end);
+class TVELGradientPanel;
+class TVELPaintedPicture;
+class TVELShape;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor FStart{Qt::yellow};
-    QColor FEnd{Qt::blue};
-};
-
-// An ellipse shape of the page decoration.
-class TVELShape : public QWidget {
-    Q_OBJECT
-public:
-    explicit TVELShape(QWidget *parent = nullptr);
-    void SetBrushColor(const QColor &c);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor FBrush{Qt::yellow};
-};
-
-// The label that shows the string; it reports each paint with or without text,
-// so the time the string is really visible can be measured.
+// The label that shows the string; it reports each paint with or without
+// text, so the time the string is really visible can be measured.
 class TVELDisplayLabel : public QLabel {
     Q_OBJECT
 public:
@@ -73,15 +49,13 @@ public:
     void MTNewTask(TVELTxtOptionTst0 Kind);
     void MTEndDisplay();
     void MTCheckAnswer(int Key);
-    // The first showing of the main window: a fresh run, normal time factor,
-    // cleared displays.
-    void FirstShow();
 
     // Shell hooks.
-    void StartRun() override;
+    void FirstShow() override;
     void NewTask() override;
     void DisplayTimerTick() override;
-    QList<QPair<int, QPoint>> InstructionMarkers() const override;
+    QList<TInstructionMarker> InstructionMarkers() const override;
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     QLabel *lblMsg = nullptr;
     TVELDisplayLabel *lblAnzeige = nullptr;
@@ -98,7 +72,7 @@ public:
     TVELGradientPanel *grdT1L = nullptr;
     TVELGradientPanel *grdT1R = nullptr;
     TVELShape *ShpT1Dco1 = nullptr;
-    QLabel *imtT1MTBustDeco = nullptr;
+    TVELPaintedPicture *imtT1MTBustDeco = nullptr;
 
 public slots:
     void Tst0GrpBxChangeWoMo();
@@ -106,16 +80,19 @@ public slots:
     void btnBestaetTst0Click();
 
 protected:
+    void DoStartRun() override;
+    void ChangeOptions() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Steps 1, 2 and 4 of starting a run (the answer field's case follows the kind).
+    // What starting a run and changing the options share: the engine
+    // starts afresh, the displays are cleared and the run statistics start.
     void StartRunSteps(TVELTxtOptionTst0 Kind);
     TVELTxtOptionTst0 FRunKind = Tst0OptnPseudoWo;
     TMemoriseTextEngine FEngine;
 };
 
-// The decorative bust of the page, drawn by the program.
-QPixmap BustPicture(int width, int height);
+// The decorative bust of the page, painted at any size.
+void PaintBust(QPainter &p, const QSize &size);
 
 } // namespace kog

@@ -1,36 +1,45 @@
 #pragma once
 // The narrow interface through which an exercise page talks to the shell.
-// The main window implements it; tests use a small fake.
-#include <QString>
+// The main window implements it; a page without a shell talks to a
+// do-nothing one, and tests use a fake that records what the page asked.
+#include "declarations.h"
+#include "kinds.h"
 
 class QTimer;
 
 namespace kog {
 
-class TVELPnlBigMsg;
-
+// IKogShell: what an exercise page may ask of the shell.
 class IKogShell {
 public:
     virtual ~IKogShell() = default;
-    // Counts an answer, shows right or wrong and adjusts the level.
+    // Counts an answer, shows right or wrong and steps the level (up to the
+    // exercise's highest level; down to MinLevel when Adjust is set).
     virtual void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) = 0;
     // The notice against answering a task twice.
     virtual void NoDoubleEntryNotice() = 0;
     // The next-button takes the focus again (when allowed).
     virtual void g0SetOnNaechster() = 0;
-    // An option of the shown exercise changed (offers to save, restarts the run).
+    // An option of the shown exercise changed: offers to save the run being
+    // left, then restarts it.
     virtual void ChangeTstMode4All() = 0;
     // Starts the run clock (the card field starts it with its first click).
     virtual void StartRunClock() = 0;
+    // Whether the run clock is running.
+    virtual bool IsRunRunning() const = 0;
     // The display timer of the shown exercise.
     virtual QTimer *DisplayTimer() = 0;
-    // The big message panel of the bottom strip.
-    virtual TVELPnlBigMsg *MessagePanel() = 0;
+    // Empties the big right/wrong message of the bottom strip.
+    virtual void ClearMessagePanel() = 0;
     // The next-button: enable or disable it, and give it the focus.
     virtual void EnableNextButton(bool Enable, bool Focus) = 0;
     // The blinking prompt "mind. ein Zeichen eingeben!" and switching it off.
     virtual void AnzeigeAnforderungMindEinZeichenEigeb() = 0;
     virtual void AnzeigeAnfordergMind1ZeichenEigeb_Aus() = 0;
+    // A page change into or out of an intermediate test.
+    virtual void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) = 0;
+    // Locks (true) or frees (false) the exercise entries of menu and selection panel.
+    virtual void DisableMnuNtryOO(bool Disable) = 0;
 };
 
 } // namespace kog

@@ -4,6 +4,12 @@
 #include "glyph_button.h"
 #include "result_store.h"
 #include "main_window.h"
+#include "bottom_strip.h"
+#include "feedback.h"
+#include "prompt_blinker.h"
+#include "selection_panel.h"
+#include "memorise_text_page.h"
+#include "option_only_pages.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
 #include "program_folder.h"
@@ -33,7 +39,7 @@ class TstJourney : public QObject {
         pw.frmMain->show();
         QVERIFY(QTest::qWaitForWindowActive(pw.frmMain));
         // The run clock ticks when the test says so.
-        pw.frmMain->tmrStatistZeit->setInterval(24 * 3600 * 1000);
+        pw.frmMain->Timers().tmrStatistZeit->setInterval(24 * 3600 * 1000);
     }
 
 private slots:
@@ -56,18 +62,18 @@ private slots:
         TProgramWindows pw;
         StartWindows(pw);
         TfrmMain *w = pw.frmMain;
-        TMemoriseTextPage *page = w->MemoriseTextPage();
+        TMemoriseTextPage *page = dynamic_cast<TMemoriseTextPage *>(w->Page(0));
         QVERIFY(page);
 
         // Tab 1 is selected; clicking it again changes nothing.
-        QCOMPARE(w->TabSet1->TabIndex(), 0);
-        QTest::mouseClick(w->TabSet1, Qt::LeftButton, {}, w->TabSet1->tabRect(0).center());
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(w->TabBar()->TabIndex(), 0);
+        QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(0).center());
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test aus"));
 
         // First task: read the string while it is shown, type it after it is gone.
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test läuft"));
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test läuft"));
         const QString shown = page->lblAnzeige->text();
         QCOMPARE(shown.size(), 3);
         QVERIFY(!page->edtKurzzeit->isEnabled());
@@ -76,29 +82,29 @@ private slots:
         QTest::keyClicks(page->edtKurzzeit, shown.toLower());
         QTest::keyPress(page->edtKurzzeit, Qt::Key_Return);
         QTest::keyRelease(page->edtKurzzeit, Qt::Key_Return);
-        QCOMPARE(w->PnlBigMsg1->Caption(), QStringLiteral("** ! RICHTIG ! **"));
-        QVERIFY(w->btnNaechster->hasFocus());
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("** ! RICHTIG ! **"));
+        QVERIFY(w->BottomStrip()->btnNaechster->hasFocus());
         w->tmrStatistZeitTimer(); // a second passes: the live score shows
-        QVERIFY(w->edtTDsp->text() != QStringLiteral("0"));
-        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:2"));
+        QVERIFY(w->BottomStrip()->edtTDsp->text() != QStringLiteral("0"));
+        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:2"));
 
         // Second task: a wrong answer shows the string again.
-        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         const QString second = page->lblAnzeige->text();
         QCOMPARE(second.size(), 4);
         QTRY_VERIFY_WITH_TIMEOUT(page->lblAnzeige->text().isEmpty(), 5000);
         QTest::keyClicks(page->edtKurzzeit, QStringLiteral("QQQQ"));
         QTest::keyPress(page->edtKurzzeit, Qt::Key_Return);
         QTest::keyRelease(page->edtKurzzeit, Qt::Key_Return);
-        QCOMPARE(w->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
         QCOMPARE(page->lblAnzeige->text(), second);
 
         // The count-down of 3 s runs out at the fourth tick; the test-end
         // dialog holds back the first Enter, then "&OK" stores the result.
         w->tmrStatistZeitTimer();
         w->tmrStatistZeitTimer();
-        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:0"));
+        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:0"));
         const double expectedScore = CalcStatParam().rKennzahl;
         double shownScore = -1;
         bool lockHeld = false;
@@ -116,9 +122,9 @@ private slots:
         w->tmrStatistZeitTimer();
         QVERIFY(lockHeld);
         QVERIFY(!w->IsRunRunning());
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test aus"));
         QVERIFY(qAbs(shownScore - expectedScore) < 0.02); // one more tick went into the score
-        QVERIFY(w->FLockVonTstEnde);
+        QVERIFY(w->LockVonTstEnde());
 
         // The stored row is in the results file at once.
         {

@@ -2,6 +2,12 @@
 #include "glyph_button.h"
 #include "result_store.h"
 #include "main_window.h"
+#include "bottom_strip.h"
+#include "feedback.h"
+#include "prompt_blinker.h"
+#include "selection_panel.h"
+#include "memorise_text_page.h"
+#include "option_only_pages.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
@@ -31,8 +37,8 @@ class TstMemoriseText : public QObject {
 
     // One task: the next-button, the end of the display, an answer and Enter.
     QString PlayTask(const QString &answerOverride = QString(), bool useOverride = false) {
-        [&] { QTRY_VERIFY(w->btnNaechster->isEnabled()); }();
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        [&] { QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled()); }();
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         const QString shown = page->lblAnzeige->text();
         w->tmrShowTimeTimer();
         QTest::keyClicks(page->edtKurzzeit, useOverride ? answerOverride : shown);
@@ -59,7 +65,7 @@ private slots:
         w = std::make_unique<TfrmMain>();
         dm = std::make_unique<TLDM1>();
         w->SetLDM1(dm.get());
-        page = w->MemoriseTextPage();
+        page = dynamic_cast<TMemoriseTextPage *>(w->Page(0));
         QVERIFY(page);
         GlobalParams.bChkHinwAnzEin = false;
         w->show();
@@ -102,18 +108,18 @@ private slots:
     void displayTimes() {
         QCOMPARE(GlobalParams.iTimeMult, 10);
         page->rbTst0OptnZahlen->click();
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QCOMPARE(page->lblAnzeige->text().size(), 3);
-        QCOMPARE(w->tmrShowTime->interval(), 1290);
-        QVERIFY(w->tmrShowTime->isActive());
-        QCOMPARE(w->tmrShowTime->timerType(), Qt::PreciseTimer);
-        QVERIFY(!w->btnNaechster->isEnabled());
+        QCOMPARE(w->Timers().tmrShowTime->interval(), 1290);
+        QVERIFY(w->Timers().tmrShowTime->isActive());
+        QCOMPARE(w->Timers().tmrShowTime->timerType(), Qt::PreciseTimer);
+        QVERIFY(!w->BottomStrip()->btnNaechster->isEnabled());
         QVERIFY(!page->edtKurzzeit->isEnabled());
         page->MTChangeOptions(true);
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
-        QCOMPARE(w->tmrShowTime->interval(), 129);
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QCOMPARE(w->Timers().tmrShowTime->interval(), 129);
         page->Engine().SetTimeFactor(51);
         QCOMPARE(page->Engine().TimeFactor(), 10);
         page->Engine().SetTimeFactor(0);
@@ -128,7 +134,7 @@ private slots:
         QCOMPARE(PlayTask().size(), 7);
         QCOMPARE(PlayTask(QStringLiteral("X"), true).size(), 8); // wrong at 8
         QCOMPARE(page->lblAnzeige->text().size(), 8);           // the correct string is shown again
-        QCOMPARE(w->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
         QCOMPARE(PlayTask().size(), 7);
         page->MTStartRun(page->GetTst0WoMo());
         QCOMPARE(PlayTask(QStringLiteral("X"), true).size(), 3); // wrong at the minimum
@@ -168,41 +174,41 @@ private slots:
     void answerFieldKeepsCaseOnlyForMixed() {
         page->rbTst0OptnBuUZahlen->setVisible(true);
         page->rbTst0OptnBuUZahlen->click();
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         w->tmrShowTimeTimer();
         QTest::keyClicks(page->edtKurzzeit, QStringLiteral("ab1"));
         QCOMPARE(page->edtKurzzeit->text(), QStringLiteral("ab1"));
         page->rbTst0OptnBuchst->click();
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         w->tmrShowTimeTimer();
         QTest::keyClicks(page->edtKurzzeit, QStringLiteral("ab"));
         QCOMPARE(page->edtKurzzeit->text(), QStringLiteral("AB"));
     }
 
     void emptyAnswerBringsTheBlinkingPrompt() {
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         // "Bestätigen" while the string is still shown: the prompt, not an answer.
         page->btnBestaetTst0->click();
-        QCOMPARE(w->lblActnMsgAzg->text(), QStringLiteral("mind. ein Zeichen eingeben!"));
-        QVERIFY(w->lblActnMsgAzg->isVisible());
-        QVERIFY(w->shpErfolgsMsgRandLi->isHidden());
-        QVERIFY(w->tmrMind1Zeich->isActive());
-        QCOMPARE(w->tmrMind1Zeich->interval(), 200);
+        QCOMPARE(w->BottomStrip()->lblActnMsgAzg->text(), QStringLiteral("mind. ein Zeichen eingeben!"));
+        QVERIFY(w->BottomStrip()->lblActnMsgAzg->isVisible());
+        QVERIFY(w->BottomStrip()->shpErfolgsMsgRandLi->isHidden());
+        QVERIFY(w->PromptBlinker()->tmrMind1Zeich->isActive());
+        QCOMPARE(w->PromptBlinker()->tmrMind1Zeich->interval(), 200);
         QCOMPARE(CalcStatParam().iAnzVers, 0);
         QVERIFY(!page->Engine().Answered());
         QList<bool> seen;
         for (int i = 0; i < 7; ++i) {
-            w->tmrMind1ZeichTimer();
-            seen << w->lblActnMsgAzg->isVisible();
+            w->PromptBlinker()->tmrMind1ZeichTimer();
+            seen << w->BottomStrip()->lblActnMsgAzg->isVisible();
         }
         QCOMPARE(seen, (QList<bool>{false, true, false, true, false, true, true}));
-        QVERIFY(!w->tmrMind1Zeich->isActive());
+        QVERIFY(!w->PromptBlinker()->tmrMind1Zeich->isActive());
         // Typing a key switches it off.
         w->tmrShowTimeTimer();
         QTest::keyClick(page->edtKurzzeit, Qt::Key_A);
-        QVERIFY(w->lblActnMsgAzg->isHidden());
-        QVERIFY(w->shpErfolgsMsgRandLi->isVisible());
+        QVERIFY(w->BottomStrip()->lblActnMsgAzg->isHidden());
+        QVERIFY(w->BottomStrip()->shpErfolgsMsgRandLi->isVisible());
     }
 
     void secondEntryBringsTheNoticeButTabDoesNot() {
@@ -218,7 +224,7 @@ private slots:
         QCOMPARE(notices.size(), 1);
         QVERIFY(notices.first().startsWith(QStringLiteral("Hinweis:|Keine Doppeleingaben erlaubt!")));
         QCOMPARE(CalcStatParam().iAnzVers, 1); // the result of the task stands
-        QVERIFY(w->btnNaechster->isEnabled());
+        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
     }
 
     void optionChangeRestartsLevelAndStatistics() {

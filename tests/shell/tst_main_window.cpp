@@ -1,7 +1,13 @@
 #include "dialog_service.h"
-#include "exercise_pages.h"
 #include "kog_error.h"
 #include "main_window.h"
+#include "bottom_strip.h"
+#include "feedback.h"
+#include "prompt_blinker.h"
+#include "selection_panel.h"
+#include "memorise_text_page.h"
+#include "option_only_pages.h"
+#include "page_decorations.h"
 #include "message_panel.h"
 #include "program_folder.h"
 #include "start_params.h"
@@ -52,44 +58,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->FirstShowDone());
         QCOMPARE(w->windowTitle(), QStringLiteral("Quellwerk KOG 1.1"));
-        QCOMPARE(w->pnlGes->size(), QSize(623, 431));
+        QCOMPARE(w->ClientPanel()->size(), QSize(623, 431));
         const QStringList expected{"1.Buchst. 1-3", "2.Gesicht. 1-2", "3.Gruppe ",
                                    "4.Kartenfeld 1-8", "5.Rechnen 1-12", "6.Worte 1-18"};
-        QCOMPARE(w->TabSet1->count(), expected.size());
-        for (int i = 0; i < expected.size(); ++i) QCOMPARE(w->TabSet1->tabText(i), expected.at(i));
-        QCOMPARE(w->TabSet1->TabIndex(), 0);
-        QCOMPARE(w->ntbkMain->currentIndex(), 0);
-        QCOMPARE(w->ntbkMain->count(), 16);
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
-        QCOMPARE(w->btnNaechster->text(), QStringLiteral("NÄCHSTE RUNDE"));
+        QCOMPARE(w->TabBar()->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(w->TabBar()->tabText(i), expected.at(i));
+        QCOMPARE(w->TabBar()->TabIndex(), 0);
+        QCOMPARE(w->Notebook()->currentIndex(), 0);
+        QCOMPARE(w->Notebook()->count(), 16);
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(w->BottomStrip()->btnNaechster->text(), QStringLiteral("NÄCHSTE RUNDE"));
         QCOMPARE(w->HelpContext(), 2001);
-        QCOMPARE(w->actnTstRe->text(), QStringLiteral("&5.) Rechnen"));
-        QVERIFY(w->tmrBeweg->isActive());
-        QVERIFY(!w->tmrStatistZeit->isActive());
-        QCOMPARE(w->tmrStatistZeit->interval(), 988);
-        QCOMPARE(w->tmrShowTime->timerType(), Qt::PreciseTimer);
-        QCOMPARE(w->tmrMind1Zeich->interval(), 200);
-        QCOMPARE(w->tmrFarbWechler->interval(), 2000);
-        QCOMPARE(w->PnlBigMsg1->MessageOK(), QStringLiteral("** ! RICHTIG ! **"));
-        QCOMPARE(w->PnlBigMsg1->MessageFalse(), QStringLiteral("leider falsch"));
-        QVERIFY(w->PnlBigMsg1->isVisible());
-        QVERIFY(!w->pnlBeweg->isVisible());
+        QCOMPARE(w->ExerciseAction(ttRe)->text(), QStringLiteral("&5.) Rechnen"));
+        QVERIFY(w->Timers().tmrBeweg->isActive());
+        QVERIFY(!w->Timers().tmrStatistZeit->isActive());
+        QCOMPARE(w->Timers().tmrStatistZeit->interval(), 988);
+        QCOMPARE(w->Timers().tmrShowTime->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w->PromptBlinker()->tmrMind1Zeich->interval(), 200);
+        QCOMPARE(w->Timers().tmrFarbWechler->interval(), 2000);
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->MessageOK(), QStringLiteral("** ! RICHTIG ! **"));
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->MessageFalse(), QStringLiteral("leider falsch"));
+        QVERIFY(w->BottomStrip()->PnlBigMsg1->isVisible());
+        QVERIFY(!w->SelectionPanel()->isVisible());
         // Entries whose behaviour is still to come are present but disabled.
-        QVERIFY(!w->mnuGesamtstatistik->isEnabled());
-        QCOMPARE(w->mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-        QVERIFY(w->mnuBeenden->isEnabled());
+        QVERIFY(!w->Menu().mnuGesamtstatistik->isEnabled());
+        QCOMPARE(w->Menu().mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        QVERIFY(w->Menu().mnuBeenden->isEnabled());
     }
 
     void firstShowingRunsOnce() {
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->TabSet1->SetTabIndex(4);
-        QCOMPARE(w->ntbkMain->currentIndex(), 5);
+        w->TabBar()->SetTabIndex(4);
+        QCOMPARE(w->Notebook()->currentIndex(), 5);
         w->hide();
         w->show();
-        QCOMPARE(w->TabSet1->TabIndex(), 4);
-        QCOMPARE(w->TabSet1->count(), 6);
+        QCOMPARE(w->TabBar()->TabIndex(), 4);
+        QCOMPARE(w->TabBar()->count(), 6);
     }
 
     void tabClickShowsPageAndNextButtonWording_data() {
@@ -109,13 +115,13 @@ private slots:
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QRect r = w->TabSet1->tabRect(tab);
-        QTest::mouseClick(w->TabSet1, Qt::LeftButton, {}, r.center());
-        QCOMPARE(w->TabSet1->TabIndex(), tab);
-        QCOMPARE(w->FOldTabSetIdx, 0);
-        QCOMPARE(w->ntbkMain->currentIndex(), page);
-        QCOMPARE(w->btnNaechster->text(), caption);
-        QCOMPARE(w->btnNaechster->Spacing(), page == 4 ? 2 : 4);
+        const QRect r = w->TabBar()->tabRect(tab);
+        QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->TabBar()->TabIndex(), tab);
+        QCOMPARE(w->OldTabSetIdx(), 0);
+        QCOMPARE(w->Notebook()->currentIndex(), page);
+        QCOMPARE(w->BottomStrip()->btnNaechster->text(), caption);
+        QCOMPARE(w->BottomStrip()->btnNaechster->Spacing(), page == 4 ? 2 : 4);
         QCOMPARE(int(AktTstArt), kind);
     }
 
@@ -136,9 +142,9 @@ private slots:
         QCOMPARE(tm, 240);
 
         // Card field with 5 rows and graphics.
-        w->TabSet1->SetTabIndex(3);
-        w->CardFieldPage()->edtMMryGroesse->setValue(5);
-        w->CardFieldPage()->chkMMryAbstrakt->setChecked(true);
+        w->TabBar()->SetTabIndex(3);
+        dynamic_cast<TCardFieldPage *>(w->Page(4))->edtMMryGroesse->setValue(5);
+        dynamic_cast<TCardFieldPage *>(w->Page(4))->chkMMryAbstrakt->setChecked(true);
         w->SetZeit4CntDwnOO(false, 240);
         w->GetAktTstEinstellDta(rec);
         GetEinstellWerte(rec, i1, i2, tm, b1, b2);
@@ -150,10 +156,10 @@ private slots:
         QCOMPARE(i2, -1);
 
         // Word list: kind, size and intermediate test.
-        w->TabSet1->SetTabIndex(5);
-        w->WordListPage()->RGrpTst7->SetItemIndex(2);
-        w->WordListPage()->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(1);
-        w->WordListPage()->ChkZwTstTst7->setChecked(true);
+        w->TabBar()->SetTabIndex(5);
+        dynamic_cast<TWordListPage *>(w->Page(7))->RGrpTst7->SetItemIndex(2);
+        dynamic_cast<TWordListPage *>(w->Page(7))->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(1);
+        dynamic_cast<TWordListPage *>(w->Page(7))->ChkZwTstTst7->setChecked(true);
         w->GetAktTstEinstellDta(rec);
         GetEinstellWerte(rec, i1, i2, tm, b1, b2);
         QCOMPARE(GetEinstellTstArt(rec), ttWO);
@@ -163,14 +169,14 @@ private slots:
         QVERIFY(!b2);
 
         // Arithmetic: digits minus one; faces: level 2.
-        w->TabSet1->SetTabIndex(4);
-        w->ArithmeticPage()->edtTst5AnzStelln->setValue(4);
+        w->TabBar()->SetTabIndex(4);
+        dynamic_cast<TArithmeticPage *>(w->Page(5))->edtTst5AnzStelln->setValue(4);
         w->GetAktTstEinstellDta(rec);
         GetEinstellWerte(rec, i1, i2, tm, b1, b2);
         QCOMPARE(i1, 3);
         QVERIFY(!b1);
-        w->TabSet1->SetTabIndex(1);
-        w->FacesPage()->chkLevelTst1->setChecked(true);
+        w->TabBar()->SetTabIndex(1);
+        dynamic_cast<TFacesPage *>(w->Page(1))->chkLevelTst1->setChecked(true);
         w->GetAktTstEinstellDta(rec);
         GetEinstellWerte(rec, i1, i2, tm, b1, b2);
         QCOMPARE(i1, -1);
@@ -187,7 +193,7 @@ private slots:
         QCOMPARE(GlobalParams.iTimeMult, 10);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(!w->PnlBigMsg1->isVisible());
+        QVERIFY(!w->BottomStrip()->PnlBigMsg1->isVisible());
     }
 
     void damagedSettingsFileStartsWithDefaults() {
@@ -208,7 +214,7 @@ private slots:
         QVERIFY(GlobalParams.bchkRiFalschAnzEin);
         QVERIFY(GlobalParams.SndOpt.SndBeiEnde);
         QVERIFY(!GlobalParams.bChkHinwAnzEin);
-        QCOMPARE(w->TabSet1->count(), 6);
+        QCOMPARE(w->TabBar()->count(), 6);
     }
 
     // One missing sound file: one message naming it, then no sound at all.
@@ -231,8 +237,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         SetDialogHandler([](const TDialogRequest &) { return TModalResult::mrOK; });
         QCOMPARE(shown, QStringList{QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav});
-        QVERIFY(!w->FSoundOpen);
-        QVERIFY(!w->mpOK->IsOpen() && !w->mpEnde->IsOpen());
+        QVERIFY(!w->Feedback()->SoundOpen());
+        QVERIFY(!w->Feedback()->mpOK->IsOpen() && !w->Feedback()->mpEnde->IsOpen());
         int lvl = 3;
         w->ReportAnswer(true, true, lvl, 3); // plays nothing, goes on
         QCOMPARE(lvl, 4);
@@ -242,7 +248,7 @@ private slots:
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(w->FSoundOpen);
+        QVERIFY(w->Feedback()->SoundOpen());
     }
 
     void programmingErrorsRaiseTheirTexts() {
@@ -261,10 +267,10 @@ private slots:
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->actnTstRe->trigger();
-        QCOMPARE(w->TabSet1->TabIndex(), 4);
-        QCOMPARE(w->ntbkMain->currentIndex(), 5);
-        QVERIFY(!w->FTabSet1DisableClickEvent);
+        w->ExerciseAction(ttRe)->trigger();
+        QCOMPARE(w->TabBar()->TabIndex(), 4);
+        QCOMPARE(w->Notebook()->currentIndex(), 5);
+        QVERIFY(!w->TabSet1ClickDisabled());
     }
 
     void altXClosesTheWindow() {

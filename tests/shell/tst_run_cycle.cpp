@@ -1,9 +1,17 @@
 #include "countdown.h"
+#include "dial_gauge.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
 #include "result_store.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
+#include "scripted_dialogs.h"
+#include "bottom_strip.h"
+#include "feedback.h"
+#include "prompt_blinker.h"
+#include "selection_panel.h"
+#include "memorise_text_page.h"
+#include "option_only_pages.h"
 #include "message_panel.h"
 #include "program_folder.h"
 #include "run_stats.h"
@@ -20,87 +28,52 @@
 
 using namespace kog;
 
-// A page that records what the shell asks of it and answers on request.
-class TFakePage : public TExercisePage {
-public:
-    using TExercisePage::TExercisePage;
-    int starts = 0, tasks = 0, ticks = 0;
-    int level = 3;
-    void StartRun() override {
-        ++starts;
-        level = 3;
-        TVELPTstEinstellDta rec;
-        SetEinstellTstArt(rec, ttMT);
-        StartRunStats(3, 0, rec, QStringLiteral("Länge"));
-    }
-    void NewTask() override { ++tasks; }
-    void DisplayTimerTick() override { ++ticks; }
-    void Answer(bool right) { Shell()->ReportAnswer(right, true, level, 3); }
-};
-
 class TstRunCycle : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> w;
-    std::unique_ptr<TLDM1> dm;
-    TFakePage *page = nullptr;
-    QStringList questions;
-    TModalResult answer = TModalResult::mrYes;
+    test::TMainWindowFixture fx;
+    TfrmMain *w = nullptr;
+    test::TStandInPage *page = nullptr;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
 
-    int StoredRows() {
-        TLDM1 fresh;
-        fresh.Open();
-        return fresh.cdsErgeb->RecordCount();
-    }
+    static int StoredRows() { return test::TMainWindowFixture::StoredRows(); }
 
 private slots:
-    void initTestCase() { InitProgramUserFolder(); }
-
     void init() {
-        QDir(ProgramDataFolder()).removeRecursively();
-        QFile::remove(SettingsFileName());
-        questions.clear();
-        answer = TModalResult::mrYes;
-        SetDialogHandler([this](const TDialogRequest &r) {
-            questions << r.text;
-            return answer;
-        });
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        // The sound files may be missing beside the test.
+        dialogs->Allow(QStringLiteral("Sound-Fehler"));
         SetTestEndDialogOpener({});
-        InitKindUnit();
-        InitDeclarationsUnit();
-        w = std::make_unique<TfrmMain>();
-        dm = std::make_unique<TLDM1>();
-        w->SetLDM1(dm.get());
-        page = new TFakePage(0);
+        fx.Create();
+        w = fx.Window();
+        page = new test::TStandInPage(ttMT);
         w->ReplacePage(0, page);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        questions.clear(); // the sound files may be missing beside the test
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
+        QVERIFY(fx.Show());
+        dialogs->Clear();
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
     }
     void cleanup() {
-        w.reset();
-        dm.reset();
-        SetDialogHandler({});
+        fx.Destroy();
+        dialogs.reset();
         SetTestEndDialogOpener({});
     }
 
     void nextButtonActsOnReleaseOnly() {
         const int before = page->tasks;
-        QTest::mousePress(w->btnNaechster, Qt::LeftButton);
+        QTest::mousePress(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QCOMPARE(page->tasks, before);
         QVERIFY(!w->IsRunRunning());
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QCOMPARE(page->tasks, before + 1);
         QVERIFY(w->IsRunRunning());
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test läuft"));
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test läuft"));
         // The right mouse button works as well; Enter on release.
-        QTest::mouseRelease(w->btnNaechster, Qt::RightButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::RightButton);
         QCOMPARE(page->tasks, before + 2);
-        w->btnNaechster->setFocus();
-        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, before + 2);
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, before + 3);
         QCOMPARE(GlobalParams.GetTstDrchlfCnt(ttMT), 3);
     }
@@ -116,29 +89,29 @@ private slots:
             shownSec = sec;
             return false;
         });
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
         const int startsBefore = page->starts;
         w->tmrStatistZeitTimer();
-        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:1"));
+        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:1"));
         w->tmrStatistZeitTimer();
-        QCOMPARE(w->lblRestZt->text(), QStringLiteral("0:0"));
+        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:0"));
         QCOMPARE(shownSec, -1);
         w->tmrStatistZeitTimer(); // the third tick ends the run
         QCOMPARE(shownSec, 2);
         QVERIFY(shownScore > 0);
         QVERIFY(!w->IsRunRunning());
-        QCOMPARE(w->lblLaeuft->text(), QStringLiteral("Test aus"));
-        QCOMPARE(w->edtTDsp->text(), QStringLiteral("0"));
-        QVERIFY(w->FLockVonTstEnde);
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(w->BottomStrip()->edtTDsp->text(), QStringLiteral("0"));
+        QVERIFY(w->LockVonTstEnde());
         QCOMPARE(page->starts, startsBefore + 1); // the page's exercise starts afresh
         QCOMPARE(StoredRows(), 0);                 // not stored
         const int tasks = page->tasks;
-        w->btnNaechster->setFocus();
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks);
-        QVERIFY(!w->FLockVonTstEnde);
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QVERIFY(!w->LockVonTstEnde());
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks + 1);
     }
 
@@ -147,53 +120,55 @@ private slots:
     void countDownRunOutThenAFreshEnterActs() {
         w->SetZeit4CntDwnOO(true, 0);
         SetTestEndDialogOpener([](double, int) { return false; });
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         w->tmrStatistZeitTimer();
-        QVERIFY(w->FLockVonTstEnde);
+        QVERIFY(w->LockVonTstEnde());
         const int tasks = page->tasks;
-        w->btnNaechster->setFocus();
-        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks + 1);
     }
 
     void storingFromTheTestEndDialog() {
         w->SetZeit4CntDwnOO(true, 0);
         SetTestEndDialogOpener([](double, int) { return true; });
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
         w->tmrStatistZeitTimer(); // a length of 0 ends the run at the first tick
-        QVERIFY(questions.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(StoredRows(), 1); // on disk at once
     }
 
     void resetConfirmedWithEnterStartsNoTask() {
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
-        answer = TModalResult::mrOK;
-        w->mnuRuecksetzen->trigger();
-        QCOMPARE(questions, QStringList{QStringLiteral("Test zurücksetzen?")});
+        dialogs->Expect(QStringLiteral("Test zurücksetzen?"), TModalResult::mrOK);
+        w->Menu().mnuRuecksetzen->trigger();
+        QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Test zurücksetzen?")});
         QVERIFY(!w->IsRunRunning());
-        QVERIFY(w->FRuecksetzReturn);
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
+        QVERIFY(w->RuecksetzReturn());
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
         const int tasks = page->tasks;
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks);
-        QVERIFY(!w->FRuecksetzReturn);
+        QVERIFY(!w->RuecksetzReturn());
         QCOMPARE(StoredRows(), 0); // a reset saves nothing
         // Confirmed with the mouse: the player's next Enter is not swallowed.
-        w->mnuRuecksetzen->trigger();
-        QVERIFY(w->FRuecksetzReturn);
-        QTRY_VERIFY(w->btnNaechster->isEnabled());
-        w->btnNaechster->setFocus();
-        QTest::keyPress(w->btnNaechster, Qt::Key_Return);
-        QTest::keyRelease(w->btnNaechster, Qt::Key_Return);
+        dialogs->Expect(QStringLiteral("Test zurücksetzen?"), TModalResult::mrOK);
+        w->Menu().mnuRuecksetzen->trigger();
+        QVERIFY(w->RuecksetzReturn());
+        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks + 1);
         // Abort leaves the run alone.
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
-        answer = TModalResult::mrAbort;
-        w->mnuRuecksetzen->trigger();
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        dialogs->Expect(QStringLiteral("Test zurücksetzen?"), TModalResult::mrAbort);
+        w->Menu().mnuRuecksetzen->trigger();
         QVERIFY(w->IsRunRunning());
+        QVERIFY(dialogs->AllAsked());
     }
 
     void savingRules_data() {
@@ -214,38 +189,38 @@ private slots:
         QFETCH(int, questionsExpected);
         QFETCH(int, rowsExpected);
         GlobalParams.bChkSaveAbfrEin = saveAsk;
-        answer = static_cast<TModalResult>(reply);
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        if (questionsExpected) dialogs->Expect(QStringLiteral("Testergebnis speichern?"), static_cast<TModalResult>(reply));
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         if (answered) page->Answer(false);
         w->ChangeTstMode4All(); // an option of the exercise changed
-        QCOMPARE(questions.size(), questionsExpected);
-        if (questionsExpected) QCOMPARE(questions.first(), QStringLiteral("Testergebnis speichern?"));
+        QCOMPARE(dialogs->Asked().size(), questionsExpected);
+        if (questionsExpected) QCOMPARE(dialogs->Asked().first(), QStringLiteral("Testergebnis speichern?"));
         QCOMPARE(StoredRows(), rowsExpected);
         QVERIFY(!w->IsRunRunning());
     }
 
     void leavingByTabOffersSaveOnlyWhenAsking() {
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
         GlobalParams.bChkSaveAbfrEin = false;
-        w->TabSet1->SetTabIndex(2);
-        QVERIFY(questions.isEmpty());
+        w->TabBar()->SetTabIndex(2);
+        QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(StoredRows(), 0);
-        w->TabSet1->SetTabIndex(0);
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        w->TabBar()->SetTabIndex(0);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
         GlobalParams.bChkSaveAbfrEin = true;
-        answer = TModalResult::mrYes;
-        w->TabSet1->SetTabIndex(1);
-        QCOMPARE(questions, QStringList{QStringLiteral("Testergebnis speichern?")});
+        dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrYes);
+        w->TabBar()->SetTabIndex(1);
+        QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Testergebnis speichern?")});
         QCOMPARE(StoredRows(), 1);
     }
 
     void saveAndResetFromTheMenu() {
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
-        w->mnuSpeichernURuecksetzen->trigger();
-        QVERIFY(questions.isEmpty());
+        w->Menu().mnuSpeichernURuecksetzen->trigger();
+        QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(StoredRows(), 1);
         QVERIFY(!w->IsRunRunning());
     }
@@ -273,14 +248,14 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, minLevel);
         QFETCH(int, expected);
-        w->ntbkMain->setCurrentIndex(pageIndex);
+        w->Notebook()->setCurrentIndex(pageIndex);
         int lvl = level;
         w->ReportAnswer(right, adjust, lvl, minLevel);
         QCOMPARE(lvl, expected);
-        QCOMPARE(w->PnlBigMsg1->Caption(), right ? QStringLiteral("** ! RICHTIG ! **") : QStringLiteral("leider falsch"));
-        QCOMPARE(w->FOKGesichtsVisibState, right ? isOK : isFalse);
-        QCOMPARE(w->imgGesichtOKL->isVisible(), right);
-        QCOMPARE(w->imgGesichtOKRfalse->isVisible(), !right);
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), right ? QStringLiteral("** ! RICHTIG ! **") : QStringLiteral("leider falsch"));
+        QCOMPARE(w->Feedback()->OKGesichtsVisibState(), right ? isOK : isFalse);
+        QCOMPARE(w->BottomStrip()->imgGesichtOKL->isVisible(), right);
+        QCOMPARE(w->BottomStrip()->imgGesichtOKRfalse->isVisible(), !right);
         QCOMPARE(CalcStatParam().iAnzVers, 1);
         QCOMPARE(CalcStatParam().iMaxAnz, level); // counted at the level before the change
     }
@@ -289,37 +264,50 @@ private slots:
         GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie = true;
         int lvl = 3;
         w->ReportAnswer(true, true, lvl, 3);
-        QVERIFY(!w->imgGesichtOKL->isVisible() && !w->imgGesichtOKR->isVisible());
-        QCOMPARE(w->FOKGesichtsVisibState, isAus);
+        QVERIFY(!w->BottomStrip()->imgGesichtOKL->isVisible() && !w->BottomStrip()->imgGesichtOKR->isVisible());
+        QCOMPARE(w->Feedback()->OKGesichtsVisibState(), isAus);
         GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie = false;
     }
 
     void nextStepKeepsLaughingFaceHidesCalmOne() {
         int lvl = 3;
         w->ReportAnswer(true, true, lvl, 3);
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
-        QVERIFY(w->imgGesichtOKL->isVisible());
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QVERIFY(w->BottomStrip()->imgGesichtOKL->isVisible());
         w->ReportAnswer(false, true, lvl, 3);
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
-        QVERIFY(!w->imgGesichtOKRfalse->isVisible());
-        QCOMPARE(w->FOKGesichtsVisibState, isAus);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QVERIFY(!w->BottomStrip()->imgGesichtOKRfalse->isVisible());
+        QCOMPARE(w->Feedback()->OKGesichtsVisibState(), isAus);
     }
 
     void displayTimerGoesToTheShownPage() {
         w->tmrShowTimeTimer();
         QCOMPARE(page->ticks, 1);
-        w->ntbkMain->setCurrentIndex(4);
+        w->Notebook()->setCurrentIndex(4);
         w->tmrShowTimeTimer();
         QCOMPARE(page->ticks, 1);
     }
 
+    // Four right answers at levels 3, 4, 5 and 6; the score after so many
+    // seconds, worked out by hand from the score formula: 5 × 6² + 100 × 4
+    // over (seconds per answer) × 30 + 1000, times 1.5 for memorise text and 2.
+    void liveScoreOnEachTick_data() {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("gauge");
+        QTest::newRow("under a second per answer: no score yet") << 3 << "0" << -0.1;
+        QTest::newRow("one second per answer") << 4 << "1.69" << 1.589320;
+        QTest::newRow("ten seconds per answer") << 40 << "1.34" << 1.238462;
+    }
     void liveScoreOnEachTick() {
-        QTest::mouseRelease(w->btnNaechster, Qt::LeftButton);
+        QFETCH(int, ticks);
+        QFETCH(QString, shown);
+        QFETCH(double, gauge);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         for (int i = 0; i < 4; ++i) page->Answer(true);
-        for (int i = 0; i < 40; ++i) w->tmrStatistZeitTimer();
-        const TStatParam stat = CalcStatParam();
-        QCOMPARE(w->edtTDsp->text(), QString::number(RoundKennzahl(stat.rKennzahl)));
-        QVERIFY(w->edtTDsp->text() != QStringLiteral("0"));
+        for (int i = 0; i < ticks; ++i) w->tmrStatistZeitTimer();
+        QCOMPARE(w->BottomStrip()->edtTDsp->text(), shown);
+        QVERIFY(qAbs(w->BottomStrip()->ggDirektErfolgsAnzge->Value() - gauge) < 1e-5);
     }
 };
 

@@ -1,4 +1,6 @@
-#include "exercise_pages.h"
+#include "option_only_pages.h"
+
+#include "page_decorations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +17,7 @@ namespace kog {
 
 // ---------------------------------------------------------------- page 1
 
-TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(1, parent) {
+TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent) {
     pnlT2Anzeig = Named(new QFrame(this), "pnlT2Anzeig");
     pnlT2Anzeig->setGeometry(10, 60, 90, 80);
     imgAbfragGesicht = Named(new QLabel(pnlT2Anzeig), "imgAbfragGesicht");
@@ -28,11 +30,11 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(1, parent) {
 
 // ---------------------------------------------------------------- page 2
 
-TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(2, parent) {}
+TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent) {}
 
 // ---------------------------------------------------------------- page 3
 
-TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(3, parent) {
+TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent) {
     lblTstNrTst3 = Named(new QLabel(QStringLiteral("Text Nr( 1..3):"), this), "lblTstNrTst3");
     lblTstNrTst3->setGeometry(16, 270, 150, 26);
     EdtTxtNrTst3 = Named(new QLineEdit(QStringLiteral("1"), this), "EdtTxtNrTst3");
@@ -42,7 +44,7 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(3, parent) {
 
 // ---------------------------------------------------------------- page 4
 
-TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(4, parent) {
+TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent) {
     lblMmryGrTst4 = Named(new QLabel(QStringLiteral("Anzahl Reihen(3 - 6):"), this), "lblMmryGrTst4");
     lblMmryGrTst4->setGeometry(10, 292, 230, 28);
     edtMMryGroesse = Named(new QSpinBox(this), "edtMMryGroesse");
@@ -55,7 +57,7 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(4, parent) {
 
 // ---------------------------------------------------------------- page 5
 
-TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(5, parent) {
+TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent) {
     lblTst5ADStellenAnzhlAushlAnzg =
         Named(new QLabel(QStringLiteral("Stellen(1..5):"), this), "lblTst5ADStellenAnzhlAushlAnzg");
     lblTst5ADStellenAnzhlAushlAnzg->setGeometry(380, 200, 150, 28);
@@ -70,7 +72,7 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(5, parent) {
 
 // ---------------------------------------------------------------- page 6
 
-TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(6, parent) {
+TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent) {
     grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
     grpBxTst6->setGeometry(10, 250, 100, 44);
     ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst6), "ChkLvlTst6");
@@ -79,7 +81,7 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(6, parent) {
 
 // ---------------------------------------------------------------- page 7
 
-TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(7, parent) {
+TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     RGrpTst7 = Named(new TVELRadioGroup(QStringLiteral(" Art: "),
                                         {QStringLiteral("Objekte     "), QStringLiteral("Namen"), QStringLiteral("Vokab./E")},
                                         3, this),
@@ -100,39 +102,53 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(7, parent) {
 
 // ---------------------------------------------------------------- page 11
 
-TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(11, parent) {}
+TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, parent) {}
 
-// ---------------------------------------------------------------- radio group
+// ---------------------------------------------------------------- settings records
 
-TVELRadioGroup::TVELRadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
-    : QWidget(parent) {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    FBox = new QGroupBox(caption, this);
-    outer->addWidget(FBox);
-    auto *grid = new QGridLayout(FBox);
-    grid->setContentsMargins(4, 2, 4, 2);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *rb = new QRadioButton(items.at(i), FBox);
-        rb->setObjectName(QStringLiteral("item%1").arg(i));
-        grid->addWidget(rb, i / qMax(1, columns), i % qMax(1, columns));
-        FButtons << rb;
-        connect(rb, &QRadioButton::clicked, this, &TVELRadioGroup::Clicked);
-    }
+void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttGE);
+    rec.Setschwer(chkLevelTst1->isChecked());
+    SetEinstellWerte(rec, -1, -1, -1, rec.schwer(), false);
 }
 
-int TVELRadioGroup::ItemIndex() const {
-    for (int i = 0; i < FButtons.size(); ++i)
-        if (FButtons.at(i)->isChecked()) return i;
-    return -1;
+void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttNT);
+    bool ok = false;
+    const int no = EdtTxtNrTst3->text().trimmed().toInt(&ok);
+    rec.SetNamensTxtNo(ok ? no : 0);
+    SetEinstellWerte(rec, rec.NamensTxtNo(), -1, -1, false, false);
 }
 
-void TVELRadioGroup::SetItemIndex(int index) {
-    if (index >= 0 && index < FButtons.size()) FButtons.at(index)->setChecked(true);
+// The stored size is the number of rows minus 3.
+void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttMM);
+    rec.SetKantengroesse(edtMMryGroesse->value() - 3);
+    rec.SetGraphisch(chkMMryAbstrakt->isChecked());
+    SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
 }
 
-int TVELRadioGroup::Count() const { return static_cast<int>(FButtons.size()); }
+// The stored digits are the number of digits minus 1.
+void TArithmeticPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttRe);
+    rec.SetStellen(edtTst5AnzStelln->value() - 1);
+    rec.SetEinkaufsModus(cbkT5ADEinkauf->isChecked());
+    SetEinstellWerte(rec, rec.Stellen(), -1, -1, rec.EinkaufsModus(), false);
+}
 
-QRadioButton *TVELRadioGroup::Button(int index) const { return FButtons.value(index); }
+void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttWE);
+    rec.SetWESchwer(ChkLvlTst6->isChecked());
+    SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
+}
+
+void TWordListPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttWO);
+    rec.SetZwischenTst(ChkZwTstTst7->isChecked());
+    rec.SetTstGroesse(
+        TT7AbfragListnLaengLvl{static_cast<TT7AbfragListnLaengLvlWert>(cmbBxT7AbfragListnLaengLvl->currentIndex())});
+    rec.SetWoArt(static_cast<TVELKOGWortArt>(RGrpTst7->ItemIndex()));
+    SetEinstellWerte(rec, rec.WoArt(), rec.TstGroesse().Wert, -1, rec.ZwischenTst(), false);
+}
 
 } // namespace kog

@@ -1,8 +1,9 @@
 #pragma once
-// The exercise pages with their option controls.
+// Pages of exercises that are not playable yet: each holds the option
+// controls of its exercise, so the settings record of the exercise can be
+// built, and nothing else. Each is replaced by the exercise's real page.
 #include "declarations.h"
 #include "exercise_page.h"
-#include "memorise_text_page.h"
 
 class QRadioButton;
 class QCheckBox;
@@ -22,6 +23,7 @@ class TFacesPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TFacesPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QFrame *pnlT2Anzeig = nullptr;
     QLabel *imgAbfragGesicht = nullptr;
     QGroupBox *grpBxTst1 = nullptr;
@@ -40,6 +42,7 @@ class TNameTextsPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TNameTextsPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QLabel *lblTstNrTst3 = nullptr;
     QLineEdit *EdtTxtNrTst3 = nullptr;
 };
@@ -49,6 +52,7 @@ class TCardFieldPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TCardFieldPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QLabel *lblMmryGrTst4 = nullptr;
     QSpinBox *edtMMryGroesse = nullptr;
     QCheckBox *chkMMryAbstrakt = nullptr;
@@ -59,6 +63,7 @@ class TArithmeticPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TArithmeticPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QLabel *lblTst5ADStellenAnzhlAushlAnzg = nullptr;
     QSpinBox *edtTst5AnzStelln = nullptr;
     QCheckBox *cbkT5ADEinkauf = nullptr;
@@ -69,6 +74,7 @@ class TGraphicPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TGraphicPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QGroupBox *grpBxTst6 = nullptr;
     QCheckBox *ChkLvlTst6 = nullptr;
 };
@@ -78,6 +84,7 @@ class TWordListPage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TWordListPage(QWidget *parent = nullptr);
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     TVELRadioGroup *RGrpTst7 = nullptr;
     QComboBox *cmbBxT7AbfragListnLaengLvl = nullptr;
     QGroupBox *grpBx1Tst7 = nullptr;
@@ -89,24 +96,6 @@ class TIntermediatePage : public TExercisePage {
     Q_OBJECT
 public:
     explicit TIntermediatePage(QWidget *parent = nullptr);
-};
-
-// A group of radio buttons in columns with an item index, as a radio group has.
-class TVELRadioGroup : public QWidget {
-    Q_OBJECT
-public:
-    TVELRadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent = nullptr);
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-    int Count() const;
-    QRadioButton *Button(int index) const;
-
-signals:
-    void Clicked();
-
-private:
-    QGroupBox *FBox = nullptr;
-    QList<QRadioButton *> FButtons;
 };
 
 } // namespace kog

@@ -1,0 +1,136 @@
+#include "page_decorations.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kog {
+
+// ---------------------------------------------------------------- gradient
+
+TVELGradientPanel::TVELGradientPanel(QWidget *parent) : QWidget(parent) {}
+
+void TVELGradientPanel::SetColors(const QColor &start, const QColor &end) {
+    FStart = start;
+    FEnd = end;
+    update();
+}
+
+int TVELGradientPanel::BandCount() const { return std::clamp(width(), 1, MaxBands); }
+
+void TVELGradientPanel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const int bands = BandCount();
+    const int w = width();
+    for (int i = 0; i < bands; ++i) {
+        // Band i runs from its share of the width to the next one; the
+        // colour steps evenly from the start to the end colour.
+        const int x0 = i * w / bands;
+        const int x1 = (i + 1) * w / bands;
+        const double t = bands > 1 ? double(i) / (bands - 1) : 0.0;
+        const QColor c(qRound(FStart.red() + t * (FEnd.red() - FStart.red())),
+                       qRound(FStart.green() + t * (FEnd.green() - FStart.green())),
+                       qRound(FStart.blue() + t * (FEnd.blue() - FStart.blue())));
+        p.fillRect(QRect(x0, 0, x1 - x0, height()), c);
+    }
+}
+
+// ---------------------------------------------------------------- ellipse
+
+TVELShape::TVELShape(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TVELShape::SetBrushColor(const QColor &c) {
+    FBrush = c;
+    update();
+}
+
+void TVELShape::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(FBrush.darker(130), 2));
+    p.setBrush(FBrush);
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+// ---------------------------------------------------------------- radio group
+
+TVELRadioGroup::TVELRadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
+    : QWidget(parent) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    FBox = new QGroupBox(caption, this);
+    outer->addWidget(FBox);
+    auto *grid = new QGridLayout(FBox);
+    grid->setContentsMargins(4, 2, 4, 2);
+    const int cols = std::max(1, columns);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *rb = new QRadioButton(items.at(i), FBox);
+        rb->setObjectName(QStringLiteral("item%1").arg(i));
+        grid->addWidget(rb, i / cols, i % cols);
+        FButtons << rb;
+        connect(rb, &QRadioButton::clicked, this, &TVELRadioGroup::Clicked);
+    }
+}
+
+int TVELRadioGroup::ItemIndex() const {
+    for (int i = 0; i < FButtons.size(); ++i)
+        if (FButtons.at(i)->isChecked()) return i;
+    return -1;
+}
+
+void TVELRadioGroup::SetItemIndex(int index) {
+    if (index >= 0 && index < FButtons.size()) FButtons.at(index)->setChecked(true);
+}
+
+int TVELRadioGroup::Count() const { return static_cast<int>(FButtons.size()); }
+
+QRadioButton *TVELRadioGroup::Button(int index) const { return FButtons.value(index); }
+
+// ---------------------------------------------------------------- painted picture
+
+TVELPaintedPicture::TVELPaintedPicture(QWidget *parent, TPainterFn painter)
+    : QWidget(parent), FPainter(std::move(painter)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TVELPaintedPicture::SetPainter(TPainterFn painter) {
+    FPainter = std::move(painter);
+    update();
+}
+
+void TVELPaintedPicture::SetClickable(bool clickable) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+QImage TVELPaintedPicture::Render(qreal devicePixelRatio) const {
+    QImage img(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(devicePixelRatio);
+    img.fill(Qt::transparent);
+    if (FPainter) {
+        QPainter p(&img);
+        FPainter(p, size());
+    }
+    return img;
+}
+
+void TVELPaintedPicture::paintEvent(QPaintEvent *) {
+    if (!FPainter) return;
+    // Painting through the widget's own painter draws at the screen's pixel
+    // density: a picture stays crisp on a HiDPI screen.
+    QPainter p(this);
+    FPainter(p, size());
+}
+
+void TVELPaintedPicture::mouseReleaseEvent(QMouseEvent *event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
+}
+
+} // namespace kog

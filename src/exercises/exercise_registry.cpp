@@ -1,0 +1,49 @@
+#include "exercise_registry.h"
+
+#include "exercise_page.h"
+#include "memorise_text_engine.h"
+#include "memorise_text_page.h"
+#include "option_only_pages.h"
+
+namespace kog {
+
+namespace {
+
+template <class Page> TExercisePage *Make(QWidget *parent) { return new Page(parent); }
+
+// Highest levels: the grids of the faces and of graphic recognition hold at
+// most 35 and 48 pictures.
+constexpr int FacesMaxLevel = 35;
+constexpr int GraphicMaxLevel = 48;
+
+const TExerciseRegistry Rows = {{
+    {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
+     &Make<TMemoriseTextPage>},
+    {ttGE, 3, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
+    {ttSF, 0, 0, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr", &Make<TBubblePage>},
+    {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
+    {ttMM, 0, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
+    {ttRe, 0, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
+    {ttWE, 3, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
+    {ttWO, 0, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst", &Make<TWordListPage>},
+    {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
+}};
+
+} // namespace
+
+const TExerciseRegistry &ExerciseRegistry() { return Rows; }
+
+const TExerciseRow &ExerciseRow(TVELTstArt kind) { return Rows.at(static_cast<std::size_t>(kind)); }
+
+const TExerciseRow *ExerciseRowOfPage(int pageIndex) {
+    for (const TExerciseRow &row : Rows)
+        if (GetPageIdx4TstArt(row.Kind) == pageIndex) return &row;
+    return nullptr;
+}
+
+TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent) {
+    if (const TExerciseRow *row = ExerciseRowOfPage(pageIndex)) return row->CreatePage(parent);
+    return new TExercisePage(pageIndex, parent);
+}
+
+} // namespace kog

@@ -1,0 +1,46 @@
+#pragma once
+// The registry of the exercises: one row per exercise kind with everything
+// the shell asks of an exercise. The shell builds its notebook pages, the
+// exercise entries of the menu and of the selection panel, and the hint
+// pictures by walking these rows; a new exercise is added by writing its
+// engine and page and filling in its row.
+#include "kinds.h"
+
+#include <array>
+
+class QWidget;
+
+namespace kog {
+
+class TExercisePage;
+
+// TExerciseRow: what the shell knows of one exercise.
+struct TExerciseRow {
+    TVELTstArt Kind = ttMT;
+    // Level bounds: a wrong answer never steps below MinLevel, a right one
+    // never above MaxLevel (0: no upper bound).
+    int MinLevel = 0;
+    int MaxLevel = 0;
+    // Object names of the exercise action, its entry under "&Übungen" and
+    // its label on the selection panel; nullptr for an exercise the player
+    // does not choose from the menu.
+    const char *ActionName = nullptr;
+    const char *MenuItemName = nullptr;
+    const char *SelLabelName = nullptr;
+    // Makes the page of the exercise.
+    TExercisePage *(*CreatePage)(QWidget *parent) = nullptr;
+};
+
+using TExerciseRegistry = std::array<TExerciseRow, TstArtCount>;
+
+// The rows, one per kind in the order of the kinds.
+const TExerciseRegistry &ExerciseRegistry();
+const TExerciseRow &ExerciseRow(TVELTstArt kind);
+// The row of the exercise that lives on a notebook page; nullptr for a page without one.
+const TExerciseRow *ExerciseRowOfPage(int pageIndex);
+
+// Makes the notebook page of the given index: the exercise's page from the
+// registry, or a plain page where no exercise lives.
+TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent);
+
+} // namespace kog

@@ -1,0 +1,148 @@
+#include "bottom_strip.h"
+
+#include "colors.h"
+#include "dial_gauge.h"
+#include "feedback_pictures.h"
+#include "glyph_button.h"
+#include "led.h"
+#include "message_panel.h"
+#include "program_picture.h"
+#include "ui_helpers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace kog {
+
+namespace {
+// The message panel and the prompt line above it.
+constexpr int MsgLeft = 135;
+constexpr int MsgWidth = 302;
+constexpr int MsgTop = 17;
+constexpr int MsgHeight = 51;
+// The count-down line along the bottom of the message panel keeps this much
+// room of its own below the message.
+constexpr int CountDownRowHeight = 14;
+} // namespace
+
+TBottomStrip::TBottomStrip(int width, QWidget *parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("pnlBtm"));
+    resize(width, StripHeight);
+    SetBackground(this, Qt::white);
+
+    lblLaeuft = new QLabel(QStringLiteral("Test aus"), this);
+    lblLaeuft->setObjectName(QStringLiteral("lblLaeuft"));
+    lblLaeuft->setFont(MakeFont("Arial", 9, true));
+    SetTextColor(lblLaeuft, ToQColor(cl::clGreen));
+    lblLaeuft->setGeometry(4, 2, 76, 16);
+
+    LEDAnzgTLft = new TVELLed(this);
+    LEDAnzgTLft->setObjectName(QStringLiteral("LEDAnzgTLft"));
+    LEDAnzgTLft->SetColorOn(cl::clWhite);
+    LEDAnzgTLft->SetColorOff(cl::clLime);
+    LEDAnzgTLft->setGeometry(10, 22, 20, 20);
+
+    edtTDsp = new QLineEdit(QStringLiteral("0"), this);
+    edtTDsp->setObjectName(QStringLiteral("edtTDsp"));
+    edtTDsp->setReadOnly(true);
+    edtTDsp->setFocusPolicy(Qt::NoFocus);
+    edtTDsp->setFont(MakeFont("Arial", 15, true));
+    SetTextColor(edtTDsp, ToQColor(cl::clRed));
+    edtTDsp->setAlignment(Qt::AlignCenter);
+    edtTDsp->setGeometry(2, 48, 52, 30);
+
+    ggDirektErfolgsAnzge = new TVELDialGauge(this);
+    ggDirektErfolgsAnzge->setObjectName(QStringLiteral("ggDirektErfolgsAnzge"));
+    ggDirektErfolgsAnzge->SetMaximum(10);
+    ggDirektErfolgsAnzge->setGeometry(46, -2, 90, 85);
+
+    lblActnMsgAzg = new QLabel(this);
+    lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
+    lblActnMsgAzg->setFont(MakeFont("Arial", 11, true));
+    SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
+    lblActnMsgAzg->setAlignment(Qt::AlignCenter);
+    lblActnMsgAzg->setGeometry(MsgLeft, 0, MsgWidth, MsgTop);
+
+    // Two small frame shapes beside the prompt line.
+    shpErfolgsMsgRandLi = new QFrame(this);
+    shpErfolgsMsgRandLi->setObjectName(QStringLiteral("shpErfolgsMsgRandLi"));
+    shpErfolgsMsgRandLi->setGeometry(MsgLeft, 4, 60, 10);
+    shpErfolgsMsgRandRe = new QFrame(this);
+    shpErfolgsMsgRandRe->setObjectName(QStringLiteral("shpErfolgsMsgRandRe"));
+    shpErfolgsMsgRandRe->setGeometry(MsgLeft + MsgWidth - 60, 4, 60, 10);
+    for (QFrame *shp : {shpErfolgsMsgRandLi, shpErfolgsMsgRandRe})
+        shp->setStyleSheet(QStringLiteral("border: 1px solid #C0C0C0; border-radius: 4px; background: #F4F4F4;"));
+
+    BuildMessagePanel();
+
+    // The handle of the selection panel sits below the message panel, inside the strip.
+    imgWahlGriff = new QLabel(this);
+    imgWahlGriff->setObjectName(QStringLiteral("imgWahlGriff"));
+    imgWahlGriff->setPixmap(WahlGriffPicture());
+    imgWahlGriff->setToolTip(QStringLiteral("Übungs-Auswahl"));
+    imgWahlGriff->setGeometry(MsgLeft + (MsgWidth - 105) / 2, MsgTop + MsgHeight, 105, 14);
+    imgWahlGriff->setCursor(Qt::PointingHandCursor);
+
+    btnNaechster = new TVELGlyphButton(QStringLiteral("NÄCHSTE RUNDE"), this);
+    btnNaechster->setObjectName(QStringLiteral("btnNaechster"));
+    btnNaechster->setFont(MakeFont("Arial", 19, true));
+    btnNaechster->setToolTip(QStringLiteral("Nächste Übung ( Enter/Return)"));
+    btnNaechster->SetGlyph(NextButtonGlyph());
+    btnNaechster->setGeometry(452, 9, 157, 64);
+}
+
+void TBottomStrip::BuildMessagePanel() {
+    PnlBigMsg1 = new TVELPnlBigMsg(this);
+    PnlBigMsg1->setObjectName(QStringLiteral("PnlBigMsg1"));
+    PnlBigMsg1->setGeometry(MsgLeft, MsgTop, MsgWidth, MsgHeight);
+    PnlBigMsg1->setFont(MakeFont("Arial", 21, true));
+    // The message keeps clear of the count-down line.
+    PnlBigMsg1->setContentsMargins(0, 0, 0, CountDownRowHeight - 2);
+    PnlBigMsg1->SetMessageOK(QStringLiteral("** ! RICHTIG ! **"));
+    PnlBigMsg1->SetColorOK(cl::clRed);
+    PnlBigMsg1->SetMessageFalse(QStringLiteral("leider falsch"));
+    PnlBigMsg1->SetColorFalse(cl::clGray);
+
+    // Face pictures on the message panel, hidden at start.
+    imgGesichtOKL = new QLabel(PnlBigMsg1);
+    imgGesichtOKL->setObjectName(QStringLiteral("imgGesichtOKL"));
+    imgGesichtOKL->setPixmap(LaughingFacePicture(37));
+    imgGesichtOKL->setGeometry(7, 4, 37, 37);
+    imgGesichtOKR = new QLabel(PnlBigMsg1);
+    imgGesichtOKR->setObjectName(QStringLiteral("imgGesichtOKR"));
+    imgGesichtOKR->setPixmap(BulbPicture(24));
+    imgGesichtOKR->setGeometry(MsgWidth - 32, 8, 24, 24);
+    imgGesichtOKRfalse = new QLabel(PnlBigMsg1);
+    imgGesichtOKRfalse->setObjectName(QStringLiteral("imgGesichtOKRfalse"));
+    imgGesichtOKRfalse->setPixmap(CalmFacePicture(37));
+    imgGesichtOKRfalse->setGeometry(7, 4, 37, 37);
+    for (QLabel *img : {imgGesichtOKL, imgGesichtOKR, imgGesichtOKRfalse}) {
+        img->setAttribute(Qt::WA_TranslucentBackground);
+        img->hide();
+    }
+
+    // The count-down line along the bottom edge of the panel: caption,
+    // remaining time and progress bar, each with room for its text.
+    const int rowTop = MsgHeight - 3 - CountDownRowHeight;
+    lblRestZeitCap = new QLabel(QStringLiteral("Restzeit:"), PnlBigMsg1);
+    lblRestZeitCap->setObjectName(QStringLiteral("lblRestZeitCap"));
+    lblRestZeitCap->setFont(MakeFont("Arial", 8, false));
+    SetTextColor(lblRestZeitCap, Qt::black);
+    lblRestZeitCap->setGeometry(48, rowTop, 50, CountDownRowHeight);
+    lblRestZt = new QLabel(QStringLiteral("---"), PnlBigMsg1);
+    lblRestZt->setObjectName(QStringLiteral("lblRestZt"));
+    lblRestZt->setFont(MakeFont("Arial", 9, true));
+    SetTextColor(lblRestZt, ToQColor(cl::clRed));
+    lblRestZt->setGeometry(98, rowTop, 36, CountDownRowHeight);
+    prgrBarCntDown = new QProgressBar(PnlBigMsg1);
+    prgrBarCntDown->setObjectName(QStringLiteral("prgrBarCntDown"));
+    prgrBarCntDown->setTextVisible(false);
+    prgrBarCntDown->setRange(0, 1);
+    prgrBarCntDown->setValue(0);
+    prgrBarCntDown->setGeometry(MsgWidth - 3 - 4 - 150, rowTop + 3, 150, 9);
+    prgrBarCntDown->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
+                                                 "QProgressBar::chunk { background: lime; }"));
+}
+
+} // namespace kog

@@ -1,0 +1,64 @@
+#pragma once
+// TSelectionPanel: the aqua panel "Wähle eine Übung:" that slides up into the
+// main window with one label per exercise action; releasing the mouse on a
+// label chooses that exercise and slides the panel out again. A handle on
+// the bottom strip (and a copy on the panel) brings it up.
+#include "kinds.h"
+
+#include <QFrame>
+#include <QList>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace kog {
+
+class TSelectionPanel : public QFrame {
+    Q_OBJECT
+public:
+    // The panel lives on the main window; handle is the picture on the bottom
+    // strip that brings it up.
+    TSelectionPanel(QWidget *window, QLabel *handle);
+
+    // Adds the label of an exercise action below the ones added before.
+    void AddExercise(TVELTstArt kind, const char *labelName, QAction *action);
+    // The label of an exercise, nullptr when it has none.
+    QLabel *Label(TVELTstArt kind) const;
+
+    void SlideSelectionIn(bool animate);
+    void SlideSelectionOut(bool animate);
+    bool SlideRunning() const;
+    // The distance of one slide step, from the window's and the panel's height.
+    int SlideStep() const;
+    // FPnlBewegIstOben: the panel is up.
+    bool IsUp() const { return FPnlBewegIstOben; }
+
+    QLabel *lblAuswhl_pnlBewegUeberschr = nullptr;
+    QLabel *imgWahlGriffBeweg = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct TEntry {
+        TVELTstArt Kind;
+        QLabel *Label;
+        QAction *Action;
+    };
+    void SlideTick();
+    void ResetLabels();
+    void ShowLabel(const TEntry &e, const char *colour);
+
+    QWidget *FWindow;
+    QLabel *FHandle;
+    QFrame *FInner = nullptr;
+    QList<TEntry> FEntries;
+    QTimer *FSlideTimer = nullptr;
+    int FSlideStepsLeft = 0;
+    int FSlideDelta = 0;
+    bool FSlideOut = false;
+    bool FPnlBewegIstOben = false;
+};
+
+} // namespace kog

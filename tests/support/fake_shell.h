@@ -1,0 +1,69 @@
+#pragma once
+// A shell for exercise pages tested without the main window: it records what
+// the page asks and steps the level by the shell's rule.
+#include "shell_interface.h"
+
+#include <QList>
+#include <QTimer>
+
+namespace kog::test {
+
+class TFakeShell : public IKogShell {
+public:
+    struct TReportedAnswer {
+        bool Right = false;
+        bool Adjust = false;
+        int LevelBefore = 0;
+        int MinLevel = 0;
+    };
+    struct TPageChange {
+        TVELTstArt Target = ttMT;
+        bool ShowHint = false;
+        TVELKOGTstWchselRichtg Direction = wrHptTst2HptTst;
+    };
+
+    // Highest level a right answer reaches (0: no cap), as the registry row has it.
+    int MaxLevel = 0;
+
+    QList<TReportedAnswer> Answers;
+    QList<TPageChange> PageChanges;
+    int DoubleEntryNotices = 0;
+    int SetOnNaechsterCalls = 0;
+    int OptionChanges = 0;
+    int RunClockStarts = 0;
+    int MessageClears = 0;
+    bool RunRunning = false;
+    bool NextButtonEnabled = true;
+    bool NextButtonFocused = false;
+    bool PromptShown = false;
+    bool MenuLocked = false;
+    QTimer Timer;
+
+    void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override;
+    void NoDoubleEntryNotice() override { ++DoubleEntryNotices; }
+    void g0SetOnNaechster() override {
+        ++SetOnNaechsterCalls;
+        NextButtonEnabled = true;
+        NextButtonFocused = true;
+    }
+    void ChangeTstMode4All() override { ++OptionChanges; }
+    void StartRunClock() override {
+        ++RunClockStarts;
+        RunRunning = true;
+    }
+    bool IsRunRunning() const override { return RunRunning; }
+    QTimer *DisplayTimer() override { return &Timer; }
+    void ClearMessagePanel() override { ++MessageClears; }
+    void EnableNextButton(bool Enable, bool Focus) override {
+        NextButtonEnabled = Enable;
+        NextButtonFocused = Enable && Focus;
+    }
+    void AnzeigeAnforderungMindEinZeichenEigeb() override { PromptShown = true; }
+    void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override { PromptShown = false; }
+    void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) override {
+        PageChanges.append({ZielTstArt, bShowHinw, TstWchselRichtg});
+    }
+    void DisableMnuNtryOO(bool Disable) override { MenuLocked = Disable; }
+};
+
+} // namespace kog::test
