@@ -61,6 +61,8 @@ void TExercisePage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
 void TExercisePage::OptionsChanged() {
     Shell().ChangeTstMode4All();
     ChangeOptions();
+    // Whatever the restart did, the new run is played with the new options.
+    GetEinstellDta(FRunEinstellDta);
 }
 
 void TExercisePage::StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const {

@@ -40,7 +40,7 @@ bool TKogApplication::notify(QObject *receiver, QEvent *event) {
 }
 
 void ShowUncaughtError(const QString &text) {
-    MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, QStringLiteral("Fehler"));
 }
 
 void InitUnits() {

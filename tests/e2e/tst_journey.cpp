@@ -9,8 +9,7 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "memorise_text_page.h"
-#include "option_only_pages.h"
-#include "memorise_text_page.h"
+#include "scripted_dialogs.h"
 #include "message_panel.h"
 #include "program_folder.h"
 #include "run_stats.h"
@@ -32,7 +31,8 @@ using namespace kog;
 class TstJourney : public QObject {
     Q_OBJECT
 
-    QStringList messages;
+    // Nothing in the journey asks the player a question or shows a message.
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
 
     static void StartWindows(TProgramWindows &pw) {
         pw = CreateProgramWindows();
@@ -43,12 +43,8 @@ class TstJourney : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        SetDialogHandler([this](const TDialogRequest &r) {
-            messages << r.text;
-            return TModalResult::mrNo;
-        });
-    }
+    void initTestCase() { dialogs = std::make_unique<test::TScriptedDialogs>(); }
+    void cleanupTestCase() { dialogs.reset(); }
 
     void playStoreRestartAndLookUp() {
         InitUnits();

@@ -2,6 +2,7 @@
 #include "dialog_service.h"
 #include "kog_error.h"
 #include "result_store.h"
+#include "scripted_dialogs.h"
 #include "program_folder.h"
 #include "run_stats.h"
 
@@ -44,20 +45,15 @@ TVELPTstEinstellDta Record(TVELTstArt kind, int int1, int int2, int tmSec, bool 
 class TstLdm1 : public QObject {
     Q_OBJECT
 
-    QStringList FMessages;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
 
 private slots:
-    void initTestCase() {
-        InitProgramUserFolder();
-        SetDialogHandler([this](const TDialogRequest &r) {
-            FMessages << r.text;
-            return TModalResult::mrOK;
-        });
-    }
+    void initTestCase() { InitProgramUserFolder(); }
     void init() {
         QDir(ProgramDataFolder()).removeRecursively();
-        FMessages.clear();
+        dialogs = std::make_unique<test::TScriptedDialogs>();
     }
+    void cleanup() { dialogs.reset(); }
 
     void firstOpenCreatesFoldersAndStandardRows() {
         TLDM1 dm;
@@ -84,7 +80,7 @@ private slots:
         QCOMPARE(dm.cdsSprche->RecordCount(), 5);
         QCOMPARE(dm.cdsBerch->RecordCount(), 19);
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
     }
 
     void closingWritesAllFourAndRestartFindsThem() {
@@ -208,15 +204,16 @@ private slots:
             f.write(junk);
         }
         TLDM1 dm;
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.Open();
         QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
         QCOMPARE(dm.cdsSprche->RecordCount(), 5);
-        QCOMPARE(FMessages.size(), 1);
-        QVERIFY2(FMessages.first().contains(QStringLiteral("c1sys.dat")), qPrintable(FMessages.first()));
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY2(dialogs->Asked().first().contains(QStringLiteral("c1sys.dat")), qPrintable(dialogs->Asked().first()));
         const QStringList kept =
             QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.defekt-*")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
-        QVERIFY(FMessages.first().contains(kept.first()));
+        QVERIFY(dialogs->Asked().first().contains(kept.first()));
         QFile k(ProgramDataFolder() + kept.first());
         QVERIFY(k.open(QIODevice::ReadOnly));
         QCOMPARE(k.readAll(), junk);
@@ -225,14 +222,16 @@ private slots:
     void folderInPlaceOfFileKeepsRunning() {
         QDir().mkpath(ProgramDataFolder() + QStringLiteral("c2sys.dat"));
         TLDM1 dm;
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.Open();
-        QCOMPARE(FMessages.size(), 1);
-        QVERIFY(FMessages.first().contains(QStringLiteral("c2sys.dat")));
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY(dialogs->Asked().first().contains(QStringLiteral("c2sys.dat")));
         QCOMPARE(dm.cdsBerch->RecordCount(), 19);
-        FMessages.clear();
+        dialogs->Clear();
         AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.Absp(); // the areas cannot be written: one message, the results are
-        QCOMPARE(FMessages.size(), 1);
+        QCOMPARE(dialogs->Asked().size(), 1);
         QVERIFY(QFileInfo(ProgramDataFolder() + QStringLiteral("c2sys.dat")).isDir());
         QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c1sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
@@ -245,15 +244,16 @@ private slots:
         dm.Open();
         QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
         AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.Absp();
-        QCOMPARE(FMessages.size(), 1);
-        QVERIFY(FMessages.first().contains(QDir::toNativeSeparators(ProgramDataFolder())));
-        QVERIFY(FMessages.first().contains(QStringLiteral("c1sys.dat")));
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY(dialogs->Asked().first().contains(QDir::toNativeSeparators(ProgramDataFolder())));
+        QVERIFY(dialogs->Asked().first().contains(QStringLiteral("c1sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
         QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
-        FMessages.clear();
+        dialogs->Clear();
         dm.Absp();
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         TLDM1 again;
         again.Open();
         QCOMPARE(again.cdsErgeb->RecordCount(), 1);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(f("FAnzVersuch").IsNull()); // calculated: not kept after the edit
         t.Next();
         QCOMPARE(f("FID").AsInteger(), 1);
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
     }
 
     // A stored result is in its file at once: a crash before shutdown loses nothing.
@@ -325,7 +325,7 @@ private slots:
         TStatParam sp;
         sp.rKennzahl = 4.0744;
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), sp);
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         TLDM1 other;
         other.Open();
         QCOMPARE(other.cdsErgeb->RecordCount(), 3);
@@ -337,15 +337,16 @@ private slots:
         TLDM1 dm;
         dm.Open();
         QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
-        QCOMPARE(FMessages.size(), 1);
-        QVERIFY2(FMessages.first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(FMessages.first()));
-        QVERIFY(FMessages.first().contains(QStringLiteral("c1sys.dat")));
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(dialogs->Asked().first()));
+        QVERIFY(dialogs->Asked().first().contains(QStringLiteral("c1sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
         QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
-        FMessages.clear();
+        dialogs->Clear();
         dm.Absp();
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         TLDM1 again;
         again.Open();
         QCOMPARE(again.cdsErgeb->RecordCount(), 1);
@@ -445,11 +446,12 @@ private slots:
         dm.Absp();
         AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
         QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
+        dialogs->Allow(QString()); // at least one message
         QVERIFY(!dm.DelCDSFiles());
         QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
         QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c2sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
-        QVERIFY(!FMessages.isEmpty());
+        QVERIFY(!dialogs->Asked().isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "dialog_service.h"
 #include "kog_error.h"
 #include "main_window.h"
+#include "scripted_dialogs.h"
 #include "bottom_strip.h"
 #include "feedback.h"
 #include "prompt_blinker.h"
@@ -35,6 +36,8 @@ using namespace kog;
 class TstMainWindow : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
+
     std::unique_ptr<TfrmMain> MakeWindow() {
         InitKindUnit();
         InitDeclarationsUnit();
@@ -42,14 +45,12 @@ class TstMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        InitProgramUserFolder();
-        SetDialogHandler([](const TDialogRequest &r) -> TModalResult {
-            qWarning() << "unexpected dialog:" << r.text;
-            return TModalResult::mrOK;
-        });
+    void initTestCase() { InitProgramUserFolder(); }
+    void init() {
+        QFile::remove(SettingsFileName());
+        dialogs = std::make_unique<test::TScriptedDialogs>();
     }
-    void init() { QFile::remove(SettingsFileName()); }
+    void cleanup() { dialogs.reset(); }
 
     void layoutAfterFirstShow() {
         auto w = MakeWindow();
@@ -227,16 +228,11 @@ private slots:
             QString from, to;
             ~Restore() { QFile::rename(from, to); }
         } restore{kept, wav};
-        QStringList shown;
-        SetDialogHandler([&shown](const TDialogRequest &r) {
-            shown << r.text;
-            return TModalResult::mrOK;
-        });
+        dialogs->Expect(QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav);
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        SetDialogHandler([](const TDialogRequest &) { return TModalResult::mrOK; });
-        QCOMPARE(shown, QStringList{QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav});
+        QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav});
         QVERIFY(!w->Feedback()->SoundOpen());
         QVERIFY(!w->Feedback()->mpOK->IsOpen() && !w->Feedback()->mpEnde->IsOpen());
         int lvl = 3;

@@ -2,6 +2,7 @@
 #include "kog_error.h"
 #include "result_store.h"
 #include "main_window.h"
+#include "scripted_dialogs.h"
 #include "bottom_strip.h"
 #include "feedback.h"
 #include "prompt_blinker.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -62,7 +64,8 @@ private slots:
 
     void windowsAreCreatedInOrder() {
         InitUnits();
-        SetDialogHandler([](const TDialogRequest &) { return TModalResult::mrOK; });
+        test::TScriptedDialogs answerer;
+        answerer.Allow(QStringLiteral("Sound-Fehler"));
         TProgramWindows w = CreateProgramWindows();
         QVERIFY(w.frmMain && w.AboutBoxKOG && w.frmWarnung && w.frmStat0 && w.frmGesStatKOGMED && w.LDM1);
         // Children of the main window come in creation order.
@@ -77,7 +80,6 @@ private slots:
         w.frmMain->close();
         QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c1sys.dat")));
         DestroyProgramWindows(w);
-        SetDialogHandler({});
     }
 
     void warningDialogClosesOnRelease() {
@@ -105,14 +107,12 @@ private slots:
         blocker.close();
         const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
-        QStringList shown;
-        SetDialogHandler([&shown](const TDialogRequest &r) {
-            shown << r.text;
-            return TModalResult::mrOK;
-        });
+        auto dialogs = std::make_unique<test::TScriptedDialogs>();
+        dialogs->ExpectStartingWith(QStringLiteral("Verzeichnis "));
         const int rc = RunProgram(*static_cast<TKogApplication *>(qApp));
         qputenv("XDG_DATA_HOME", oldHome);
-        SetDialogHandler({});
+        const QStringList shown = dialogs->Asked();
+        dialogs.reset();
         InitProgramUserFolder();
         QVERIFY(rc != 0);
         QCOMPARE(shown.size(), 1);
@@ -124,20 +124,45 @@ private slots:
     }
 
     void uncaughtErrorIsShownAndProgramGoesOn() {
-        QStringList shown;
-        SetDialogHandler([&shown](const TDialogRequest &r) {
-            shown << r.text;
-            return TModalResult::mrOK;
-        });
+        test::TScriptedDialogs dialogs;
+        dialogs.Expect(QStringLiteral("Inval. Tst-No"));
         TThrower thrower;
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QCoreApplication::processEvents();
+        const QStringList &shown = dialogs.Asked();
         QCOMPARE(shown, QStringList{QStringLiteral("Inval. Tst-No")});
+        QCOMPARE(dialogs.Requests().first().type, TMsgDlgType::mtError);
+        QCOMPARE(dialogs.Requests().first().caption, QStringLiteral("Fehler"));
         // The loop still works.
         bool fired = false;
         QTimer::singleShot(0, [&fired] { fired = true; });
         QTRY_VERIFY(fired);
-        SetDialogHandler({});
+    }
+
+    // An error that leaves a slot (of a timer, of a button the player clicks)
+    // is shown in a message as well, and the program goes on: the button
+    // works again at the next click.
+    void errorLeavingASlotIsShownAndProgramGoesOn() {
+        test::TScriptedDialogs dialogs;
+        dialogs.Expect(QStringLiteral("UnKnown ZwTst!")).Expect(QStringLiteral("Inval. ZwTst.-Cnt"));
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, [] { throw EKogError(QStringLiteral("UnKnown ZwTst!")); });
+        timer.start(0);
+        QTRY_COMPARE(dialogs.Asked().size(), 1);
+        QPushButton button(QStringLiteral("Los"));
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, [&clicks] {
+            if (++clicks == 1) throw std::runtime_error("Inval. ZwTst.-Cnt");
+        });
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(dialogs.Asked().size(), 2);
+        QVERIFY(!button.isDown());
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+        QVERIFY(dialogs.AllAsked());
     }
 };
 

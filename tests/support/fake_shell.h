@@ -1,10 +1,13 @@
 #pragma once
 // A shell for exercise pages tested without the main window: it records what
-// the page asks and steps the level by the shell's rule.
+// the page asks, counts answers in the run statistics and steps the level by
+// the shell's rule.
 #include "shell_interface.h"
 
 #include <QList>
 #include <QTimer>
+
+#include <functional>
 
 namespace kog::test {
 
@@ -46,7 +49,12 @@ public:
         NextButtonEnabled = true;
         NextButtonFocused = true;
     }
-    void ChangeTstMode4All() override { ++OptionChanges; }
+    void ChangeTstMode4All() override {
+        ++OptionChanges;
+        if (OnChangeTstMode4All) OnChangeTstMode4All();
+    }
+    // Called when a page reports an option change (before it restarts).
+    std::function<void()> OnChangeTstMode4All;
     void StartRunClock() override {
         ++RunClockStarts;
         RunRunning = true;

@@ -1,7 +1,8 @@
 #include "dialog_service.h"
 #include "glyph_button.h"
 #include "result_store.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
+#include "scripted_dialogs.h"
 #include "bottom_strip.h"
 #include "feedback.h"
 #include "prompt_blinker.h"
@@ -26,14 +27,13 @@
 
 using namespace kog;
 
-class TstMemoriseText : public QObject {
+class TstMemoriseTextInShell : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> w;
-    std::unique_ptr<TLDM1> dm;
+    test::TMainWindowFixture fx;
+    TfrmMain *w = nullptr;
     TMemoriseTextPage *page = nullptr;
-    QStringList questions;
-    TModalResult reply = TModalResult::mrNo;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
 
     // One task: the next-button, the end of the display, an answer and Enter.
     QString PlayTask(const QString &answerOverride = QString(), bool useOverride = false) {
@@ -48,61 +48,20 @@ class TstMemoriseText : public QObject {
     }
 
 private slots:
-    void initTestCase() { InitProgramUserFolder(); }
-
     void init() {
-        QDir(ProgramDataFolder()).removeRecursively();
-        QFile::remove(SettingsFileName());
-        questions.clear();
-        reply = TModalResult::mrNo;
-        SetDialogHandler([this](const TDialogRequest &r) {
-            questions << r.text;
-            return reply;
-        });
-        InitKindUnit();
-        InitDeclarationsUnit();
-        Random::SetSeed(4711);
-        w = std::make_unique<TfrmMain>();
-        dm = std::make_unique<TLDM1>();
-        w->SetLDM1(dm.get());
-        page = dynamic_cast<TMemoriseTextPage *>(w->Page(0));
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        fx.Create();
+        w = fx.Window();
+        page = fx.PageOf<TMemoriseTextPage>(ttMT);
         QVERIFY(page);
         GlobalParams.bChkHinwAnzEin = false;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        questions.clear();
+        QVERIFY(fx.Show());
+        dialogs->Clear();
     }
     void cleanup() {
-        w.reset();
-        dm.reset();
-        SetDialogHandler({});
+        fx.Destroy();
+        dialogs.reset();
         TfrmDialg1::OnShown = nullptr;
-    }
-
-    void generatedStrings_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("pattern");
-        QTest::newRow("pseudo-word 1: one vowel") << int(Tst0OptnPseudoWo) << 1 << "^[AEIOU]$";
-        QTest::newRow("pseudo-word 4: CVCV") << int(Tst0OptnPseudoWo) << 4
-                                            << "^[BCDFGHJKLMNPQRSTVWXYZ][AEIOU][BCDFGHJKLMNPQRSTVWXYZ][AEIOU]$";
-        QTest::newRow("pseudo-word 5 ends with a consonant")
-            << int(Tst0OptnPseudoWo) << 5 << "^([BCDFGHJKLMNPQRSTVWXYZ][AEIOU]){2}[BCDFGHJKLMNPQRSTVWXYZ]$";
-        QTest::newRow("letters") << int(Tst0OptnBu) << 7 << "^[A-Z]{7}$";
-        QTest::newRow("digits") << int(Tst0OptnZahln) << 6 << "^[0-9]{6}$";
-        QTest::newRow("letters and digits") << int(Tst0OptnBuUZahlnGrKl) << 8 << "^[A-Z0-9]{8}$";
-    }
-    void generatedStrings() {
-        QFETCH(int, kind);
-        QFETCH(int, length);
-        QFETCH(QString, pattern);
-        TRandomSource rnd;
-        rnd.SetSeed(1);
-        const QRegularExpression re(pattern);
-        for (int i = 0; i < 200; ++i) {
-            const QString s = TMemoriseTextEngine::GenerateText(static_cast<TVELTxtOptionTst0>(kind), length, rnd);
-            QVERIFY2(re.match(s).hasMatch(), qPrintable(s));
-        }
     }
 
     void displayTimes() {
@@ -120,10 +79,6 @@ private slots:
         QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QCOMPARE(w->Timers().tmrShowTime->interval(), 129);
-        page->Engine().SetTimeFactor(51);
-        QCOMPARE(page->Engine().TimeFactor(), 10);
-        page->Engine().SetTimeFactor(0);
-        QCOMPARE(page->Engine().TimeFactor(), 10);
     }
 
     void lengthRule() {
@@ -142,33 +97,6 @@ private slots:
         const TStatParam stat = CalcStatParam();
         QCOMPARE(stat.iAnzVers, 2);
         QCOMPARE(stat.iAnzVersOK, 1);
-    }
-
-    void caseAndBlanks_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("transform");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("pseudo-word typed in lower case") << int(Tst0OptnPseudoWo) << "lower" << true;
-        QTest::newRow("mixed, lower case is wrong") << int(Tst0OptnBuUZahlnGrKl) << "lower" << false;
-        QTest::newRow("mixed, as shown") << int(Tst0OptnBuUZahlnGrKl) << "same" << true;
-        QTest::newRow("leading blank") << int(Tst0OptnBu) << "lead" << false;
-        QTest::newRow("trailing blank") << int(Tst0OptnZahln) << "trail" << false;
-    }
-    void caseAndBlanks() {
-        QFETCH(int, kind);
-        QFETCH(QString, transform);
-        QFETCH(bool, right);
-        TMemoriseTextEngine engine(Random::Source());
-        const auto k = static_cast<TVELTxtOptionTst0>(kind);
-        QString shown;
-        // Mixed strings need a letter for the case rule to bite.
-        do shown = engine.NewTask(k);
-        while (k == Tst0OptnBuUZahlnGrKl && transform == QStringLiteral("lower") && shown.toLower() == shown);
-        QString answer = shown;
-        if (transform == QStringLiteral("lower")) answer = shown.toLower();
-        if (transform == QStringLiteral("lead")) answer = QStringLiteral(" ") + shown;
-        if (transform == QStringLiteral("trail")) answer = shown + QStringLiteral(" ");
-        QCOMPARE(engine.IsRight(answer, k), right);
     }
 
     void answerFieldKeepsCaseOnlyForMixed() {
@@ -234,9 +162,9 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVers, 2);
         // The run is offered for saving before the option restarts it, and
         // it is stored with the kind it was played with.
-        reply = TModalResult::mrYes;
+        dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrYes);
         page->rbTst0OptnZahlen->click();
-        QCOMPARE(questions, QStringList{QStringLiteral("Testergebnis speichern?")});
+        QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Testergebnis speichern?")});
         {
             TLDM1 reader;
             reader.Open();
@@ -244,11 +172,10 @@ private slots:
             reader.cdsErgeb->First();
             QCOMPARE(reader.cdsErgeb->FieldByName(QStringLiteral("FTP1")).AsInteger(), int(Tst0OptnPseudoWo));
         }
-        reply = TModalResult::mrNo;
         // Clicking the kind already chosen changes nothing.
-        questions.clear();
+        dialogs->Clear();
         page->rbTst0OptnZahlen->click();
-        QVERIFY(questions.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(page->Engine().Level(), 3);
         QCOMPARE(CalcStatParam().iAnzVers, 0);
         QCOMPARE(RunStats.FTstEinstellDta.OptionTst0(), Tst0OptnZahln);
@@ -258,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMemoriseText)
-#include "tst_memorise_text.moc"
+QTEST_MAIN(TstMemoriseTextInShell)
+#include "tst_memorise_text_in_shell.moc"
