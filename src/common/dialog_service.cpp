@@ -12,6 +12,11 @@ TDialogHandler &Handler() {
     return handler;
 }
 
+QString &Title() {
+    static QString title;
+    return title;
+}
+
 TModalResult ShowBox(const TDialogRequest &req) {
     QMessageBox box(QApplication::activeWindow());
     switch (req.type) {
@@ -20,7 +25,7 @@ TModalResult ShowBox(const TDialogRequest &req) {
     case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
     case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
     }
-    box.setWindowTitle(req.caption.isEmpty() ? QApplication::applicationDisplayName() : req.caption);
+    box.setWindowTitle(req.caption.isEmpty() ? Title() : req.caption);
     box.setText(QString(req.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QPushButton *first = nullptr;
     QPushButton *second = nullptr;
@@ -57,6 +62,10 @@ TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons bu
 void ShowMessage(const QString &text) {
     MessageDlg(text, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
 }
+
+void SetApplicationTitle(const QString &title) { Title() = title; }
+
+QString ApplicationTitle() { return Title(); }
 
 void SetDialogHandler(TDialogHandler handler) { Handler() = std::move(handler); }
 

@@ -27,6 +27,10 @@ TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons bu
 // Shows a plain information box with an OK button.
 void ShowMessage(const QString &text);
 
+// The title of message boxes that have no caption of their own.
+void SetApplicationTitle(const QString &title);
+QString ApplicationTitle();
+
 // Replaces the message boxes; an empty handler brings the real ones back.
 void SetDialogHandler(TDialogHandler handler);
 

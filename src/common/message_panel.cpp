@@ -27,6 +27,11 @@ void TVELPnlBigMsg::SetFontColor(TColor Value) {
     update();
 }
 
+void TVELPnlBigMsg::SetCaptionMargins(const QMargins &Margins) {
+    FCaptionMargins = Margins;
+    update();
+}
+
 void TVELPnlBigMsg::Clear() { SetCaption(QString()); }
 
 void TVELPnlBigMsg::ShowOK() {
@@ -43,9 +48,11 @@ void TVELPnlBigMsg::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     if (FCaption.isEmpty()) return;
     QPainter p(this);
-    p.setFont(font());
+    // The panel's font, smaller only where the message would not fit.
+    const QRect area = contentsRect().marginsRemoved(FCaptionMargins);
+    p.setFont(FittedFont(font(), FCaption, area.size()));
     p.setPen(ToQColor(FFontColor));
-    p.drawText(contentsRect(), Qt::AlignCenter, FCaption);
+    p.drawText(area, Qt::AlignCenter, FCaption);
 }
 
 void TVELPnlBigMsg::mouseDoubleClickEvent(QMouseEvent *event) {

@@ -5,6 +5,7 @@
 #include "colors.h"
 
 #include <QFrame>
+#include <QMargins>
 #include <QString>
 #include <functional>
 
@@ -40,6 +41,10 @@ public:
     // Caption MessageFalse in ColorFalse.
     void ShowFalse();
 
+    // Room inside the frame that the message keeps free for controls lying
+    // on the panel (pictures at the sides, a line at the bottom).
+    void SetCaptionMargins(const QMargins &Margins);
+
     static constexpr int DefaultWidth = 301;
     static constexpr int DefaultHeight = 45;
     QSize sizeHint() const override { return {DefaultWidth, DefaultHeight}; }
@@ -58,6 +63,7 @@ private:
     TColor FColorFalse = cl::clGray;
     TColor FColorOK = cl::clRed;
     QString FCaption;
+    QMargins FCaptionMargins;
     TColor FFontColor = cl::clRed;
 };
 

@@ -1,5 +1,6 @@
 #include "ui_helpers.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -8,12 +9,36 @@
 
 namespace kog {
 
-QFont MakeFont(const char *family, int pixelSize, bool bold, bool italic) {
+int PointsToPixels(double pointSize) { return qRound(pointSize * 96.0 / 72.0); }
+
+QFont MakeFont(const char *family, int pointSize, bool bold, bool italic) {
+    return MakeFontPx(family, PointsToPixels(pointSize), bold, italic);
+}
+
+QFont MakeFontPx(const char *family, int pixelSize, bool bold, bool italic) {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QFont FittedFont(const QFont &font, const QString &text, const QSize &box) {
+    QFont f = font;
+    int px = f.pixelSize() > 0 ? f.pixelSize() : PointsToPixels(f.pointSizeF());
+    const QString plain = QString(text).remove(QLatin1Char('&'));
+    while (px > 6) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        const QRect r = fm.boundingRect(QRect(QPoint(0, 0), box), Qt::AlignCenter | Qt::TextWordWrap, plain);
+        if (r.width() <= box.width() && fm.height() <= box.height() + 2 && r.height() <= box.height() + 2) break;
+        --px;
+    }
+    return f;
+}
+
+void FitLabelFont(QWidget *label, const QString &text) {
+    label->setFont(FittedFont(label->font(), text, label->contentsRect().size()));
 }
 
 void SetBackground(QWidget *w, const QColor &c) {

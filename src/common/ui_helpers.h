@@ -8,8 +8,19 @@ class QWidget;
 
 namespace kog {
 
-// A font of the given family and pixel size.
-QFont MakeFont(const char *family, int pixelSize, bool bold = false, bool italic = false);
+// A font of the given family and point size. The size is turned into pixels
+// at 96 dots per inch, so a control shows the same on every screen (the
+// controls are laid out in pixels).
+QFont MakeFont(const char *family, int pointSize, bool bold = false, bool italic = false);
+// A font whose size is given in pixels.
+QFont MakeFontPx(const char *family, int pixelSize, bool bold = false, bool italic = false);
+// Pixels of a point size at 96 dots per inch.
+int PointsToPixels(double pointSize);
+// The font, made smaller only as far as needed for the text to fit the box
+// (a text is never clipped); the font itself when it fits.
+QFont FittedFont(const QFont &font, const QString &text, const QSize &box);
+// Gives a label of fixed size the largest font up to its own that fits its text.
+void FitLabelFont(QWidget *label, const QString &text);
 // Fills the control's background with a colour.
 void SetBackground(QWidget *w, const QColor &c);
 // The control's text colour.

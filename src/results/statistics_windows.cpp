@@ -109,7 +109,7 @@ TfrmStat0::TfrmStat0(QWidget *parent)
 
     BitBtn1 = new QPushButton(QString::fromUtf8(TxtSchliessen), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(MakeFont("Arial", 13, true));
+    BitBtn1->setFont(MakeFontPx("Arial", 13, true));
     BitBtn1->setIcon(QIcon(CheckMarkGlyph(16)));
     BitBtn1->setGeometry(339 - 8 - 110, 6, 110, 28);
     BitBtn1->setDefault(true);

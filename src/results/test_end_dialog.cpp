@@ -33,7 +33,8 @@ std::function<bool(double, int)> TestEndDialogOpener;
 
 
 // The score label: yellow text in a navy frame with rounded corners and a
-// teal shadow to the lower left, on a transparent ground.
+// teal shadow to the lower left. Inside the frame the ground is a dark navy,
+// so the yellow score reads well on the light window.
 class TKZLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -46,6 +47,7 @@ protected:
         p.setPen(QPen(QColor(0, 128, 128), 2));
         p.drawRoundedRect(box.translated(-2, 2), 5, 5);
         p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.setBrush(QColor(16, 24, 72));
         p.drawRoundedRect(box, 5, 5);
         p.setPen(QColor(255, 255, 0));
         p.setFont(font());
@@ -133,7 +135,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     setModal(true);
     setWindowTitle(QString::fromUtf8(TxtCaption));
     setFixedSize(385, 284);
-    setFont(MakeFont("Arial", 13, true));
+    setFont(MakeFontPx("Arial", 13, true));
 
     auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -148,20 +150,20 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     Label1 = new QLabel(QString::fromUtf8(TxtLabel1), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(MakeFont("Times New Roman", 27, true));
+    Label1->setFont(MakeFontPx("Times New Roman", 27, true));
     SetTextColor(Label1, Qt::red);
     Label1->setGeometry(114, 8, 268, 34);
     Label1->setAlignment(Qt::AlignCenter);
 
     lblKZBeschrbg = new QLabel(Panel1);
     lblKZBeschrbg->setObjectName(QStringLiteral("lblKZBeschrbg"));
-    lblKZBeschrbg->setFont(MakeFont("Times New Roman", 21, true));
+    lblKZBeschrbg->setFont(MakeFontPx("Times New Roman", 21, true));
     SetTextColor(lblKZBeschrbg, Qt::red);
     lblKZBeschrbg->setGeometry(124, 52, 258, 28);
 
     lblKZ = new TKZLabel(Panel1);
     lblKZ->setObjectName(QStringLiteral("lblKZ"));
-    lblKZ->setFont(MakeFont("Times New Roman", 28, true));
+    lblKZ->setFont(MakeFontPx("Times New Roman", 28, true));
     lblKZ->setGeometry(170, 88, 140, 48);
 
     Label2 = new QLabel(QString::fromUtf8(TxtLabel2), Panel1);
@@ -171,7 +173,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
     lblKZOld = new QLabel(QString::fromUtf8(TxtKZOld), Panel1);
     lblKZOld->setObjectName(QStringLiteral("lblKZOld"));
-    lblKZOld->setFont(MakeFont("Times New Roman", 19, true));
+    lblKZOld->setFont(MakeFontPx("Times New Roman", 19, true));
     lblKZOld->setGeometry(8, 166, 369, 28);
     lblKZOld->setAlignment(Qt::AlignCenter);
 

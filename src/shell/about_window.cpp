@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "program_picture.h"
+#include "ui_helpers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -22,10 +23,7 @@ TAboutBoxKOG::TAboutBoxKOG(QWidget *parent) : QDialog(parent) {
     auto *col = new QVBoxLayout;
     ProductName = new QLabel(QString::fromUtf8(ProductTitle), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    QFont f = ProductName->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    ProductName->setFont(f);
+    ProductName->setFont(MakeFont("Arial", 14, true));
     Version = new QLabel(QStringLiteral("Version ") + QCoreApplication::applicationVersion(), this);
     Version->setObjectName(QStringLiteral("Version"));
     Comments = new QLabel(QStringLiteral("Training für Kurzzeitgedächtnis, Aufmerksamkeit\n"

@@ -9,6 +9,7 @@
 #include "program_picture.h"
 #include "ui_helpers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -16,14 +17,18 @@
 namespace kog {
 
 namespace {
-// The message panel and the prompt line above it.
+// The message panel, with the handle of the selection panel below it.
 constexpr int MsgLeft = 135;
 constexpr int MsgWidth = 302;
-constexpr int MsgTop = 17;
+constexpr int MsgTop = 11;
 constexpr int MsgHeight = 51;
+constexpr int MsgBevel = 3;
+constexpr int HandleHeight = 15;
 // The count-down line along the bottom of the message panel keeps this much
-// room of its own below the message.
-constexpr int CountDownRowHeight = 14;
+// room of its own below the message; the face pictures keep theirs at the sides.
+constexpr int CountDownRowHeight = 16;
+constexpr int FaceRoomLeft = 42;
+constexpr int FaceRoomRight = 30;
 } // namespace
 
 TBottomStrip::TBottomStrip(int width, QWidget *parent) : QFrame(parent) {
@@ -57,31 +62,39 @@ TBottomStrip::TBottomStrip(int width, QWidget *parent) : QFrame(parent) {
     ggDirektErfolgsAnzge->SetMaximum(10);
     ggDirektErfolgsAnzge->setGeometry(46, -2, 90, 85);
 
-    lblActnMsgAzg = new QLabel(this);
-    lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
-    lblActnMsgAzg->setFont(MakeFont("Arial", 11, true));
-    SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
-    lblActnMsgAzg->setAlignment(Qt::AlignCenter);
-    lblActnMsgAzg->setGeometry(MsgLeft, 0, MsgWidth, MsgTop);
-
-    // Two small frame shapes beside the prompt line.
+    // Two small frame shapes above the corners of the message panel; they
+    // step aside while the prompt shows.
     shpErfolgsMsgRandLi = new QFrame(this);
     shpErfolgsMsgRandLi->setObjectName(QStringLiteral("shpErfolgsMsgRandLi"));
-    shpErfolgsMsgRandLi->setGeometry(MsgLeft, 4, 60, 10);
+    shpErfolgsMsgRandLi->setGeometry(MsgLeft, 2, 60, 8);
     shpErfolgsMsgRandRe = new QFrame(this);
     shpErfolgsMsgRandRe->setObjectName(QStringLiteral("shpErfolgsMsgRandRe"));
-    shpErfolgsMsgRandRe->setGeometry(MsgLeft + MsgWidth - 60, 4, 60, 10);
+    shpErfolgsMsgRandRe->setGeometry(MsgLeft + MsgWidth - 60, 2, 60, 8);
     for (QFrame *shp : {shpErfolgsMsgRandLi, shpErfolgsMsgRandRe})
         shp->setStyleSheet(QStringLiteral("border: 1px solid #C0C0C0; border-radius: 4px; background: #F4F4F4;"));
 
     BuildMessagePanel();
+
+    // The prompt for at least one character lies over the message area of
+    // the panel: it shows only while a task waits for its answer, when the
+    // panel has no message.
+    lblActnMsgAzg = new QLabel(this);
+    lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
+    lblActnMsgAzg->setFont(MakeFont("Arial", 19, true));
+    SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
+    lblActnMsgAzg->setAlignment(Qt::AlignCenter);
+    lblActnMsgAzg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblActnMsgAzg->setGeometry(MsgLeft + MsgBevel, MsgTop + MsgBevel, MsgWidth - 2 * MsgBevel,
+                               MsgHeight - 2 * MsgBevel - CountDownRowHeight);
+    FitLabelFont(lblActnMsgAzg, QStringLiteral("mind. ein Zeichen eingeben!"));
+    lblActnMsgAzg->hide();
 
     // The handle of the selection panel sits below the message panel, inside the strip.
     imgWahlGriff = new QLabel(this);
     imgWahlGriff->setObjectName(QStringLiteral("imgWahlGriff"));
     imgWahlGriff->setPixmap(WahlGriffPicture());
     imgWahlGriff->setToolTip(QStringLiteral("Übungs-Auswahl"));
-    imgWahlGriff->setGeometry(MsgLeft + (MsgWidth - 105) / 2, MsgTop + MsgHeight, 105, 14);
+    imgWahlGriff->setGeometry(MsgLeft + (MsgWidth - 105) / 2, MsgTop + MsgHeight + 2, 105, HandleHeight);
     imgWahlGriff->setCursor(Qt::PointingHandCursor);
 
     btnNaechster = new TVELGlyphButton(QStringLiteral("NÄCHSTE RUNDE"), this);
@@ -97,8 +110,8 @@ void TBottomStrip::BuildMessagePanel() {
     PnlBigMsg1->setObjectName(QStringLiteral("PnlBigMsg1"));
     PnlBigMsg1->setGeometry(MsgLeft, MsgTop, MsgWidth, MsgHeight);
     PnlBigMsg1->setFont(MakeFont("Arial", 21, true));
-    // The message keeps clear of the count-down line.
-    PnlBigMsg1->setContentsMargins(0, 0, 0, CountDownRowHeight - 2);
+    // The message keeps clear of the count-down line and of the face pictures.
+    PnlBigMsg1->SetCaptionMargins(QMargins(FaceRoomLeft - MsgBevel, 0, FaceRoomRight - MsgBevel, CountDownRowHeight));
     PnlBigMsg1->SetMessageOK(QStringLiteral("** ! RICHTIG ! **"));
     PnlBigMsg1->SetColorOK(cl::clRed);
     PnlBigMsg1->SetMessageFalse(QStringLiteral("leider falsch"));
@@ -124,23 +137,26 @@ void TBottomStrip::BuildMessagePanel() {
 
     // The count-down line along the bottom edge of the panel: caption,
     // remaining time and progress bar, each with room for its text.
-    const int rowTop = MsgHeight - 3 - CountDownRowHeight;
+    const int rowTop = MsgHeight - MsgBevel - CountDownRowHeight;
     lblRestZeitCap = new QLabel(QStringLiteral("Restzeit:"), PnlBigMsg1);
     lblRestZeitCap->setObjectName(QStringLiteral("lblRestZeitCap"));
-    lblRestZeitCap->setFont(MakeFont("Arial", 8, false));
+    lblRestZeitCap->setFont(MakeFont("Arial", 11, false));
     SetTextColor(lblRestZeitCap, Qt::black);
-    lblRestZeitCap->setGeometry(48, rowTop, 50, CountDownRowHeight);
+    const int capWidth = QFontMetrics(lblRestZeitCap->font()).horizontalAdvance(lblRestZeitCap->text()) + 4;
+    lblRestZeitCap->setGeometry(FaceRoomLeft, rowTop, capWidth, CountDownRowHeight);
     lblRestZt = new QLabel(QStringLiteral("---"), PnlBigMsg1);
     lblRestZt->setObjectName(QStringLiteral("lblRestZt"));
     lblRestZt->setFont(MakeFont("Arial", 9, true));
     SetTextColor(lblRestZt, ToQColor(cl::clRed));
-    lblRestZt->setGeometry(98, rowTop, 36, CountDownRowHeight);
+    const int timeWidth = QFontMetrics(lblRestZt->font()).horizontalAdvance(QStringLiteral("999:59")) + 4;
+    lblRestZt->setGeometry(FaceRoomLeft + capWidth, rowTop, timeWidth, CountDownRowHeight);
     prgrBarCntDown = new QProgressBar(PnlBigMsg1);
     prgrBarCntDown->setObjectName(QStringLiteral("prgrBarCntDown"));
     prgrBarCntDown->setTextVisible(false);
     prgrBarCntDown->setRange(0, 1);
     prgrBarCntDown->setValue(0);
-    prgrBarCntDown->setGeometry(MsgWidth - 3 - 4 - 150, rowTop + 3, 150, 9);
+    const int barLeft = FaceRoomLeft + capWidth + timeWidth;
+    prgrBarCntDown->setGeometry(barLeft, rowTop + 4, MsgWidth - MsgBevel - 6 - barLeft, 9);
     prgrBarCntDown->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
                                                  "QProgressBar::chunk { background: lime; }"));
 }

@@ -13,11 +13,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTimer>
@@ -105,6 +109,24 @@ QString DisplayText(const char *text) {
     return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The memo's font, smaller only as far as its longest line needs to fit
+// without wrapping (a scroll bar takes its room when the lines do not fit
+// the height).
+void FitMemoFont(QPlainTextEdit *mmo, const QStringList &lines) {
+    QFont f = mmo->font();
+    const int margins = 2 * qRound(mmo->document()->documentMargin()) + 4;
+    for (int px = f.pixelSize(); px > 7; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString &line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        const bool scrolls = fm.lineSpacing() * int(lines.size()) + margins > mmo->height();
+        const int room = mmo->width() - margins - (scrolls ? mmo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+        if (widest <= room) break;
+    }
+    mmo->setFont(f);
+}
+
 // Shown where a page has no picture yet.
 QPixmap NeutralFrame() {
     QPixmap pm(kPictureW, kNtbkH);
@@ -113,7 +135,7 @@ QPixmap NeutralFrame() {
     p.setPen(QColor(160, 160, 160));
     p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
     p.setPen(QColor(120, 120, 120));
-    p.setFont(MakeFont("Arial", 12, false));
+    p.setFont(MakeFont("Arial", 9, false));
     p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf8(txt::HinwBildFolgt));
     return pm;
 }
@@ -164,11 +186,13 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     lblVorgehen->setFont(MakeFont("Times New Roman", 21, true));
     SetColors(lblVorgehen, QColor(), red);
     lblVorgehen->setGeometry(kPictureW + 2, -1, kMemoW - 4, 22);
+    FitLabelFont(lblVorgehen, lblVorgehen->text());
     auto *lblZahlenAus = new QLabel(QString::fromUtf8(txt::HinwZahlenAus), header);
     lblZahlenAus->setObjectName(QStringLiteral("lblZahlenAus"));
     lblZahlenAus->setFont(MakeFont("Times New Roman", 15, true));
     SetColors(lblZahlenAus, QColor(), Qt::black);
     lblZahlenAus->setGeometry(kPictureW + 2, 20, kMemoW - 4, 17);
+    FitLabelFont(lblZahlenAus, lblZahlenAus->text());
 
     // Picture strip with the teal line at its foot.
     auto *imgStrip = new QLabel(this);
@@ -206,6 +230,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
             mmo->setGeometry(0, 0, 360, 130);
         else
             mmo->setGeometry(kPictureW, 0, kMemoW, kNtbkH);
+        FitMemoFont(mmo, MemoLines()[static_cast<size_t>(i)]);
         mmoH[static_cast<size_t>(i)] = mmo;
         ntbkHinw->addWidget(page);
     }
@@ -220,18 +245,24 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     chkBxNoMoreDispl->setFont(MakeFont("Arial", 11, false));
     SetColors(chkBxNoMoreDispl, QColor(), Qt::white);
     chkBxNoMoreDispl->setGeometry(6, 3, 160, 53);
+    // Room for the box in front of the text.
+    chkBxNoMoreDispl->setFont(
+        FittedFont(chkBxNoMoreDispl->font(), chkBxNoMoreDispl->text(), QSize(chkBxNoMoreDispl->width() - 24, 51)));
     lblStartMsg = new QLabel(DisplayText(txt::HinwStartMsg), pnlUnten);
     lblStartMsg->setObjectName(QStringLiteral("lblStartMsg"));
     lblStartMsg->setFont(MakeFont("Arial", 15, true));
     SetColors(lblStartMsg, QColor(), Qt::black);
     lblStartMsg->setGeometry(166, 6, 228, 47);
     lblStartMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FitLabelFont(lblStartMsg, lblStartMsg->text());
     btnOK = new QPushButton(QString::fromUtf8(txt::HinwSchliessen), pnlUnten);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setFont(MakeFont("Arial", 19, true));
     btnOK->setIcon(QIcon(CheckMarkGlyph(22)));
     btnOK->setIconSize(QSize(22, 22));
     btnOK->setGeometry(394, 7, 124, 45);
+    // Room for the tick in front of the caption.
+    btnOK->setFont(FittedFont(btnOK->font(), btnOK->text(), QSize(btnOK->width() - 22 - 20, btnOK->height() - 8)));
     connect(btnOK, &QPushButton::clicked, this, &TfrmHinweis1::btnOKClick);
 
     tmrHinweis1 = new QTimer(this);
@@ -388,6 +419,38 @@ void TfrmHinweis1::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
+// The window has no title bar of the system: the player moves it by its
+// painted caption.
+void TfrmHinweis1::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && event->position().y() < kCaptionH) {
+        FDragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        FDragging = true;
+        // Where the window system moves windows itself, let it.
+        if (windowHandle() && windowHandle()->startSystemMove()) FDragging = false;
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void TfrmHinweis1::mouseMoveEvent(QMouseEvent *event) {
+    if (FDragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - FDragOffset);
+        event->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void TfrmHinweis1::mouseReleaseEvent(QMouseEvent *event) {
+    if (FDragging && event->button() == Qt::LeftButton) {
+        FDragging = false;
+        event->accept();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
 void TfrmHinweis1::paintEvent(QPaintEvent *event) {
     QDialog::paintEvent(event);
     QPainter p(this);
@@ -397,7 +460,7 @@ void TfrmHinweis1::paintEvent(QPaintEvent *event) {
     g.setColorAt(1, QColor(60, 0, 60));
     p.fillRect(strip, g);
     p.setPen(Qt::white);
-    p.setFont(MakeFont("Arial", 13, true));
+    p.setFont(MakeFont("Arial", 10, true));
     p.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
 }
 

@@ -99,6 +99,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     TfrmHinweis1();
@@ -110,6 +113,9 @@ private:
 
     bool FStartTstOnClose = true;
     bool FCloseDone = true; // Closing() already ran for the current showing
+    // Moving the window by its caption.
+    bool FDragging = false;
+    QPoint FDragOffset;
 };
 
 } // namespace kog

@@ -93,7 +93,10 @@ void TfrmMain::BuildUi() {
     pnlTSLCap = new QLabel(QStringLiteral(" Test / Untertyp:"), pnlTabSet);
     pnlTSLCap->setObjectName(QStringLiteral("pnlTSLCap"));
     pnlTSLCap->setGeometry(1, 1, TabCaptionWidth, TabSetHeight - 2);
-    pnlTSLCap->setFont(MakeFont("Arial", 9, true, true));
+    pnlTSLCap->setFont(MakeFont("Arial", 13, true, true));
+    // The caption keeps clear of its picture at the right.
+    pnlTSLCap->setContentsMargins(0, 0, 18, 0);
+    FitLabelFont(pnlTSLCap, pnlTSLCap->text());
     SetBackground(pnlTSLCap, ToQColor(cl::clBlue));
     SetTextColor(pnlTSLCap, ToQColor(cl::clLime));
     auto *capPic = new QLabel(pnlTSLCap);
@@ -117,7 +120,7 @@ void TfrmMain::BuildUi() {
     ntbkMain = new QStackedWidget(pnlGes);
     ntbkMain->setObjectName(QStringLiteral("ntbkMain"));
     ntbkMain->setGeometry(0, TabSetHeight, ClientWidth, ClientHeight - TabSetHeight - TBottomStrip::StripHeight);
-    ntbkMain->setFont(MakeFont("Arial", 12, false));
+    ntbkMain->setFont(MakeFont("Arial", 16, false));
     SetBackground(ntbkMain, ToQColor(cl::clYellow));
     for (int i = 0; i < NtbkPageCount; ++i) {
         TExercisePage *page = CreateNtbkPage(i, ntbkMain);

@@ -81,6 +81,7 @@ TSelectionPanel::TSelectionPanel(QWidget *window, QLabel *handle) : QFrame(windo
     lblAuswhl_pnlBewegUeberschr->setStyleSheet(
         QStringLiteral("background: yellow; color: fuchsia; border: 2px solid navy;"));
     lblAuswhl_pnlBewegUeberschr->setGeometry(12, 10, PanelWidth - 2 * Bevel - 24, 38);
+    FitLabelFont(lblAuswhl_pnlBewegUeberschr, QString::fromUtf8(SelHeading));
 
     imgWahlGriffBeweg->raise();
     for (QLabel *h : {FHandle, imgWahlGriffBeweg}) h->installEventFilter(this);
@@ -120,7 +121,11 @@ QLabel *TSelectionPanel::Label(TVELTstArt kind) const {
     return nullptr;
 }
 
-void TSelectionPanel::ShowLabel(const TEntry &e, const char *colour) { e.Label->setText(LabelText(e.Action->text(), colour)); }
+void TSelectionPanel::ShowLabel(const TEntry &e, const char *colour) {
+    // The label's font is the panel's, smaller only where the caption would not fit.
+    e.Label->setFont(FittedFont(MakeFont("Times New Roman", 28, true), e.Action->text(), e.Label->contentsRect().size()));
+    e.Label->setText(LabelText(e.Action->text(), colour));
+}
 
 void TSelectionPanel::ResetLabels() {
     for (const TEntry &e : FEntries) ShowLabel(e, LabelColour(e.Action));

@@ -80,7 +80,7 @@ int RunProgram(TKogApplication &app) {
         return 1;
     }
 
-    // 1. The splash.
+    // The splash shows at once and stays at least four seconds.
     auto *splash = new TfrmSplashScreen;
     splash->show();
     splash->raise();
@@ -93,17 +93,16 @@ int RunProgram(TKogApplication &app) {
     TProgramWindows windows;
     std::exception_ptr failure;
     try {
-        // 2. Title and help file.
-        QApplication::setApplicationDisplayName(QString::fromUtf8(ProductTitle));
+        // The title names message boxes without a caption of their own; it is
+        // not the toolkit's display name, which would decorate every window title.
+        SetApplicationTitle(QString::fromUtf8(ProductTitle));
         app.setProperty("helpFile", QString::fromUtf8(HelpFileName));
-        // 3. Windows and data module.
         windows = CreateProgramWindows();
     } catch (...) {
         failure = std::current_exception();
     }
-    // 4. Wait for the splash time, whatever happened.
+    // The splash time runs out whatever happened meanwhile.
     while (!bSplashFertig) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    // 5. Release the splash.
     splash->tmrHide->stop();
     splash->hide();
     delete splash;
@@ -120,7 +119,6 @@ int RunProgram(TKogApplication &app) {
         return 1;
     }
 
-    // 6. The message loop.
     windows.frmMain->show();
     const int rc = app.exec();
     DestroyProgramWindows(windows);

@@ -1,4 +1,5 @@
 #include "message_panel.h"
+#include "ui_helpers.h"
 
 #include <QtTest>
 
@@ -21,7 +22,8 @@ void TstMessagePanel::constructionDefaults() {
     QCOMPARE(pnl.BevelWidth(), 3);
     QCOMPARE(pnl.font().family(), QStringLiteral("Arial"));
     QVERIFY(pnl.font().bold());
-    QCOMPARE(pnl.font().pixelSize(), 21);
+    // Size 21 points: 28 pixels at 96 dots per inch.
+    QCOMPARE(pnl.font().pixelSize(), PointsToPixels(21));
     QCOMPARE(pnl.FontColor(), cl::clRed);
     QVERIFY(pnl.Caption().isEmpty());
 }

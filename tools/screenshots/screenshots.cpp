@@ -1,0 +1,141 @@
+// Takes screenshots of the game's windows in chosen states, for looking at
+// the game as a player sees it. Run it under xvfb-run (or offscreen):
+//   screenshots <output folder> [scene ...]
+// Scenes: main, strip, task, answered, hint, testend, stat0. Without scenes, all.
+// It uses a private data folder below the output folder.
+#include "bottom_strip.h"
+#include "dialog_service.h"
+#include "exercise_page.h"
+#include "glyph_button.h"
+#include "hint_window.h"
+#include "main_window.h"
+#include "memorise_text_page.h"
+#include "selection_panel.h"
+#include "startup.h"
+#include "test_end_dialog.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace kog;
+
+namespace {
+
+QString OutDir;
+
+void Wait(int ms) { QTest::qWait(ms); }
+
+// The whole screen when there is one (windows on top included), else the window.
+void Shot(QWidget *w, const QString &name) {
+    QPixmap pm;
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen") && QGuiApplication::primaryScreen()) {
+        const QRect r = w->frameGeometry().adjusted(-2, -2, 2, 2);
+        pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    } else {
+        pm = w->grab();
+    }
+    const QString file = OutDir + QLatin1Char('/') + name + QStringLiteral(".png");
+    pm.save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+void PressNext(TfrmMain *w) {
+    QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots <output folder> [scene ...]\n");
+        return 2;
+    }
+    OutDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(OutDir);
+    qputenv("XDG_DATA_HOME", (OutDir + QStringLiteral("/data")).toLocal8Bit());
+    TKogApplication app(argc, argv);
+    QStringList scenes;
+    for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
+    if (scenes.isEmpty()) scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0"};
+    // Questions are answered "no"; messages are printed.
+    SetDialogHandler([](const TDialogRequest &r) {
+        std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
+        return TModalResult::mrNo;
+    });
+    InitUnits();
+    QDir(QStringLiteral("%1/data").arg(OutDir)).removeRecursively();
+    InitUnits();
+    TProgramWindows pw = CreateProgramWindows();
+    TfrmMain *w = pw.frmMain;
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w)) return 1;
+    Wait(1200); // the selection panel slides in
+    if (scenes.contains(QStringLiteral("main"))) Shot(w, QStringLiteral("main"));
+    if (scenes.contains(QStringLiteral("strip"))) {
+        // The bottom strip twice as large, for a close look.
+        const QPixmap pm = w->BottomStrip()->grab();
+        pm.scaled(pm.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(OutDir + QStringLiteral("/strip.png"));
+    }
+    auto *mt = dynamic_cast<TMemoriseTextPage *>(w->Page(0));
+    if (scenes.contains(QStringLiteral("task"))) {
+        PressNext(w);
+        Wait(300);
+        Shot(w, QStringLiteral("task"));
+        w->tmrShowTimeTimer();
+    }
+    if (scenes.contains(QStringLiteral("answered")) && mt) {
+        if (!mt->edtKurzzeit->isEnabled()) {
+            PressNext(w);
+            w->tmrShowTimeTimer();
+        }
+        QTest::keyClicks(mt->edtKurzzeit, QStringLiteral("ABC"));
+        QTest::keyPress(mt->edtKurzzeit, Qt::Key_Return);
+        QTest::keyRelease(mt->edtKurzzeit, Qt::Key_Return);
+        Wait(300);
+        Shot(w, QStringLiteral("answered"));
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        w->tmrShowTimeTimer();
+        QTest::keyClicks(mt->edtKurzzeit, mt->Engine().ExpectedText());
+        QTest::keyPress(mt->edtKurzzeit, Qt::Key_Return);
+        QTest::keyRelease(mt->edtKurzzeit, Qt::Key_Return);
+        Wait(300);
+        Shot(w, QStringLiteral("answered-right"));
+    }
+    if (scenes.contains(QStringLiteral("hint"))) {
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttGE, false, false);
+        w->Go2HptTst4TstStart(ttMT, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+    }
+    if (scenes.contains(QStringLiteral("testend"))) {
+        QTimer::singleShot(500, [] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                Shot(dlg, QStringLiteral("testend"));
+                dlg->close();
+            }
+        });
+        RunTestEndDialog(4.07, 240);
+    }
+    if (scenes.contains(QStringLiteral("stat0"))) {
+        QTimer::singleShot(500, [] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                Shot(dlg, QStringLiteral("stat0"));
+                dlg->close();
+            }
+        });
+        QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    }
+    w->close();
+    DestroyProgramWindows(pw);
+    return 0;
+}
