@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -338,6 +339,28 @@ private slots:
         QVERIFY(!TfrmHinweis1::HinwVisible());
         TfrmHinweis1 *w = Show(smEinfhrg, 2, true);
         QVERIFY(w && w->isVisible());
+    }
+
+    // The window has no system title bar: the player drags it by its caption;
+    // a drag below the caption moves nothing.
+    void draggingTheCaptionMovesTheWindow() {
+        TfrmHinweis1 *w = Show(smMnuHinw, 0, false);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPoint start = w->pos();
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(160, 48), w->mapToGlobal(QPointF(160, 48)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(160, 48));
+        QCOMPARE(w->pos(), start + QPoint(60, 40));
+        const QPoint moved = w->pos();
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 200));
+        QMouseEvent below(QEvent::MouseMove, QPointF(150, 250), w->mapToGlobal(QPointF(150, 250)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &below);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(150, 250));
+        QCOMPARE(w->pos(), moved);
+        TfrmHinweis1::CloseWin();
     }
 };
 

@@ -245,6 +245,21 @@ private slots:
         QVERIFY(TfrmHilfe::Instance()->isVisible());
         QCOMPARE(TfrmHilfe::Instance()->CurrentContext(), 2005);
     }
+
+    // A task is never shown under the selection panel: the next-button
+    // slides it out before the task starts.
+    void taskStartsOnlyAfterThePanelIsOut() {
+        GlobalParams.bChkHinwAnzEin = false;
+        QVERIFY(w->SelectionPanel()->IsUp());
+        const int tasks = fake[0]->tasks;
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QCOMPARE(fake[0]->tasks, tasks + 1);
+        QVERIFY(!w->SelectionPanel()->IsUp());
+        QVERIFY(!w->SelectionPanel()->isVisible());
+        QVERIFY(w->BottomStrip()->imgWahlGriff->isVisible());
+    }
 };
 
 QTEST_MAIN(TstNavigation)

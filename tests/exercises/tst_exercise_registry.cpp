@@ -1,0 +1,58 @@
+#include "exercise_page.h"
+#include "exercise_registry.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace kog;
+
+// What the shell builds from the registry: one row per kind, a page for
+// every row, menu entries exactly for the kinds with a tab.
+class TstExerciseRegistry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneRowPerKindInKindOrder() {
+        const TExerciseRegistry &rows = ExerciseRegistry();
+        for (int i = 0; i < TstArtCount; ++i) QCOMPARE(int(rows.at(std::size_t(i)).Kind), i);
+    }
+
+    void pagesComeFromTheRowsAndPlainPagesElsewhere() {
+        QWidget parent;
+        for (int page = 0; page < NtbkPageCount; ++page) {
+            std::unique_ptr<TExercisePage> p(CreateNtbkPage(page, &parent));
+            QCOMPARE(p->PageIndex(), page);
+            const TExerciseRow *row = ExerciseRowOfPage(page);
+            QCOMPARE(p->HasExercise(), row != nullptr);
+            if (row) QCOMPARE(p->Kind(), row->Kind);
+        }
+    }
+
+    void menuEntriesExactlyForTheKindsWithATab() {
+        QSet<QString> names;
+        for (const TExerciseRow &row : ExerciseRegistry()) {
+            QCOMPARE(row.ActionName != nullptr, TVELKOGZuordnngsStrg::HasTabSetIdx(row.Kind));
+            QCOMPARE(row.MenuItemName != nullptr, row.ActionName != nullptr);
+            QCOMPARE(row.SelLabelName != nullptr, row.ActionName != nullptr);
+            if (!row.ActionName) continue;
+            for (const char *n : {row.ActionName, row.MenuItemName, row.SelLabelName}) {
+                QVERIFY2(!names.contains(QString::fromLatin1(n)), n);
+                names.insert(QString::fromLatin1(n));
+            }
+        }
+        QCOMPARE(QString::fromLatin1(ExerciseRow(ttRe).ActionName), QStringLiteral("actnTstRe"));
+        QCOMPARE(QString::fromLatin1(ExerciseRow(ttWO).SelLabelName), QStringLiteral("lblAuswhl_pnlBewegWoLst"));
+    }
+
+    // The grids of faces and of graphic recognition hold at most 35 and 48 pictures.
+    void highestLevels() {
+        QCOMPARE(ExerciseRow(ttGE).MaxLevel, 35);
+        QCOMPARE(ExerciseRow(ttWE).MaxLevel, 48);
+        QCOMPARE(ExerciseRow(ttMT).MaxLevel, 0);
+        QCOMPARE(ExerciseRowOfPage(1)->Kind, ttGE);
+        QVERIFY(!ExerciseRowOfPage(8));
+    }
+};
+
+QTEST_MAIN(TstExerciseRegistry)
+#include "tst_exercise_registry.moc"
