@@ -4,6 +4,7 @@
 
 namespace kog {
 
+// TVELDialGauge: the round dial that shows the live score.
 class TVELDialGauge : public QWidget {
     Q_OBJECT
 public:

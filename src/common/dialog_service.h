@@ -12,6 +12,7 @@ enum class TMsgDlgType { mtInformation, mtWarning, mtError, mtConfirmation };
 enum class TMsgDlgButtons { mbOK, mbYesNo, mbOKAbort };
 enum class TModalResult { mrNone, mrOK, mrYes, mrNo, mrAbort };
 
+// A question or notice as the dialog service gets it.
 struct TDialogRequest {
     TMsgDlgType type = TMsgDlgType::mtInformation;
     QString caption; // empty: the application title

@@ -5,6 +5,7 @@
 
 namespace kog {
 
+// TVELGlyphButton: a push button with a picture left of its word-wrapped caption.
 class TVELGlyphButton : public QPushButton {
     Q_OBJECT
 public:

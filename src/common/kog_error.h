@@ -7,6 +7,7 @@
 
 namespace kog {
 
+// EKogError: the program's error with a fixed short text.
 class EKogError : public std::runtime_error {
 public:
     explicit EKogError(const QString &text)

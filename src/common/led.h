@@ -6,6 +6,7 @@
 
 namespace kog {
 
+// TVELLed: a round signal lamp with an on and an off colour.
 class TVELLed : public QWidget {
     Q_OBJECT
 public:

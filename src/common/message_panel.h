@@ -11,6 +11,7 @@
 
 namespace kog {
 
+// TVELPnlBigMsg: the sunken panel with the big right/wrong message.
 class TVELPnlBigMsg : public QFrame {
     Q_OBJECT
 public:

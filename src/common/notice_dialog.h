@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace kog {
 
+// TfrmDialg1: the small notice window with a caption, a text and an OK button.
 class TfrmDialg1 : public QDialog {
     Q_OBJECT
 public:

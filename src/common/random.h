@@ -6,6 +6,7 @@
 
 namespace kog {
 
+// TRandomSource: one uniform source of random integers and reals.
 class TRandomSource {
 public:
     TRandomSource();

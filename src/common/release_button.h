@@ -5,6 +5,7 @@
 
 namespace kog {
 
+// TVELReleaseButton: a button that acts when the key or mouse button is released.
 class TVELReleaseButton : public QPushButton {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@ namespace kog {
 
 enum class TDuplicates : std::uint8_t { dupIgnore, dupAccept, dupError };
 
+// TStringList: an ordered list of strings, optionally sorted, with a policy for duplicates.
 class TStringList {
 public:
     TStringList() = default;
@@ -89,6 +90,7 @@ enum class TVELStringListInsertMode : std::uint8_t {
     slimNCSCompareTrim
 };
 
+// TVELStringList: the string list with insert modes (at the end, at the start, at random).
 class TVELStringList : public TStringList {
 public:
     TVELStringList() = default;

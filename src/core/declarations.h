@@ -155,6 +155,7 @@ struct TVELKOGZeitOptionen {
 
 using TTstDrchlfCntKOG = std::array<int, TstArtCount>;
 
+// TGlobalParam: the program-wide switches and preferences (one instance, GlobalParams).
 struct TGlobalParam {
     TTstDrchlfCntKOG FTstDrchlfCntKOG{};
     TSteuergState SteuergState = ssTrainManuell;
@@ -186,6 +187,7 @@ struct TGlobalParam {
     int GetTstDrchlfCnt(TVELTstArt index) const;
 };
 
+// TPageParam: the time multiplier and level caption of one notebook page.
 struct TPageParam {
     int iZeitMult = 0;
     TVELNxtBtnBelegg NxtBtnBelegg = nbbNR;

@@ -20,6 +20,7 @@ inline const char *const ErrFilterFileNotDeletable = "DefFltrFileDelError Create
 
 enum TVELFieldSortDir : quint8 { srtDirNone, srtDirUp, srtDirDwn };
 
+// TVELClientDataSet: a table of the result store with its saving, numbering and time filter.
 class TVELClientDataSet : public TClientDataSet {
     Q_OBJECT
 public:

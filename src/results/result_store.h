@@ -15,6 +15,7 @@ namespace kog {
 // A parameterless fill step of a standard row.
 using TVELFillStrProc = std::function<void()>;
 
+// TLDM1: the result store: the four tables, their files and the operations on results.
 class TLDM1 : public QObject {
     Q_OBJECT
 public:

@@ -50,6 +50,7 @@ private:
 // and frees the window when it closes.
 void ShowStatistikKurz(int TstNr);
 
+// TfrmGesStatKOGMED: the overall statistics window.
 class TfrmGesStatKOGMED : public QDialog {
     Q_OBJECT
 public:

@@ -117,6 +117,7 @@ struct TIndexDef {
 using TBookmark = qint64;
 constexpr TBookmark NoBookmark = -1;
 
+// TClientDataSet: an in-memory table with fields, a cursor, filters and indexes.
 class TClientDataSet : public QObject {
     Q_OBJECT
 public:

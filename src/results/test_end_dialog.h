@@ -12,6 +12,7 @@ class QTimer;
 
 namespace kog {
 
+// TfmTstEnde: the dialog at the end of a timed run: the score and the choice to store it.
 class TfmTstEnde : public QDialog {
     Q_OBJECT
 public:

@@ -32,6 +32,7 @@ inline const char *const ErrIniWrite = "Datei %s konnte nicht geschrieben werden
 // such a number or does not fit into 32 bits.
 bool TryParseIniInteger(const QString &text, std::int32_t &value);
 
+// TVELIni: the settings file: sections of keys and values, written safely.
 class TVELIni {
 public:
     explicit TVELIni(const QString &fileName);

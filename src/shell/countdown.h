@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kog {
 
+// TVELKOGZtCntDwnHandler: the count-down of a run.
 class TVELKOGZtCntDwnHandler {
 public:
     TVELKOGZtCntDwnHandler();

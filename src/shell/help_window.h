@@ -15,6 +15,7 @@ class QUrl;
 
 namespace kog {
 
+// TfrmHilfe: the program's own help viewer.
 class TfrmHilfe : public QDialog {
     Q_OBJECT
 public:

@@ -37,6 +37,7 @@ inline const char *const HinwSchliessen = "&Schließen";
 inline const char *const HinwBildFolgt = "Bild folgt";
 } // namespace txt
 
+// TfrmHinweis1: the hint window "Bedienhinweise Test-Vorgehen".
 class TfrmHinweis1 : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@ class QSoundEffect;
 
 namespace kog {
 
+// TVELSoundPlayer: plays one sound file without waiting for its end.
 class TVELSoundPlayer : public QObject {
     Q_OBJECT
 public:

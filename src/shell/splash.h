@@ -11,6 +11,7 @@ namespace kog {
 // Set once the splash time is over.
 extern bool bSplashFertig;
 
+// TfrmSplashScreen: the window shown for four seconds at start-up.
 class TfrmSplashScreen : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 
 namespace kog {
 
+// TVELTabSet: the tab bar of the exercises.
 class TVELTabSet : public QTabBar {
     Q_OBJECT
 public:
