@@ -135,15 +135,23 @@ void PaintBustPicture(QPainter &p, const QSizeF &size) {
     p.setBrush(Marble(QPointF(55, 36), 26));
     p.drawPath(head);
 
-    // Beard: curls along the jaw and chin.
-    p.setBrush(QColor(226, 220, 209));
+    // Beard: a full, rounded form along the jaw, its curls cut as short arcs.
+    QPainterPath beard;
+    beard.moveTo(36.5, 40);
+    beard.cubicTo(37, 52, 44, 63, 55, 64);
+    beard.cubicTo(66, 63, 73, 52, 73.5, 40);
+    beard.cubicTo(71, 46, 66, 48, 62, 47);  // up to the moustache on the right
+    beard.cubicTo(59, 46, 57, 46.5, 55, 47.5);
+    beard.cubicTo(53, 46.5, 51, 46, 48, 47); // and on the left
+    beard.cubicTo(44, 48, 39, 46, 36.5, 40);
+    p.setBrush(Marble(QPointF(55, 50), 18));
+    p.drawPath(beard);
     p.setPen(Stroke(fold, 0.6));
-    const QPointF beard[] = {{39, 46}, {42, 51}, {46, 55}, {50.5, 58}, {55, 59}, {59.5, 58}, {64, 55}, {68, 51}, {71, 46}};
-    for (const QPointF &c : beard) p.drawEllipse(c, 3.6, 3.6);
-    p.setBrush(QColor(232, 227, 217));
-    p.drawEllipse(QPointF(50, 54), 3.2, 3.2);
-    p.drawEllipse(QPointF(60, 54), 3.2, 3.2);
-    p.drawEllipse(QPointF(55, 56), 3.4, 3.4);
+    p.setBrush(Qt::NoBrush);
+    const QPointF curls[] = {{41, 50}, {45, 55}, {50, 58.5}, {55, 60}, {60, 58.5}, {65, 55}, {69, 50},
+                             {47, 51.5}, {55, 54.5}, {63, 51.5}};
+    for (const QPointF &c : curls) p.drawArc(QRectF(c.x() - 2.6, c.y() - 2.2, 5.2, 4.4), 200 * 16, 200 * 16);
+    p.setPen(Stroke(outline, 0.9));
 
     // Hair: a cap of small curls over the brow and crown.
     for (int i = 0; i <= 12; ++i) {
@@ -182,7 +190,7 @@ void PaintBustPicture(QPainter &p, const QSizeF &size) {
     p.setBrush(QColor(190, 182, 170, 90));
     p.drawEllipse(QPointF(58.5, 41), 1.8, 3.5); // shadow beside the nose
     p.setPen(Stroke(QColor(150, 142, 131), 0.8));
-    p.drawLine(QPointF(51.5, 49), QPointF(58.5, 49));
+    p.drawArc(QRectF(51.5, 48.5, 7, 2.5), 200 * 16, 140 * 16);
     p.restore();
 }
 
