@@ -1,0 +1,76 @@
+#include "background_picture.h"
+
+#include "background_pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace kog {
+
+namespace {
+
+const QString ParkFallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
+
+TBackgroundPicture Park(QStringList messages = {}) {
+    return {TBackgroundShow::Picture, ParkPicture(), std::move(messages)};
+}
+
+TBackgroundPicture OwnPicture(const QString &file) {
+    if (file.trimmed().isEmpty() || !QFileInfo(file).isFile())
+        return Park({QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: %1").arg(file), ParkFallback});
+
+    const auto unreadable = [&file] {
+        return Park({QStringLiteral("Eigenes Hintergrund-Bild kann nicht gelesen werden "
+                                    "(beschädigt oder kein lesbares Bildformat): %1").arg(file),
+                     ParkFallback});
+    };
+    const auto tooBig = [&file](const QSize &s) {
+        return Park({QStringLiteral("Eigenes Hintergrund-Bild ist zu groß (%1 × %2 Bildpunkte, "
+                                    "erlaubt sind höchstens 100 Megapixel): %3")
+                         .arg(s.width()).arg(s.height()).arg(file),
+                     ParkFallback});
+    };
+
+    // The header tells the size before a single pixel is decoded.
+    QImageReader reader(file);
+    reader.setAutoTransform(true); // photos taken upright show upright
+    const QSize size = reader.size();
+    if (!size.isValid()) return unreadable();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > MaxOwnPicturePixels) return tooBig(size);
+
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        // Qt's allocation limit refuses pictures whose pixels would take more
+        // memory than it allows; say so rather than calling the file damaged.
+        const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (limitBytes > 0 && pixels * 4 > limitBytes) return tooBig(size);
+        return unreadable();
+    }
+    return {TBackgroundShow::Picture, picture, {}};
+}
+
+} // namespace
+
+TBackgroundPicture LoadBackgroundPicture(TVELKOGHiGruBildMode mode, const QString &ownPictureFile) {
+    switch (mode) {
+    case hgbaDfltBild: return Park();
+    case hgbaSteinfeld: return {TBackgroundShow::StoneField, {}, {}};
+    case hgbaEinfarbig: return {TBackgroundShow::WindowColour, {}, {}};
+    case hgbaEigenBild: return OwnPicture(ownPictureFile);
+    }
+    return {};
+}
+
+QStringList OwnPictureNameFilters() {
+    QStringList all;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        all << QStringLiteral("*.") + QString::fromLatin1(format);
+    return {QStringLiteral("Graphic (*.png/jpg/jpeg/bmp) (%1)").arg(all.join(QLatin1Char(' '))),
+            QStringLiteral("Portable Network Graphics (*.png)"),
+            QStringLiteral("JPEG-Grafikdatei (*.jpg)"),
+            QStringLiteral("JPEG-Grafikdatei (*.jpeg)"),
+            QStringLiteral("Bitmaps (*.bmp)")};
+}
+
+} // namespace kog

@@ -1,0 +1,190 @@
+#include "background_picture.h"
+#include "background_pictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace kog;
+
+class TstBackgroundPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void eachKindShowsItsBackground_data();
+    void eachKindShowsItsBackground();
+    void ownPictureInEveryReadableFormatIsShown_data();
+    void ownPictureInEveryReadableFormatIsShown();
+    void unusableOwnPictureFallsBackToThePark_data();
+    void unusableOwnPictureFallsBackToThePark();
+    void nameFiltersOfferEveryReadableFormat();
+
+private:
+    QString Write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir FDir;
+};
+
+namespace {
+
+const QString Fallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
+
+QImage OwnPicture() {
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(QColor(200, 60, 30));
+    return img;
+}
+
+QByteArray Encoded(const QImage &img, const char *format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format);
+    return bytes;
+}
+
+quint32 Crc32(const QByteArray &data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const char *type, const QByteArray &data) {
+    QByteArray body = QByteArray(type) + data;
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    out += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(Crc32(body), crc.data());
+    return out + crc;
+}
+
+// A PNG that claims the given size in a valid header but carries no pixels.
+QByteArray PngHeaderOnly(quint32 w, quint32 h) {
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(w, ihdr.data());
+    qToBigEndian<quint32>(h, ihdr.data() + 4);
+    ihdr[8] = 8; // bit depth
+    ihdr[9] = 2; // true colour
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", QByteArray(2, '\0')) +
+           Chunk("IEND", {});
+}
+
+} // namespace
+
+QString TstBackgroundPicture::Write(const QString &name, const QByteArray &bytes) {
+    const QString path = FDir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TstBackgroundPicture::initTestCase() {
+    QVERIFY(FDir.isValid());
+    QVERIFY(!ParkPicture().isNull());
+}
+
+void TstBackgroundPicture::eachKindShowsItsBackground_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("show");
+    QTest::addColumn<bool>("park");
+    QTest::newRow("park") << int(hgbaDfltBild) << int(TBackgroundShow::Picture) << true;
+    QTest::newRow("stone field") << int(hgbaSteinfeld) << int(TBackgroundShow::StoneField) << false;
+    QTest::newRow("plain colour") << int(hgbaEinfarbig) << int(TBackgroundShow::WindowColour) << false;
+    QTest::newRow("unknown kind 7: unchanged") << 7 << int(TBackgroundShow::Unchanged) << false;
+}
+
+void TstBackgroundPicture::eachKindShowsItsBackground() {
+    QFETCH(int, mode);
+    QFETCH(int, show);
+    QFETCH(bool, park);
+    // The own picture's path plays no part for these kinds.
+    const TBackgroundPicture bg = LoadBackgroundPicture(static_cast<TVELKOGHiGruBildMode>(mode), QStringLiteral("/nirgends.png"));
+    QCOMPARE(int(bg.Show), show);
+    QCOMPARE(bg.Picture.cacheKey(), park ? ParkPicture().cacheKey() : QImage().cacheKey());
+    QVERIFY(bg.Messages.isEmpty());
+}
+
+void TstBackgroundPicture::ownPictureInEveryReadableFormatIsShown_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("PNG") << "eigen.png" << QByteArray("PNG");
+    QTest::newRow("JPEG") << "eigen.jpg" << QByteArray("JPEG");
+    QTest::newRow("JPEG, .jpeg, upper case") << "EIGEN.JPEG" << QByteArray("JPEG");
+    QTest::newRow("BMP") << "eigen.bmp" << QByteArray("BMP");
+    QTest::newRow("PPM") << "eigen.ppm" << QByteArray("PPM");
+    QTest::newRow("PNG under a JPEG name") << "falsch benannt.jpg" << QByteArray("PNG");
+    QTest::newRow("path with umlauts and blanks") << "Größe, 100% neu.png" << QByteArray("PNG");
+}
+
+void TstBackgroundPicture::ownPictureInEveryReadableFormatIsShown() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString path = Write(name, Encoded(OwnPicture(), format.constData()));
+    const TBackgroundPicture bg = LoadBackgroundPicture(hgbaEigenBild, path);
+    QVERIFY2(bg.Messages.isEmpty(), qPrintable(bg.Messages.join(QLatin1Char('|'))));
+    QCOMPARE(int(bg.Show), int(TBackgroundShow::Picture));
+    QCOMPARE(bg.Picture.size(), QSize(64, 48));
+    const QColor c = bg.Picture.pixelColor(32, 24);
+    QVERIFY2(std::abs(c.red() - 200) < 12 && std::abs(c.green() - 60) < 12, qPrintable(c.name()));
+}
+
+void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file at all
+    QTest::addColumn<QString>("firstMessage");
+    const QString missing = QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: ");
+    const QString unreadable = QStringLiteral("Eigenes Hintergrund-Bild kann nicht gelesen werden");
+    const QString tooBig = QStringLiteral("Eigenes Hintergrund-Bild ist zu groß");
+    QTest::newRow("missing file") << "fehlt.png" << QByteArray() << missing;
+    QTest::newRow("empty path") << "" << QByteArray() << missing;
+    QTest::newRow("zero-size file") << "leer.png" << QByteArray("") << unreadable;
+    QByteArray damaged = Encoded(OwnPicture(), "PNG");
+    damaged.truncate(40);
+    damaged += QByteArray(200, '\x5A');
+    QTest::newRow("damaged PNG") << "kaputt.png" << damaged << unreadable;
+    QTest::newRow("text under a picture name") << "notiz.jpg" << QByteArray("Einkaufsliste: Brot, Milch\n") << unreadable;
+    // A metafile cannot be decoded here; the file has a metafile's placeable header.
+    QTest::newRow("WMF") << "zeichnung.wmf" << QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\x40\x01\xF0\0", 14) + QByteArray(64, '\0') << unreadable;
+    QTest::newRow("20000 x 20000 header: 400 megapixels") << "riesig.png" << PngHeaderOnly(20000, 20000) << tooBig;
+    QTest::newRow("100000 x 1001: just above 100 megapixels") << "panorama.png" << PngHeaderOnly(100000, 1001) << tooBig;
+    // Below 100 megapixels but beyond Qt's allocation limit, which stays in force.
+    QTest::newRow("9000 x 9000 header: 81 megapixels") << "gross.png" << PngHeaderOnly(9000, 9000) << tooBig;
+}
+
+void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstMessage);
+    const QString path = name.isEmpty() ? QString() : bytes.isNull() ? FDir.filePath(name) : Write(name, bytes);
+    TBackgroundPicture bg;
+    try {
+        bg = LoadBackgroundPicture(hgbaEigenBild, path);
+    } catch (...) {
+        QFAIL("an unusable own picture must not throw");
+    }
+    QCOMPARE(int(bg.Show), int(TBackgroundShow::Picture));
+    QCOMPARE(bg.Picture.cacheKey(), ParkPicture().cacheKey());
+    QCOMPARE(bg.Messages.size(), 2);
+    QVERIFY2(bg.Messages[0].startsWith(firstMessage), qPrintable(bg.Messages[0]));
+    QVERIFY2(bg.Messages[0].endsWith(path), qPrintable(bg.Messages[0]));
+    QCOMPARE(bg.Messages[1], Fallback);
+    QCOMPARE(QImageReader::allocationLimit() > 0, true);
+}
+
+void TstBackgroundPicture::nameFiltersOfferEveryReadableFormat() {
+    const QStringList filters = OwnPictureNameFilters();
+    QVERIFY(filters.size() >= 2);
+    QVERIFY(filters[0].startsWith(QStringLiteral("Graphic (*.png/jpg/jpeg/bmp) (")));
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        QVERIFY2(filters[0].contains(QStringLiteral("*.") + QString::fromLatin1(format)), format.constData());
+    QVERIFY(!filters.join(QLatin1Char(' ')).contains(QStringLiteral("wmf")));
+    QVERIFY(filters.contains(QStringLiteral("Bitmaps (*.bmp)")));
+}
+
+QTEST_MAIN(TstBackgroundPicture)
+#include "tst_background_picture.moc"
