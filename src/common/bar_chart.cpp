@@ -104,6 +104,7 @@ void TVELBarChart::ComputeAutoRange() {
     FYMin = FAutoYMin;
     FYMax = FAutoYMax;
     FZoomed = false;
+    FMarginsValid = false;
 }
 
 std::vector<double> TVELBarChart::Trend() const {
@@ -145,6 +146,7 @@ void TVELBarChart::SetDateTimeAxis(bool Value) {
 
 void TVELBarChart::SetDateTimeFormat(const QString &Value) {
     FDateTimeFormat = Value;
+    FMarginsValid = false;
     update();
 }
 
@@ -167,8 +169,9 @@ void TVELBarChart::SetTrendVisible(bool Value) {
 // ---------------------------------------------------------------- geometry
 
 TVELBarChart::TAxisMargins TVELBarChart::Margins() const {
+    if (FMarginsValid) return FMargins;
     const QFontMetrics fm(LabelFont());
-    TAxisMargins m;
+    TAxisMargins &m = FMargins;
     // From the automatic ranges, so zoom and panning keep the plot in place.
     const QString yWidest = ValueText(std::fabs(FAutoYMin) > std::fabs(FAutoYMax) ? FAutoYMin : FAutoYMax) +
                             QStringLiteral(",00");
@@ -180,6 +183,7 @@ TVELBarChart::TAxisMargins TVELBarChart::Margins() const {
                       : QString::number(static_cast<qint64>(std::max(std::fabs(FAutoXMin), std::fabs(FAutoXMax)))) +
                             QStringLiteral("0");
     m.Bottom = fm.horizontalAdvance(xWidest) + TickLength + 8;
+    FMarginsValid = true;
     return m;
 }
 
@@ -494,12 +498,21 @@ void TVELBarChart::PaintBars(QPainter &P, const QSize &Size, const QRect &Plot, 
             bot[static_cast<size_t>(c)] = std::max(bot[static_cast<size_t>(c)], y1);
         }
     }
+    // One batch of lines per colour: far cheaper than a fill per column.
+    std::vector<std::pair<QRgb, QVector<QLine>>> batches;
     for (int c = 0; c < cols; ++c) {
         const int i = owner[static_cast<size_t>(c)];
         if (i < 0) continue;
-        const int y0 = top[static_cast<size_t>(c)], y1 = bot[static_cast<size_t>(c)];
-        P.fillRect(QRect(Plot.left() + c, y0, 1, std::max(1, y1 - y0)),
-                   WithAlpha(FBars[static_cast<size_t>(i)].Color, BarAlpha));
+        const QRgb rgb = FBars[static_cast<size_t>(i)].Color.rgb();
+        auto it = std::find_if(batches.begin(), batches.end(), [rgb](const auto &b) { return b.first == rgb; });
+        if (it == batches.end()) it = batches.insert(batches.end(), {rgb, QVector<QLine>()});
+        const int x = Plot.left() + c;
+        it->second.append(QLine(x, top[static_cast<size_t>(c)], x, std::max(top[static_cast<size_t>(c)], bot[static_cast<size_t>(c)] - 1)));
+    }
+    P.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &[rgb, lines] : batches) {
+        P.setPen(QPen(WithAlpha(QColor::fromRgb(rgb), BarAlpha), 1, Qt::SolidLine, Qt::FlatCap));
+        P.drawLines(lines);
     }
 }
 
@@ -510,16 +523,22 @@ void TVELBarChart::PaintMarks(QPainter &P, const QSize &Size, const QRect &Plot,
     P.setFont(font);
     const double base = ToPixel(0, std::clamp(0.0, FYMin, FYMax), Size).y();
     double lastRight = -1e300;
+    // Labels that would overlap the one before are left out. A label that did
+    // not fit tells how far on the next one can start, so the bars crowded
+    // in between are passed over without measuring their texts.
+    double skipUntil = -1e300;
     for (int i = First; i < Last; ++i) {
         if (i == Best) continue; // the best bar carries its own label
         const TBar &b = FBars[static_cast<size_t>(i)];
         const QPointF t = ToPixel(b.X, b.Y, Size);
         if (t.x() < Plot.left() || t.x() > Plot.left() + Plot.width()) continue;
-        // Labels that would overlap the one before are left out.
-        if (t.x() - 2 <= lastRight) continue;
+        if (t.x() - 2 <= lastRight || t.x() < skipUntil) continue;
         const QString text = b.Label.isEmpty() ? ValueText(b.Y) : b.Label;
         const int w = fm.horizontalAdvance(text) + 6, h = fm.height() + 2;
-        if (t.x() - w / 2.0 <= lastRight + 2) continue;
+        if (t.x() - w / 2.0 <= std::max(lastRight + 2, double(Plot.left()))) {
+            skipUntil = std::max(lastRight + 2, double(Plot.left())) + w / 2.0;
+            continue;
+        }
         const bool up = t.y() <= base;
         const double tip = std::clamp(t.y(), double(Plot.top()), double(Plot.top() + Plot.height()));
         const double end = up ? tip - MarkPointer : tip + MarkPointer;
@@ -547,12 +566,11 @@ void TVELBarChart::PaintTrend(QPainter &P, const QSize &Size, const QRect &Plot,
         line.reserve(to - from);
         for (int i = from; i < to; ++i) line << ToPixel(FBars[static_cast<size_t>(i)].X, trend[static_cast<size_t>(i)], Size);
     } else {
-        // Many points per pixel column: its lowest and highest are enough.
-        int col = INT_MIN;
-        double lo = 0, hi = 0, px = 0;
+        // Many points per pixel column: the line goes through their mean.
+        int col = INT_MIN, count = 0;
+        double sum = 0, px = 0;
         const auto flush = [&] {
-            if (col == INT_MIN) return;
-            line << QPointF(px, lo) << QPointF(px, hi);
+            if (count > 0) line << QPointF(px, sum / count);
         };
         for (int i = from; i < to; ++i) {
             const QPointF pt = ToPixel(FBars[static_cast<size_t>(i)].X, trend[static_cast<size_t>(i)], Size);
@@ -560,17 +578,17 @@ void TVELBarChart::PaintTrend(QPainter &P, const QSize &Size, const QRect &Plot,
             if (c != col) {
                 flush();
                 col = c;
-                px = pt.x();
-                lo = hi = pt.y();
-            } else {
-                lo = std::min(lo, pt.y());
-                hi = std::max(hi, pt.y());
+                px = c + 0.5;
+                sum = 0;
+                count = 0;
             }
+            sum += pt.y();
+            ++count;
         }
         flush();
     }
     P.setRenderHint(QPainter::Antialiasing, true);
-    P.setPen(QPen(QColor(0, 0, 128), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.setPen(QPen(QColor(0, 0, 128), 2, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     P.setBrush(Qt::NoBrush);
     P.drawPolyline(line);
     P.setRenderHint(QPainter::Antialiasing, false);

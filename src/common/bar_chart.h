@@ -127,7 +127,11 @@ private:
     struct TAxisMargins {
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
+    // Room for the axis labels; measured once per change of the automatic
+    // ranges or the label format, as every pixel position depends on it.
     TAxisMargins Margins() const;
+    mutable TAxisMargins FMargins;
+    mutable bool FMarginsValid = false;
     double AxisLeft(const QSize &Size) const;
     double AxisRight(const QSize &Size) const;
     void ComputeAutoRange();
