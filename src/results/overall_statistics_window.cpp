@@ -192,11 +192,13 @@ void TfrmGesStatKOGMED::BuildControls() {
     lblTstArtCap = Named(new TVELRoundShadowLabel, "lblTstArtCap");
     lblTstArtCap->setFont(MakeFont("Times New Roman", 21, true));
     SetTextColor(lblTstArtCap, QColor(0, 0, 128)); // navy
-    lblTstArtCap->setMinimumHeight(32);
+    // Room for two lines: "Wieviel Blasen?" wraps in the narrow column.
+    lblTstArtCap->setMinimumHeight(2 * QFontMetrics(lblTstArtCap->font()).height() + 6);
     capLayout->addWidget(lblTstArtCap);
     left->addWidget(pnlTstArtCap);
 
     GroupBox4 = Named(new QGroupBox(QString::fromUtf8(TxtTypAuswahl)), "GroupBox4");
+    GroupBox4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum); // shrinks to the controls shown
     auto *typ = new QVBoxLayout(GroupBox4);
     typ->setContentsMargins(4, 0, 4, 2);
     typ->setSpacing(1);
@@ -245,9 +247,12 @@ void TfrmGesStatKOGMED::BuildControls() {
     chkBxTrend = Named(new QCheckBox(QString::fromUtf8(TxtTrend)), "chkBxTrend");
     chkBxTrend->setChecked(true);
     chkBxTrend->setToolTip(QString::fromUtf8(TxtTrendHint));
-    left->addWidget(chkBxMarks4ChartX);
+    auto *marksRow = new QHBoxLayout;
+    marksRow->setSpacing(4);
+    marksRow->addWidget(chkBxMarks4ChartX);
+    marksRow->addWidget(chkBxTrend);
+    left->addLayout(marksRow);
     left->addWidget(chkBxDatum4ChartX);
-    left->addWidget(chkBxTrend);
     left->addStretch(1);
     root->addWidget(grpBxUebgAuswahl);
 
