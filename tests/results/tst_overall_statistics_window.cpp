@@ -4,6 +4,7 @@
 #include "bar_chart.h"
 #include "declarations.h"
 #include "dialog_service.h"
+#include "kinds.h"
 #include "kog_error.h"
 #include "overall_statistics_window.h"
 #include "program_folder.h"
@@ -257,8 +258,11 @@ private slots:
         Open(WordList(2, 1, true, 240));
         const bool timeFilter = frm->ckBxFltZeit->isChecked();
         const bool switch1 = frm->chkBxFlt1->isChecked();
+        AktTstArt = ttRe;
         frm->sEdtTstNo->setValue(tabNo == 1 ? 2 : 1);
         frm->sEdtTstNo->setValue(tabNo);
+        // Rule: browsing the statistics leaves the main window's current exercise alone.
+        QCOMPARE(AktTstArt, ttRe);
         QCOMPARE(frm->lblTstArtCap->text(), caption);
         QCOMPARE(!frm->cmbbxFlt1->isHidden(), !label1.isEmpty());
         QCOMPARE(!frm->lblFlt1->isHidden(), !label1.isEmpty());
