@@ -1,18 +1,23 @@
-// Result store at 100,000 stored results: load, write, select and walk, and
-// one numbered append, each beside plain SQLite doing the same load and write.
+// Result store at 100,000 stored results: load, write, select and walk, one
+// numbered append, and storing one result as the game does (the row reaches
+// the file at once), each beside plain SQLite doing the same load, write or
+// one-row insert.
 #include "declarations.h"
 #include "dialog_service.h"
 #include "result_store.h"
 #include "program_folder.h"
+#include "run_stats.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -168,6 +173,33 @@ double RefLoad(const QString &file, size_t &rows) {
     return Ms(timer);
 }
 
+// Plain SQLite: one row inserted into the file in its own transaction, with
+// the same journal and sync as the store uses, the connection opened and
+// closed around it.
+double RefInsertOne(const QString &file, int columns) {
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    QString insert = QStringLiteral("INSERT INTO r VALUES(?");
+    for (int i = 1; i < columns; ++i) insert += QStringLiteral(",?");
+    insert += QLatin1Char(')');
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, insert.toUtf8().constData(), -1, &st, nullptr);
+    for (int i = 1; i <= columns; ++i) sqlite3_bind_int64(st, i, i);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return Ms(timer);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -226,6 +258,25 @@ int main(int argc, char **argv) {
     const double append = Ms(t);
 
 
+    // Storing one result as the game does, on a file that holds them all.
+    dm.cdsErgeb->SetFiltered(false);
+    dm.Absp();
+    TVELPTstEinstellDta saved;
+    SetEinstellTstArt(saved, ttRe);
+    SetEinstellWerte(saved, 2, -1, 240, true, false);
+    StartRunStats(0, 0, saved, QStringLiteral("Anzahl Rechenzeilen"));
+    CountAnswer(true, 4);
+    TickRunStats();
+    const TStatParam statParam = CalcStatParam();
+    std::vector<double> store, refStore;
+    for (int i = 0; i < 21; ++i) {
+        t.restart();
+        dm.SaveErgStatParm(saved, statParam);
+        store.push_back(Ms(t));
+        refStore.push_back(RefInsertOne(refFile, static_cast<int>(refCols.size())));
+    }
+    const QString fileName = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+
     std::printf("rows in results table        %d (reference read %zu)\n", Rows,
                 refRead);
     std::printf("load   (Open)                %9.1f ms   plain SQLite %9.1f ms   ratio %.2f (target <= 3)\n", load,
@@ -234,5 +285,8 @@ int main(int argc, char **argv) {
                 refWrite, write / refWrite);
     std::printf("select + walk %6u rows     %9.1f ms   (target < 50 ms, sum %.1f)\n", selected, select, sum);
     std::printf("one AppendMax and Post       %9.3f ms   (target < 10 ms)\n", append);
+    std::printf("store one result (median/21) %9.3f ms   plain SQLite one-row insert %7.3f ms   (target < 5 ms)\n",
+                Median(store), Median(refStore));
+    std::printf("file after the stores        %9lld bytes\n", static_cast<long long>(QFileInfo(fileName).size()));
     return 0;
 }

@@ -44,7 +44,11 @@ const char *const InstallationFileName = "Ntzr.id";
 
 void ShowWarning(const QString &text) { MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK); }
 
+TLDM1 *GInstance = nullptr;
+
 } // namespace
+
+TLDM1 *TLDM1::Instance() { return GInstance; }
 
 TLDM1::TLDM1(QObject *parent) : QObject(parent) {
     setObjectName(QStringLiteral("LDM1"));
@@ -65,9 +69,12 @@ TLDM1::TLDM1(QObject *parent) : QObject(parent) {
     DefineWos();
     VELTimeFilter1 = new TVELTimeFilter(this);
     VELcdsHlpr1 = new TVELcdsHlpr(this);
+    GInstance = this;
 }
 
-TLDM1::~TLDM1() = default;
+TLDM1::~TLDM1() {
+    if (GInstance == this) GInstance = nullptr;
+}
 
 void TLDM1::DefineErgeb() {
     auto &t = *cdsErgeb;
@@ -322,11 +329,12 @@ bool TLDM1::DelCDSFiles() {
 
 void TLDM1::WriteErgeb(const char *failureText) {
     // A stored or deleted result reaches the file at once, not only at shutdown,
-    // so a crash later in the session loses nothing. The engine writes every
-    // record, filtered or not, and replaces the old file only when complete.
+    // so a crash later in the session loses nothing. Only the rows that changed
+    // are written, in one transaction, so storing a result costs the same
+    // however many results the file holds.
     if (IsBlank(cdsErgeb->FileName())) return;
     try {
-        cdsErgeb->SaveToFile(QString());
+        cdsErgeb->SaveChangesToFile();
     } catch (const EKogError &e) {
         ShowWarning(QString::fromUtf8(failureText).arg(QDir::toNativeSeparators(cdsErgeb->FileName()), e.Text()));
     }

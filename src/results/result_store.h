@@ -22,6 +22,10 @@ public:
     explicit TLDM1(QObject *parent = nullptr);
     ~TLDM1() override;
 
+    // The program's data module: the one created last that still lives
+    // (start-up creates exactly one); null when there is none.
+    static TLDM1 *Instance();
+
     TVELClientDataSet *cdsErgeb = nullptr;  // results, "c1sys.dat"
     TVELClientDataSet *cdsBerch = nullptr;  // subject areas, "c2sys.dat"
     TVELClientDataSet *cdsSprche = nullptr; // languages, "c3sys.dat"
@@ -48,10 +52,10 @@ public:
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     bool DelCDSFiles();
     // Appends the result record of a run to the results table and writes the
-    // table to its file at once.
+    // new row to the table's file at once.
     void SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TStatParam &StatParam);
     // Deletes the oldest 10 or 20, or the newest result of the current
-    // selection and writes the table to its file.
+    // selection and removes those rows from the table's file at once.
     void DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode);
     void WoStdrdFuellSprch();
     void WoStdrdFuellBrch();

@@ -200,9 +200,4 @@ void ShowStatistikKurz(int TstNr) {
     frm.exec();
 }
 
-TfrmGesStatKOGMED::TfrmGesStatKOGMED(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmGesStatKOGMED"));
-    setModal(true);
-}
-
 } // namespace kog

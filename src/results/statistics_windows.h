@@ -1,5 +1,7 @@
 #pragma once
 // The short statistics and the overall statistics windows.
+#include "overall_statistics_window.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -49,12 +51,5 @@ private:
 // Builds the short statistics for the tab number TstNr, shows them modally
 // and frees the window when it closes.
 void ShowStatistikKurz(int TstNr);
-
-// TfrmGesStatKOGMED: the overall statistics window.
-class TfrmGesStatKOGMED : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmGesStatKOGMED(QWidget *parent = nullptr);
-};
 
 } // namespace kog

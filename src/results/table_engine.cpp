@@ -309,6 +309,11 @@ void TClientDataSet::ResetStorage() {
     FBuf.clear();
     FEditSlot = -1;
     FCalcSlot = -1;
+    FRowIds.clear();
+    FFileSynced = false;
+    FDeletedRowIds.clear();
+    FEditedSlots.clear();
+    FNewSlots.clear();
 }
 
 void TClientDataSet::SetState(TDataSetState Value) {
@@ -326,16 +331,22 @@ void TClientDataSet::CreateDataSet() {
     Notify([this] { emit DataSetReset(); });
 }
 
-void TClientDataSet::SetFileName(const QString &Value) { FFileName = Value; }
+void TClientDataSet::SetFileName(const QString &Value) {
+    if (Value != FFileName) FFileSynced = false;
+    FFileName = Value;
+}
 
 void TClientDataSet::Open() {
     if (Active()) return;
     if (FFileName.trimmed().isEmpty()) throw EKogError(QStringLiteral("Tabelle hat keinen Dateinamen"));
     if (!QFileInfo::exists(FFileName)) throw EKogError(QStringLiteral("Datei %1 nicht gefunden").arg(FFileName));
     if (FFields.empty()) throw EKogError(QStringLiteral("Keine Felddefinitionen"));
-    std::vector<TColumnData> data = LoadTableFile(FFileName, StoredColumns());
+    std::vector<qint64> rowIds;
+    std::vector<TColumnData> data = LoadTableFile(FFileName, StoredColumns(), &rowIds);
     ResetStorage();
     FCols = std::move(data);
+    FRowIds = std::move(rowIds);
+    FFileSynced = true;
     const size_t rows = FCols.empty() ? 0 : FCols.front().Null.size();
     // Room for the records a session adds: growing a column of a large table
     // later would copy it whole in the middle of an append.
@@ -348,6 +359,8 @@ void TClientDataSet::Open() {
     }
     FDead.reserve(room);
     FDead.assign(rows, 0);
+    FRowIds.reserve(room);
+    FRowIds.resize(rows, 0);
     FAlive = static_cast<int>(rows);
     FChanged = false;
     SetState(dsBrowse);
@@ -378,7 +391,56 @@ void TClientDataSet::SaveToFile(const QString &Name) {
     for (size_t s = 0; s < FDead.size(); ++s)
         if (!FDead[s]) rows.push_back(static_cast<int>(s));
     SaveTableFile(target, StoredColumns(), FCols, rows);
-    if (target == FFileName) FChanged = false;
+    if (target == FFileName) {
+        FChanged = false;
+        MarkFileSynced(rows);
+    }
+}
+
+void TClientDataSet::MarkFileSynced(const std::vector<int> &WrittenSlots) {
+    // A fresh file numbers its rows 1, 2, 3, ... in the order written.
+    FRowIds.assign(FDead.size(), 0);
+    qint64 id = 0;
+    for (const int s : WrittenSlots) FRowIds[static_cast<size_t>(s)] = ++id;
+    FDeletedRowIds.clear();
+    FEditedSlots.clear();
+    FNewSlots.clear();
+    FFileSynced = true;
+}
+
+void TClientDataSet::SaveChangesToFile() {
+    CheckActive();
+    CheckBrowseMode();
+    if (FFileName.trimmed().isEmpty()) throw EKogError(QStringLiteral("Tabelle hat keinen Dateinamen"));
+    if (!FFileSynced || !QFileInfo(FFileName).isFile()) {
+        SaveToFile();
+        return;
+    }
+    TTableFileChanges changes;
+    changes.Deleted = FDeletedRowIds;
+    std::vector<int> edited = FEditedSlots;
+    std::sort(edited.begin(), edited.end());
+    edited.erase(std::unique(edited.begin(), edited.end()), edited.end());
+    for (const int s : edited)
+        if (!FDead[static_cast<size_t>(s)] && FRowIds[static_cast<size_t>(s)] > 0)
+            changes.Updated.emplace_back(s, FRowIds[static_cast<size_t>(s)]);
+    for (const int s : FNewSlots)
+        if (!FDead[static_cast<size_t>(s)] && FRowIds[static_cast<size_t>(s)] == 0) changes.Inserted.push_back(s);
+    if (!changes.Deleted.empty() || !changes.Updated.empty() || !changes.Inserted.empty()) {
+        std::vector<qint64> ids;
+        try {
+            ids = WriteTableFileChanges(FFileName, StoredColumns(), FCols, changes);
+        } catch (const EKogTableFileError &) {
+            // The file did not take the changes and is as it was: write it whole.
+            SaveToFile();
+            return;
+        }
+        for (size_t i = 0; i < ids.size(); ++i) FRowIds[static_cast<size_t>(changes.Inserted[i])] = ids[i];
+    }
+    FDeletedRowIds.clear();
+    FEditedSlots.clear();
+    FNewSlots.clear();
+    FChanged = false;
 }
 
 // ---------------------------------------------------------------- view upkeep
@@ -626,6 +688,8 @@ void TClientDataSet::Post() {
             StoreValue(slot, f->FStoreIndex, FBuf[static_cast<size_t>(f->FIndex)]);
         }
         FDead.push_back(0);
+        FRowIds.push_back(0);
+        FNewSlots.push_back(slot);
         ++FAlive;
         FOrder.insert(std::lower_bound(FOrder.begin(), FOrder.end(), slot, less), slot);
         FBuf.clear();
@@ -649,6 +713,7 @@ void TClientDataSet::Post() {
         for (const auto &f : FFields)
             if (f->FKind == fkData) StoreValue(slot, f->FStoreIndex, FBuf[static_cast<size_t>(f->FIndex)]);
         FOrder.insert(std::lower_bound(FOrder.begin(), FOrder.end(), slot, less), slot);
+        if (FRowIds[static_cast<size_t>(slot)] > 0) FEditedSlots.push_back(slot);
         FBuf.clear();
         FEditSlot = -1;
         FChanged = true;
@@ -711,6 +776,8 @@ void TClientDataSet::Delete() {
     Notify([this, p] { emit RowAboutToBeRemoved(p); });
     FView.erase(FView.begin() + p);
     FDead[slot] = 1;
+    if (FRowIds[static_cast<size_t>(slot)] > 0) FDeletedRowIds.push_back(FRowIds[static_cast<size_t>(slot)]);
+    FRowIds[static_cast<size_t>(slot)] = 0;
     --FAlive;
     for (TColumnData &c : FCols)
         if (!c.Str.empty()) c.Str[slot] = QString();

@@ -160,6 +160,13 @@ public:
     void SetActive(bool Value);
     // Writes the whole table to `Name`, or to its own file when `Name` is empty.
     void SaveToFile(const QString &Name = QString());
+    // Brings the table's own file up to date by writing only the records
+    // added, changed or deleted since it was loaded or last written, in one
+    // transaction; the cost does not grow with the size of the table. When
+    // the file does not mirror the table (never written, replaced, another
+    // file name) or cannot take the changes, the whole table is written as by
+    // SaveToFile. Throws like SaveToFile when that fails too.
+    void SaveChangesToFile();
     // True when the data changed since it was loaded, created or written to its file.
     bool Modified() const { return FChanged; }
 
@@ -295,6 +302,16 @@ private:
     std::vector<TColumnData> FCols;
     std::vector<quint8> FDead;
     int FAlive = 0;
+
+    // What the own file holds: its row id per record slot (0: not in the
+    // file), and the changes since it was loaded or written. Valid while
+    // FFileSynced is true.
+    std::vector<qint64> FRowIds;
+    bool FFileSynced = false;
+    std::vector<qint64> FDeletedRowIds;
+    std::vector<int> FEditedSlots;
+    std::vector<int> FNewSlots;
+    void MarkFileSynced(const std::vector<int> &WrittenSlots);
 
     // Record slots of all live records in index order, and the visible ones.
     mutable std::vector<int> FOrder;

@@ -158,14 +158,21 @@ bool SyncPath(const QByteArray &path, int flags) {
 
 } // namespace
 
-std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns) {
+std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                                       std::vector<qint64> *rowIds) {
     const QFileInfo info(fileName);
     if (!info.exists()) Fail(fileName, QStringLiteral("Datei fehlt"));
     if (!info.isFile()) Fail(fileName, QStringLiteral("keine Datei"));
 
     TDb db;
-    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        Fail(fileName, db.Message());
+    // Read-write where allowed: a change cut off by a crash left its journal
+    // beside the file, and only a writing connection can roll it back.
+    const QByteArray path = QFile::encodeName(fileName);
+    if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        db.Close();
+        if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            Fail(fileName, db.Message());
+    }
 
     // The file must hold the table with every column of the definition.
     Prepare(db, fileName, QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(QString::fromLatin1(TableName))));
@@ -178,14 +185,13 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
     if (rc != SQLITE_DONE) Fail(fileName, db.Message());
     if (present.isEmpty()) Fail(fileName, QStringLiteral("Tabelle fehlt"));
 
-    QString sql = QStringLiteral("SELECT ");
+    QString sql = QStringLiteral("SELECT rowid");
     for (size_t i = 0; i < columns.size(); ++i) {
         const auto it = present.constFind(columns[i].Name.toLower());
         if (it == present.constEnd()) Fail(fileName, QStringLiteral("Spalte %1 fehlt").arg(columns[i].Name));
-        if (i > 0) sql += QLatin1Char(',');
+        sql += QLatin1Char(',');
         sql += Quoted(it.value());
     }
-    if (columns.empty()) sql += QStringLiteral("NULL");
     sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(Quoted(QString::fromLatin1(TableName)));
     Prepare(db, fileName, sql);
 
@@ -200,17 +206,21 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
 
     std::vector<TColumnData> data(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], expected);
+    std::vector<qint64> ids;
+    ids.reserve(expected);
     size_t row = 0;
     while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
+        ids.push_back(sqlite3_column_int64(db.Stmt, 0));
         for (size_t i = 0; i < columns.size(); ++i) {
             if (row >= expected) SizeColumn(columns[i], data[i], row + 1);
-            ReadValue(db.Stmt, static_cast<int>(i), columns[i], data[i], row);
+            ReadValue(db.Stmt, static_cast<int>(i) + 1, columns[i], data[i], row);
         }
         ++row;
     }
     if (row < expected)
         for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], row);
     if (rc != SQLITE_DONE) Fail(fileName, db.Message());
+    if (rowIds) *rowIds = std::move(ids);
     return data;
 }
 
@@ -268,6 +278,79 @@ void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &co
     }
     // Make the rename itself durable.
     SyncPath(QFile::encodeName(QFileInfo(fileName).absolutePath()), O_RDONLY | O_DIRECTORY);
+}
+
+std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                                          const std::vector<TColumnData> &data, const TTableFileChanges &changes) {
+    const QFileInfo info(fileName);
+    if (!info.isFile()) Fail(fileName, QStringLiteral("Datei fehlt"));
+    TDb db;
+    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        Fail(fileName, db.Message());
+    // The rollback journal keeps the file's format; a full sync at the commit
+    // puts the change on the disk before the caller goes on.
+    Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+    const QString table = Quoted(QString::fromLatin1(TableName));
+    QString names, marks, sets;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const QString sep = i > 0 ? QStringLiteral(",") : QString();
+        names += sep + Quoted(columns[i].Name);
+        marks += sep + QLatin1Char('?');
+        sets += sep + Quoted(columns[i].Name) + QStringLiteral("=?");
+    }
+    const int n = static_cast<int>(columns.size());
+    const auto bindRow = [&](sqlite3_stmt *stmt, int row) {
+        for (int i = 0; i < n; ++i)
+            if (BindValue(stmt, i + 1, columns[static_cast<size_t>(i)], data[static_cast<size_t>(i)], row) != SQLITE_OK)
+                Fail(fileName, db.Message());
+    };
+    const auto step = [&](sqlite3_stmt *stmt) {
+        if (sqlite3_step(stmt) != SQLITE_DONE) Fail(fileName, db.Message());
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    };
+
+    std::vector<qint64> ids;
+    try {
+        Exec(db, fileName, QStringLiteral("BEGIN IMMEDIATE"));
+        if (!changes.Deleted.empty()) {
+            Prepare(db, fileName, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(table));
+            for (const qint64 id : changes.Deleted) {
+                sqlite3_bind_int64(db.Stmt, 1, id);
+                step(db.Stmt);
+            }
+        }
+        if (!changes.Updated.empty()) {
+            Prepare(db, fileName, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table, sets));
+            for (const auto &[row, id] : changes.Updated) {
+                bindRow(db.Stmt, row);
+                sqlite3_bind_int64(db.Stmt, n + 1, id);
+                step(db.Stmt);
+                if (sqlite3_changes(db.Db) != 1) Fail(fileName, QStringLiteral("Zeile %1 fehlt").arg(id));
+            }
+        }
+        if (!changes.Inserted.empty()) {
+            Prepare(db, fileName, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, marks));
+            ids.reserve(changes.Inserted.size());
+            for (const int row : changes.Inserted) {
+                bindRow(db.Stmt, row);
+                step(db.Stmt);
+                ids.push_back(sqlite3_last_insert_rowid(db.Db));
+            }
+        }
+        if (db.Stmt) sqlite3_finalize(db.Stmt);
+        db.Stmt = nullptr;
+        Exec(db, fileName, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (db.Stmt) sqlite3_finalize(db.Stmt);
+        db.Stmt = nullptr;
+        sqlite3_exec(db.Db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (sqlite3_close(db.Db) != SQLITE_OK) Fail(fileName, db.Message());
+    db.Db = nullptr;
+    return ids;
 }
 
 } // namespace kog

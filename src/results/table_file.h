@@ -10,11 +10,14 @@
 //   memo      TEXT
 // and NULL for an empty value. Writing builds "<file>.tmp", flushes it to the
 // disk and renames it over the file, so the old file stays intact until the
-// new one is complete.
+// new one is complete. Changes of single rows go into the file in place, in
+// one transaction with SQLite's rollback journal: either all of them reach the
+// disk or none, and the file keeps its format.
 #include "kog_error.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 namespace kog {
@@ -49,14 +52,33 @@ struct TColumnData {
 
 // Loads all rows of the table file into one TColumnData per column of
 // `columns` (same order), rows in file order. Values the column cannot hold
-// (wrong kind, out of range, too long strings are cut) read as empty.
-// Throws EKogTableFileError when the file cannot be read as this table.
-std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns);
+// (wrong kind, out of range, too long strings are cut) read as empty. When
+// `rowIds` is given it receives the file's row id of every row, so single rows
+// can later be changed in place. A change interrupted by a crash is rolled
+// back first. Throws EKogTableFileError when the file cannot be read as this
+// table.
+std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                                       std::vector<qint64> *rowIds = nullptr);
 
 // Replaces the file with a new one holding the rows `rows` (indexes into the
 // column data) of `data`. Throws EKogTableFileError when the file cannot be
 // written; the previous file is then left as it was.
 void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
                    const std::vector<TColumnData> &data, const std::vector<int> &rows);
+
+// The rows of a table that differ from its file.
+struct TTableFileChanges {
+    std::vector<qint64> Deleted;                 // row ids in the file
+    std::vector<std::pair<int, qint64>> Updated; // row of the data and its row id in the file
+    std::vector<int> Inserted;                   // rows of the data, new to the file
+};
+
+// Writes the changed rows into the existing file in one transaction and
+// returns the row ids the inserted rows got (in the order of `Inserted`).
+// The file must hold the table with every column; otherwise, or when the
+// transaction cannot be committed, EKogTableFileError is thrown and the file
+// is as before.
+std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::vector<TStoredColumn> &columns,
+                                          const std::vector<TColumnData> &data, const TTableFileChanges &changes);
 
 } // namespace kog

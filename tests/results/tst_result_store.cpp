@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace kog;
 
 namespace {
@@ -418,24 +420,96 @@ private slots:
     }
 
     // A stored result is on disk the moment it is stored: a process killed
-    // right afterwards loses nothing.
+    // right afterwards loses nothing, both for the first result (the file is
+    // made) and for one more in an existing file (only the new row is written).
     void storedResultSurvivesKilledProcess() {
         // The writer keeps its data in the folder named after its own program file.
         const QString writerData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                    QStringLiteral("/Quellwerk/store_writer/Data/");
         QDir(writerData).removeRecursively();
-        QProcess writer;
-        writer.start(QStringLiteral(STORE_WRITER), {});
-        QVERIFY(writer.waitForFinished(60000));
-        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        for (int run = 0; run < 2; ++run) {
+            QProcess writer;
+            writer.start(QStringLiteral(STORE_WRITER), {});
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        }
         QDir().mkpath(ProgramDataFolder());
         QVERIFY(QFile::copy(writerData + QStringLiteral("c1sys.dat"), ProgramDataFolder() + QStringLiteral("c1sys.dat")));
         TLDM1 dm;
         dm.Open();
-        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
-        dm.cdsErgeb->First();
-        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTstNr")).AsInteger(), int(ttRe));
-        QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTZt")).AsInteger(), 240);
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
+        QList<int> ids;
+        for (dm.cdsErgeb->First(); !dm.cdsErgeb->Eof(); dm.cdsErgeb->Next()) {
+            QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTstNr")).AsInteger(), int(ttRe));
+            QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FTZt")).AsInteger(), 240);
+            ids << dm.cdsErgeb->FieldByName(QStringLiteral("FID")).AsInteger();
+        }
+        QCOMPARE(ids, (QList<int>{0, 1}));
+        QVERIFY(FMessages.isEmpty());
+    }
+
+    // Storing and deleting results change the rows in the file in place
+    // instead of writing the whole file again; the selection does not matter.
+    void storingAndDeletingWriteOnlyTheirRows() {
+        {
+            TLDM1 dm;
+            dm.Open();
+            for (int i = 0; i < 30; ++i)
+                AddResult(dm, i % 2 ? ttSF : ttMT, QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(60 * i), i);
+            dm.Absp();
+        }
+        const QString file = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+        const auto inode = [&file] {
+            struct stat sb {};
+            return ::stat(QFile::encodeName(file).constData(), &sb) == 0 ? static_cast<quint64>(sb.st_ino) : 0;
+        };
+        const auto before = inode();
+        TLDM1 dm;
+        dm.Open();
+        dm.SetTstAuswahl(Record(ttSF, 0, 0, -1, false), true);
+        TStatParam sp;
+        sp.rKennzahl = 6.5;
+        dm.SaveErgStatParm(Record(ttSF, -1, -1, 240, false), sp);
+        dm.SaveErgStatParm(Record(ttMT, 2, -1, -1, false), sp);
+        dm.DelErgRcd4Zeit(dmErste10);
+        QCOMPARE(inode(), before);
+        QVERIFY(FMessages.isEmpty());
+        TLDM1 other;
+        other.Open();
+        QCOMPARE(other.cdsErgeb->RecordCount(), 22);
+        QCOMPARE(other.SetTstAuswahl(Record(ttSF, 0, 0, -1, false), true), quint32(6));
+        QCOMPARE(other.SetTstAuswahl(Record(ttMT, 0, 0, -1, false), true), quint32(16));
+        other.cdsErgeb->Last();
+        QCOMPARE(other.cdsErgeb->FieldByName(QStringLiteral("FID")).AsInteger(), 31);
+        QCOMPARE(other.cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat(), 6.5);
+    }
+
+    // The row cannot be written in place nor the file written whole: the
+    // player is told, the row stays, and the shutdown write brings it home.
+    void failedInPlaceWriteWarnsAndShutdownWrites() {
+        {
+            TLDM1 dm;
+            dm.Open();
+            AddResult(dm, ttMT, QDateTime::currentDateTime().addDays(-1), 2.0);
+            dm.Absp();
+        }
+        TLDM1 dm;
+        dm.Open();
+        const QString file = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+        QVERIFY(QDir().mkpath(file + QStringLiteral("-journal/blocker")));
+        QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocker")));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY2(FMessages.first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(FMessages.first()));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
+        QVERIFY(QDir(file + QStringLiteral("-journal")).removeRecursively());
+        QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
+        FMessages.clear();
+        dm.Absp();
+        QVERIFY(FMessages.isEmpty());
+        TLDM1 again;
+        again.Open();
+        QCOMPARE(again.cdsErgeb->RecordCount(), 2);
     }
 
     // Deleting all files when a table cannot be written first: nothing is

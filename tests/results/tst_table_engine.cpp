@@ -1,8 +1,12 @@
 // In-memory table: cursor, editing, filter texts, order, positions, views.
 #include "table_engine.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace kog;
 
@@ -33,6 +37,27 @@ void Define(TClientDataSet &ds) {
 }
 
 QDateTime Base() { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }
+
+// Identity of a file on the disk: a whole rewrite puts a new file in place.
+quint64 Inode(const QString &path) {
+    struct stat sb {};
+    return ::stat(QFile::encodeName(path).constData(), &sb) == 0 ? static_cast<quint64>(sb.st_ino) : 0;
+}
+
+// FID, FTstNr and FBem of every record of the file, by FID.
+QStringList FileContent(const QString &path) {
+    TClientDataSet t;
+    Define(t);
+    t.SetFileName(path);
+    t.Open();
+    t.SetIndexFieldNames(QStringLiteral("FID"));
+    QStringList rows;
+    for (t.First(); !t.Eof(); t.Next())
+        rows << QStringLiteral("%1:%2:%3").arg(t.FieldByName(QStringLiteral("FID")).AsInteger())
+                    .arg(t.FieldByName(QStringLiteral("FTstNr")).AsInteger())
+                    .arg(t.FieldByName(QStringLiteral("FBem")).AsString());
+    return rows;
+}
 
 void Fill(TClientDataSet &ds) {
     for (const Row &r : Rows) {
@@ -258,6 +283,97 @@ private slots:
         ds->Delete();
         QVERIFY(!ds->BookmarkValid(b));
         QVERIFY_THROWS_EXCEPTION(EKogError, ds->GotoBookmark(b));
+    }
+
+    // Storing or deleting a record writes that record only: the file stays
+    // the same file (no whole rewrite), and reading it back gives the table.
+    void changedRecordsReachTheFileInPlace() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.dat"));
+        ds->SetFileName(file);
+        ds->SaveToFile();
+        const quint64 inode = Inode(file);
+        QVERIFY(inode != 0);
+
+        QVERIFY(ds->Locate(QStringLiteral("FID"), 2));
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(9);
+        ds->FieldByName(QStringLiteral("FBem")).SetAsString(QStringLiteral("geändert; \"x\""));
+        ds->Post();
+        QVERIFY(ds->Locate(QStringLiteral("FID"), 0));
+        ds->Delete();
+        ds->Append();
+        ds->FieldByName(QStringLiteral("FID")).SetAsInteger(5);
+        ds->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(7);
+        ds->Post();
+        ds->Append(); // added and deleted again before the write: never reaches the file
+        ds->FieldByName(QStringLiteral("FID")).SetAsInteger(6);
+        ds->Post();
+        ds->Delete();
+        QVERIFY(ds->Modified());
+        ds->SaveChangesToFile();
+        QVERIFY(!ds->Modified());
+        QCOMPARE(Inode(file), inode);
+        const QStringList expected{"1:2:", "2:9:geändert; \"x\"", "3:2:", "4:2:", "5:7:"};
+        QCOMPARE(FileContent(file), expected);
+
+        // The numbers the file gave the new record hold for the next change.
+        QVERIFY(ds->Locate(QStringLiteral("FID"), 5));
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(8);
+        ds->Post();
+        ds->SaveChangesToFile();
+        QCOMPARE(Inode(file), inode);
+        QCOMPARE(FileContent(file).last(), QStringLiteral("5:8:"));
+
+        // A table loaded from the file goes on writing in place.
+        TClientDataSet loaded;
+        Define(loaded);
+        loaded.SetFileName(file);
+        loaded.Open();
+        QVERIFY(loaded.Locate(QStringLiteral("FID"), 1));
+        loaded.Delete();
+        loaded.SaveChangesToFile();
+        QCOMPARE(Inode(file), inode);
+        QCOMPARE(FileContent(file).size(), 4);
+    }
+
+    // Where the file does not mirror the table, the table is written whole.
+    void changesFallBackToAWholeWrite() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.dat"));
+        ds->SetFileName(file);
+        ds->SaveChangesToFile(); // never written: whole
+        QCOMPARE(FileContent(file).size(), 5);
+
+        QVERIFY(QFile::remove(file)); // gone behind the table's back
+        ds->Last();
+        ds->Delete();
+        ds->SaveChangesToFile();
+        QCOMPARE(FileContent(file).size(), 4);
+
+        // The journal cannot be made: the changes go in by a whole write.
+        QVERIFY(QDir().mkpath(file + QStringLiteral("-journal/blocker")));
+        const quint64 inode = Inode(file);
+        ds->Last();
+        ds->Delete();
+        ds->SaveChangesToFile();
+        QVERIFY(Inode(file) != inode);
+        QVERIFY(QDir(file + QStringLiteral("-journal")).removeRecursively());
+        QCOMPARE(FileContent(file).size(), 3);
+
+        // Neither way works: the error reaches the caller, the table keeps its rows.
+        QVERIFY(QDir().mkpath(file + QStringLiteral("-journal/blocker")));
+        QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocker")));
+        ds->Last();
+        ds->Delete();
+        QVERIFY_THROWS_EXCEPTION(EKogTableFileError, ds->SaveChangesToFile());
+        QVERIFY(ds->Modified());
+        QCOMPARE(ds->RecordCount(), 2);
+        QVERIFY(QDir(file + QStringLiteral("-journal")).removeRecursively());
+        QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
+        ds->SaveChangesToFile();
+        QCOMPARE(FileContent(file).size(), 2);
     }
 
     void disabledControlsGetOneResetAfterwards() {
