@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -89,37 +90,90 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
         FPainter.fillRect(QRect(X1 + w, Y1 + w, X2 - X1 - 2 * w, Y2 - Y1 - 2 * w), ToQColor(FBrushColor));
 }
 
+namespace {
+
+// The device pixels whose middle lies inside the ellipse of a box in device
+// coordinates, as one rectangle per run in a row; with a hole, those inside
+// the inner ellipse are left out. Tangent pixels count as inside.
+QVarLengthArray<QRect, 256> EllipseRuns(const QRectF &Outer, const QRectF &Inner) {
+    // The first and last pixel of row Y inside the ellipse of R.
+    auto run = [](const QRectF &R, int Y, int &X0, int &X1) {
+        const double rx = R.width() / 2, ry = R.height() / 2;
+        if (rx <= 0 || ry <= 0) return false;
+        const double v = (Y + 0.5 - R.center().y()) / ry;
+        if (std::abs(v) > 1) return false;
+        const double hw = rx * std::sqrt(std::max(0.0, 1 - v * v));
+        constexpr double Tie = 1e-6;
+        X0 = static_cast<int>(std::ceil(R.center().x() - hw - 0.5 - Tie));
+        X1 = static_cast<int>(std::floor(R.center().x() + hw - 0.5 + Tie));
+        return X0 <= X1;
+    };
+    QVarLengthArray<QRect, 256> runs;
+    auto add = [&runs](int Y, int X0, int X1) {
+        if (X0 <= X1) runs.append(QRect(X0, Y, X1 - X0 + 1, 1));
+    };
+    const int top = static_cast<int>(std::floor(Outer.top()));
+    const int bottom = static_cast<int>(std::ceil(Outer.bottom()));
+    for (int y = top; y < bottom; ++y) {
+        int x0 = 0, x1 = 0, h0 = 0, h1 = 0;
+        if (!run(Outer, y, x0, x1)) continue;
+        if (run(Inner, y, h0, h1)) {
+            add(y, x0, std::min(x1, h0 - 1));
+            add(y, std::max(x0, h1 + 1), x1);
+        } else {
+            add(y, x0, x1);
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
 void TCanvas::EllipseRing(int X1, int Y1, int X2, int Y2, bool Fill) {
     // The outline is the ring between the box's ellipse and the one a pen
-    // width inside it, filled; the inside is filled with the brush. Fills keep
-    // the ellipse symmetric at every scale and are several times faster than
-    // Qt's stroker for a pen wider than a device pixel (a ratio of 2).
+    // width inside it; the inside is filled with the brush. Both are filled
+    // as runs of whole device pixels (those whose middle lies inside): the
+    // ellipse stays symmetric and covers its box exactly at every scale, and
+    // this is several times faster than Qt's curve stroker and filler.
     Normalise(X1, X2);
     Normalise(Y1, Y2);
-    // Widened by 1/32 pixel: the fill takes the pixels whose middle lies in
-    // the shape, and the tangent pixels at the four ends lie exactly on it.
-    constexpr qreal Tie = 1.0 / 32;
-    const QRectF outer = QRectF(X1, Y1, X2 - X1, Y2 - Y1).adjusted(-Tie, -Tie, Tie, Tie);
+    const QRectF outer(X1, Y1, X2 - X1, Y2 - Y1);
     const qreal w = FPenWidth;
     const QRectF inner = outer.adjusted(w, w, -w, -w);
     const bool hasInside = inner.width() > 0 && inner.height() > 0;
+    const QTransform device = FPainter.deviceTransform();
     FPainter.save();
     FPainter.setPen(Qt::NoPen);
-    if (Fill || !hasInside) {
-        // The pen's ellipse, then the brush's inside over it.
+    if (device.type() <= QTransform::TxScale) {
+        // Painted in device pixels: the world transform that undoes the rest.
+        const QRectF o = device.mapRect(outer);
+        const QRectF i = hasInside ? device.mapRect(inner) : QRectF();
+        FPainter.setWorldTransform(device.inverted() * FPainter.worldTransform());
         FPainter.setBrush(ToQColor(FPenColor));
-        FPainter.drawEllipse(outer);
-        if (hasInside) {
+        // Filled: the whole ellipse in the pen's colour, the inside over it.
+        const auto ring = EllipseRuns(o, Fill ? QRectF() : i);
+        FPainter.drawRects(ring.constData(), static_cast<int>(ring.size()));
+        if (Fill && hasInside) {
             FPainter.setBrush(ToQColor(FBrushColor));
-            FPainter.drawEllipse(inner);
+            const auto inside = EllipseRuns(i, QRectF());
+            FPainter.drawRects(inside.constData(), static_cast<int>(inside.size()));
         }
     } else {
+        // Rotated or sheared: Qt's own ellipse fills, widened by 1/32 pixel
+        // so that the tangent pixels at the four ends are taken.
+        constexpr qreal Tie = 1.0 / 32;
+        const QRectF o = outer.adjusted(-Tie, -Tie, Tie, Tie);
+        const QRectF i = inner.adjusted(-Tie, -Tie, Tie, Tie);
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);
-        ring.addEllipse(outer);
-        ring.addEllipse(inner);
+        ring.addEllipse(o);
+        if (hasInside) ring.addEllipse(i);
         FPainter.setBrush(ToQColor(FPenColor));
         FPainter.drawPath(ring);
+        if (Fill && hasInside) {
+            FPainter.setBrush(ToQColor(FBrushColor));
+            FPainter.drawEllipse(i);
+        }
     }
     FPainter.restore();
 }
@@ -252,6 +306,6 @@ void TCanvas::TextOut(int X, int Y, const QString &Text) {
 
 int TCanvas::TextWidth(const QString &Text) const { return QFontMetrics(FFont).horizontalAdvance(Text); }
 
-int TCanvas::TextHeight(const QString &Text) const { return QFontMetrics(FFont).height(); }
+int TCanvas::TextHeight() const { return QFontMetrics(FFont).height(); }
 
 } // namespace kog

@@ -74,7 +74,7 @@ public:
     // Writes the text with the top of its character cell at Y.
     void TextOut(int X, int Y, const QString &Text);
     int TextWidth(const QString &Text) const;
-    int TextHeight(const QString &Text) const;
+    int TextHeight() const;
 
     // Qt's angles of an arc given by a box and two points, in 1/16 degree:
     // each point's ray becomes atan2(-dy / ry, dx / rx) on the ellipse of the

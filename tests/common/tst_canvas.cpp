@@ -101,6 +101,9 @@ private slots:
     void textTopSitsAtY();
     void pointSizesBecomePixelsAt96Dpi();
     void flatBoxDrawsNothing();
+    void ellipsesAreSymmetric_data();
+    void ellipsesAreSymmetric();
+    void rotatedPainterStillDrawsEllipses();
 };
 
 void TstCanvas::boxesLeaveRightAndBottomEdgeOut_data() {
@@ -296,7 +299,7 @@ void TstCanvas::textTopSitsAtY() {
     c.SetFont("Arial", 20, cl::clBlack, true);
     c.TextOut(10, 12, "47");
     const int width = c.TextWidth("47");
-    const int height = c.TextHeight("47");
+    const int height = c.TextHeight();
     p.end();
     const QRect ink = Extent(img);
     QVERIFY(!ink.isEmpty());
@@ -321,6 +324,48 @@ void TstCanvas::flatBoxDrawsNothing() {
         const QImage img = PaintImage({op, Box{5, 2, 5, 12}, QPoint(0, 0), QPoint(9, 9)}, QSize(12, 14), 1.0);
         QVERIFY(Extent(img).isEmpty());
     }
+}
+
+void TstCanvas::ellipsesAreSymmetric_data() {
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<qreal>("dpr");
+    for (const qreal dpr : {1.0, 2.0}) {
+        const QByteArray s = dpr == 1.0 ? " @1" : " @2";
+        QTest::newRow("circle 0,0,21,21" + s) << Box{0, 0, 21, 21} << dpr;
+        QTest::newRow("wide 0,0,30,11" + s) << Box{0, 0, 30, 11} << dpr;
+        QTest::newRow("tall 0,0,6,25" + s) << Box{0, 0, 6, 25} << dpr;
+        QTest::newRow("pupil 0,0,4,2" + s) << Box{0, 0, 4, 2} << dpr;
+    }
+}
+
+void TstCanvas::ellipsesAreSymmetric() {
+    QFETCH(Box, box);
+    QFETCH(qreal, dpr);
+    for (const Op op : {Op::Ellipse, Op::Arc}) {
+        // The image is exactly the box, so a mirror maps the ellipse onto itself.
+        QImage img = PaintImage({op, box, QPoint(0, 0), QPoint(0, 0)}, QSize(box[2], box[3]), dpr);
+        img.setDevicePixelRatio(1.0);
+        QCOMPARE(img.mirrored(true, false), img);
+        QCOMPARE(img.mirrored(false, true), img);
+        QCOMPARE(Extent(img), img.rect());
+    }
+}
+
+void TstCanvas::rotatedPainterStillDrawsEllipses() {
+    // Half a turn about the picture's middle maps the box onto itself.
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Paper);
+    QPainter p(&img);
+    p.translate(30, 20);
+    p.rotate(180);
+    TCanvas c(p);
+    c.SetBrushColor(cl::clRed);
+    c.Ellipse(5, 2, 25, 18);
+    p.end();
+    const QRect ink = Extent(img);
+    QVERIFY(std::abs(ink.left() - 5) <= 1 && std::abs(ink.right() - 24) <= 1);
+    QVERIFY(std::abs(ink.top() - 2) <= 1 && std::abs(ink.bottom() - 17) <= 1);
+    QCOMPARE(img.pixel(15, 10), BrushRgb);
 }
 
 QTEST_MAIN(TstCanvas)
