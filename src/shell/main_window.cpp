@@ -3,7 +3,7 @@
 #include "bottom_strip.h"
 #include "countdown.h"
 #include "dialog_service.h"
-#include "enlarged_display.h"
+#include "card_painters.h"
 #include "exercise_page.h"
 #include "exercise_registry.h"
 #include "feedback.h"

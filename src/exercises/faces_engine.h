@@ -1,0 +1,73 @@
+#pragma once
+// The logic of the faces exercise: level, the faces of a task, the
+// display time and the check of an answer. No widgets: the page paints the
+// faces (face_painter.h) into its pictures Image2 .. Image<L+1> and
+// imgAbfragGesicht, and the shell's ReportAnswer steps the level through
+// LevelRef().
+#include "face_painter.h"
+#include "random.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kog {
+
+// The faces exercise's state: level, the shown face and the grid faces of a task.
+class TFacesEngine {
+public:
+    explicit TFacesEngine(TRandomSource &Random) : FRandom(Random) {}
+
+    static constexpr int MinLevel = 3;
+    static constexpr int MaxLevel = 35;
+    // The grid pictures are Image2 .. Image36.
+    static constexpr int FirstPicture = 2;
+    static constexpr int LastPicture = FirstPicture + MaxLevel - 1;
+    // The pictures are 70 x 60 pixels.
+    static constexpr int PictureWidth = 70;
+    static constexpr int PictureHeight = 60;
+
+    int Level() const { return FLevel; }
+    int &LevelRef() { return FLevel; }
+    bool Answered() const { return FAnswered; }
+    void SetAnswered(bool Value) { FAnswered = Value; }
+    // The number n of the picture Image<n> that holds the copy (2..L+1); 0
+    // before the first task.
+    int TargetIndex() const { return FTargetIndex; }
+    bool Hard() const { return FHard; }
+
+    // GEStartRun and GEChangeOptions: not answered, level 3, no task.
+    void StartRun();
+    void ChangeOptions() { StartRun(); }
+
+    // GENewTask: the shown face and the L grid faces; exactly one grid face
+    // equals the shown face. Not answered yet.
+    void NewTask(bool Hard);
+    const TFaceParams &ShownFace() const { return FShown; }
+    // The faces of Image2 .. Image<L+1>, in that order.
+    const std::vector<TFaceParams> &GridFaces() const { return FGrid; }
+    // The face of the picture Image<Number> (2..L+1).
+    const TFaceParams &GridFace(int Number) const;
+
+    // How long the face stays visible: iZeitMult + iTimeMult x 180 ms
+    // (1805 ms for 5 and 10), whatever the level.
+    static int DisplayTimeMs(int iZeitMult, int iTimeMult) { return iZeitMult + iTimeMult * 180; }
+
+    // Whether the picture Image<Number> holds the copy of the shown face.
+    bool IsRight(int Number) const { return FTargetIndex != 0 && Number == FTargetIndex; }
+    bool IsRight(const QString &PictureName) const;
+    // GECheckAnswer's engine part: answered := true; whether it was right.
+    // The page first asks Answered() for the double-entry notice.
+    bool CheckAnswer(int Number);
+
+private:
+    TRandomSource &FRandom;
+    int FLevel = MinLevel;
+    bool FAnswered = false;
+    bool FHard = false;
+    int FTargetIndex = 0;
+    TFaceParams FShown;
+    std::vector<TFaceParams> FGrid;
+};
+
+} // namespace kog
