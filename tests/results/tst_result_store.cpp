@@ -445,7 +445,7 @@ private slots:
             ids << dm.cdsErgeb->FieldByName(QStringLiteral("FID")).AsInteger();
         }
         QCOMPARE(ids, (QList<int>{0, 1}));
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
     }
 
     // Storing and deleting results change the rows in the file in place
@@ -473,7 +473,7 @@ private slots:
         dm.SaveErgStatParm(Record(ttMT, 2, -1, -1, false), sp);
         dm.DelErgRcd4Zeit(dmErste10);
         QCOMPARE(inode(), before);
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         TLDM1 other;
         other.Open();
         QCOMPARE(other.cdsErgeb->RecordCount(), 22);
@@ -498,15 +498,16 @@ private slots:
         const QString file = ProgramDataFolder() + QStringLiteral("c1sys.dat");
         QVERIFY(QDir().mkpath(file + QStringLiteral("-journal/blocker")));
         QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocker")));
+        dialogs->ExpectStartingWith(QString()); // one message
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
-        QCOMPARE(FMessages.size(), 1);
-        QVERIFY2(FMessages.first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(FMessages.first()));
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(dialogs->Asked().first()));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
         QVERIFY(QDir(file + QStringLiteral("-journal")).removeRecursively());
         QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
-        FMessages.clear();
+        dialogs->Clear();
         dm.Absp();
-        QVERIFY(FMessages.isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
         TLDM1 again;
         again.Open();
         QCOMPARE(again.cdsErgeb->RecordCount(), 2);
