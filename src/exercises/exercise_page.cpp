@@ -1,6 +1,7 @@
 #include "exercise_page.h"
 
 #include "run_stats.h"
+#include "vocabulary_processor.h"
 
 #include <QTimer>
 
@@ -24,9 +25,14 @@ public:
     void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override {}
     void g0NtBkPageChange(TVELTstArt, bool, TVELKOGTstWchselRichtg) override {}
     void DisableMnuNtryOO(bool) override {}
+    void SetTabPanelVisible(bool) override {}
+    void CancelNextButtonFocus() override {}
+    TVELVProc &VProcssr() override { return FVProc; }
+    TExercisePage *ExercisePage(TVELTstArt) override { return nullptr; }
 
 private:
     QTimer FTimer;
+    TVELVProc FVProc;
 };
 
 } // namespace

@@ -9,6 +9,9 @@ class QTimer;
 
 namespace kog {
 
+class TExercisePage;
+class TVELVProc;
+
 // IKogShell: what an exercise page may ask of the shell.
 class IKogShell {
 public:
@@ -40,6 +43,15 @@ public:
     virtual void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) = 0;
     // Locks (true) or frees (false) the exercise entries of menu and selection panel.
     virtual void DisableMnuNtryOO(bool Disable) = 0;
+    // Shows or hides the panel of the tab bar (hidden during the intermediate test).
+    virtual void SetTabPanelVisible(bool Visible) = 0;
+    // Keeps the next-button from taking the focus after the last page change.
+    virtual void CancelNextButtonFocus() = 0;
+    // The vocabulary processor of the program (the word-list exercise uses it).
+    virtual TVELVProc &VProcssr() = 0;
+    // The page of another exercise (the word list starts the intermediate
+    // test on its page); nullptr where the shell has none.
+    virtual TExercisePage *ExercisePage(TVELTstArt Kind) = 0;
 };
 
 } // namespace kog

@@ -18,6 +18,7 @@
 #include "selection_panel.h"
 #include "tab_bar.h"
 #include "ui_helpers.h"
+#include "vocabulary_processor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -305,6 +306,8 @@ void TfrmMain::FormCreate() {
     // The option controls of the pages keep their design values; the
     // memorise-text exercise starts with the string kind of its page.
     PageOf(ttMT)->StartRun();
+
+    FVProcssr = std::make_unique<TVELVProc>();
 
     // The hint window starts the run and shows pictures of the live pages.
     TfrmHinweis1::OnStartRun = [this] { StartRunClock(); };

@@ -32,6 +32,7 @@ class TPromptBlinker;
 class TSelectionPanel;
 class TVELKOGZtCntDwnHandler;
 class TVELTabSet;
+class TVELVProc;
 struct TInstructionMarker;
 
 // The timers of the main window.
@@ -76,6 +77,10 @@ public:
     void g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) override;
     void InitPageExercise();
     void DisableMnuNtryOO(bool Disable) override;
+    void SetTabPanelVisible(bool Visible) override;
+    void CancelNextButtonFocus() override;
+    TVELVProc &VProcssr() override { return *FVProcssr; }
+    TExercisePage *ExercisePage(TVELTstArt Kind) override { return PageOf(Kind); }
     void SlideSelectionIn(bool animate);
     void SlideSelectionOut(bool animate);
     // The picture of an exercise page for the hint window: the live page and
@@ -187,6 +192,7 @@ private:
     bool FAllowSetOnNaechster = true;
     std::unique_ptr<TVELKOGZuordnngsStrg> FKOGZuOrdngsStrg;
     std::unique_ptr<TVELKOGZtCntDwnHandler> FCntDwnHandler;
+    std::unique_ptr<TVELVProc> FVProcssr;
     int FHelpContext = 1001;
     int OldNtbkPageIdx = 0;
     bool bHinwBeiWechsel = false;

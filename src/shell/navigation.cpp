@@ -117,6 +117,10 @@ void TfrmMain::DisableMnuNtryOO(bool Disable) {
     for (QAction *a : FMenu.actnLst1->actions()) a->setEnabled(!Disable);
 }
 
+void TfrmMain::SetTabPanelVisible(bool Visible) { pnlTabSet->setVisible(Visible); }
+
+void TfrmMain::CancelNextButtonFocus() { FTimers.tmrSetFocusOnNaechst->stop(); }
+
 // ------------------------------------------------------------------ selection panel
 
 void TfrmMain::SlideSelectionIn(bool animate) { pnlBeweg->SlideSelectionIn(animate); }

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "word_lists.h"
+
 #include "declarations.h"
 #include "dialog_service.h"
 #include "help_window.h"
@@ -49,6 +51,7 @@ void InitUnits() {
     InitDeclarationsUnit();
     InitProgramUserFolder();
     CreateSharedIni();
+    InitWortListen();
 }
 
 TProgramWindows CreateProgramWindows() {

@@ -3,7 +3,9 @@
 // the page asks, counts answers in the run statistics and steps the level by
 // the shell's rule.
 #include "shell_interface.h"
+#include "vocabulary_processor.h"
 
+#include <QHash>
 #include <QList>
 #include <QTimer>
 
@@ -72,6 +74,16 @@ public:
         PageChanges.append({ZielTstArt, bShowHinw, TstWchselRichtg});
     }
     void DisableMnuNtryOO(bool Disable) override { MenuLocked = Disable; }
+    void SetTabPanelVisible(bool Visible) override { TabPanelVisible = Visible; }
+    void CancelNextButtonFocus() override { ++FocusCancels; }
+    TVELVProc &VProcssr() override { return VProc; }
+    TExercisePage *ExercisePage(TVELTstArt Kind) override { return Pages.value(Kind, nullptr); }
+
+    // Pages of other exercises a page may ask for.
+    QHash<TVELTstArt, TExercisePage *> Pages;
+    bool TabPanelVisible = true;
+    int FocusCancels = 0;
+    TVELVProc VProc;
 };
 
 } // namespace kog::test
