@@ -230,6 +230,7 @@ void TfrmMain::BuildMenu() {
     connect(FMenu.mnuSpeichernURuecksetzen, &QAction::triggered, this, &TfrmMain::actnSpeichernURuecksetzenExecute);
     connect(FMenu.mnuRuecksetzen, &QAction::triggered, this, &TfrmMain::actnRuecksetzenExecute);
     connect(FMenu.mnuKurzstatistik, &QAction::triggered, this, &TfrmMain::actnKurzstatistikExecute);
+    connect(FMenu.mnuGesamtstatistik, &QAction::triggered, this, &TfrmMain::actnGesamtstatistikExecute);
     connect(FMenu.mnuTestbedienHinweis, &QAction::triggered, this, &TfrmMain::mnuTestbedienHinweisClick);
     connect(FMenu.mnuInfo, &QAction::triggered, this, [this] {
         if (FAboutBox) FAboutBox->exec();
@@ -238,7 +239,7 @@ void TfrmMain::BuildMenu() {
     connect(FMenu.mnuHilfeVerwenden, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
 
     // Entries whose windows and behaviour are not in the program yet stay disabled.
-    for (QAction *a : {FMenu.mnuGesamtstatistik, FMenu.mnuOptionen}) a->setEnabled(false);
+    FMenu.mnuOptionen->setEnabled(false);
 }
 
 void TfrmMain::BuildSelectionPanel() {

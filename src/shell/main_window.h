@@ -26,6 +26,7 @@ namespace kog {
 
 class TBottomStrip;
 class TExercisePage;
+class TfrmGesStatKOGMED;
 class TFeedback;
 class TLDM1;
 class TPromptBlinker;
@@ -68,6 +69,8 @@ public:
     // The data module is created after the main window; the start-up hands it over.
     void SetLDM1(TLDM1 *ldm) { FLDM1 = ldm; }
     void SetAboutBox(QDialog *about) { FAboutBox = about; }
+    // The overall statistics window, created at start-up after the main window.
+    void SetOverallStatistics(TfrmGesStatKOGMED *window) { FGesStat = window; }
 
     // Settings record of the exercise of the selected tab, from its page's controls.
     void GetAktTstEinstellDta(TVELPTstEinstellDta &rec);
@@ -173,6 +176,7 @@ private:
     void actnSpeichernURuecksetzenExecute();
     void actnRuecksetzenExecute();
     void actnKurzstatistikExecute();
+    void actnGesamtstatistikExecute();
     void btnNaechsterMouseUp();
     void btnNaechsterKeyUp(int key);
     QTimer *MakeTimer(const char *name, int interval);
@@ -212,6 +216,7 @@ private:
     TMainMenuActions FMenu;
     TLDM1 *FLDM1 = nullptr;
     QDialog *FAboutBox = nullptr;
+    TfrmGesStatKOGMED *FGesStat = nullptr;
 };
 
 } // namespace kog

@@ -314,6 +314,15 @@ void TfrmMain::actnRuecksetzenExecute() {
 
 void TfrmMain::actnKurzstatistikExecute() { ShowStatistikKurz(TabSet1->TabIndex() + 1); }
 
+// The overall statistics open on the exercise and options shown now.
+void TfrmMain::actnGesamtstatistikExecute() {
+    if (!FGesStat) return;
+    TVELPTstEinstellDta rec;
+    GetAktTstEinstellDta(rec);
+    FGesStat->Init(rec);
+    FGesStat->ShowModal();
+}
+
 // ------------------------------------------------------------------ count-down
 
 void TfrmMain::SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec) {

@@ -64,6 +64,8 @@ TProgramWindows CreateProgramWindows() {
     w.LDM1 = new TLDM1(qApp);
     w.frmMain->SetLDM1(w.LDM1);
     w.frmMain->SetAboutBox(w.AboutBoxKOG);
+    w.frmMain->SetOverallStatistics(w.frmGesStatKOGMED);
+    w.frmGesStatKOGMED->SetLDM1(w.LDM1);
     return w;
 }
 

@@ -15,10 +15,12 @@
 #include "run_stats.h"
 #include "startup.h"
 #include "statistics_windows.h"
+#include "bar_chart.h"
 #include "test_end_dialog.h"
 #include "tab_bar.h"
 #include "ini_file.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +148,19 @@ private slots:
         InitDeclarationsUnit();
         StartWindows(pw);
         QCOMPARE(pw.LDM1->cdsErgeb->RecordCount(), 1);
+
+        // The overall statistics open on the setting of the stored run and show its bar.
+        int bars = -1;
+        double barValue = -1;
+        TfrmGesStatKOGMED::OnShown = [&](TfrmGesStatKOGMED *dlg) {
+            bars = dlg->Chart1->BarCount();
+            if (bars > 0) barValue = dlg->Chart1->Bar(0).Y;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        };
+        pw.frmMain->Menu().mnuGesamtstatistik->trigger();
+        TfrmGesStatKOGMED::OnShown = nullptr;
+        QCOMPARE(bars, 1);
+        QCOMPARE(barValue, RoundKennzahl(shownScore));
 
         // Ctrl+K in the new run: nothing answered yet.
         QStringList stat;

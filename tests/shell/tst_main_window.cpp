@@ -82,7 +82,8 @@ private slots:
         QVERIFY(w->BottomStrip()->PnlBigMsg1->isVisible());
         QVERIFY(!w->SelectionPanel()->isVisible());
         // Entries whose behaviour is still to come are present but disabled.
-        QVERIFY(!w->Menu().mnuGesamtstatistik->isEnabled());
+        QVERIFY(!w->Menu().mnuOptionen->isEnabled());
+        QVERIFY(w->Menu().mnuGesamtstatistik->isEnabled());
         QCOMPARE(w->Menu().mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QVERIFY(w->Menu().mnuBeenden->isEnabled());
     }
