@@ -54,6 +54,7 @@ public:
     explicit TArithmeticPage(QWidget *parent = nullptr);
 
     TArithmeticEngine &Engine() { return FEngine; }
+    const TArithmeticEngine &Engine() const { return FEngine; }
 
     // Engine operations.
     void ReStartRun();
