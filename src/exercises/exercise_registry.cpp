@@ -1,5 +1,7 @@
 #include "exercise_registry.h"
 
+#include "arithmetic_engine.h"
+#include "arithmetic_page.h"
 #include "exercise_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
@@ -23,7 +25,7 @@ const TExerciseRegistry Rows = {{
     {ttSF, 0, 0, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr", &Make<TBubblePage>},
     {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
     {ttMM, 0, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
-    {ttRe, 0, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
+    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
     {ttWE, 3, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
     {ttWO, 0, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst", &Make<TWordListPage>},
     {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},

@@ -55,21 +55,6 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent) {
     chkMMryAbstrakt->setGeometry(310, 292, 120, 28);
 }
 
-// ---------------------------------------------------------------- page 5
-
-TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent) {
-    lblTst5ADStellenAnzhlAushlAnzg =
-        Named(new QLabel(QStringLiteral("Stellen(1..5):"), this), "lblTst5ADStellenAnzhlAushlAnzg");
-    lblTst5ADStellenAnzhlAushlAnzg->setGeometry(380, 200, 150, 28);
-    edtTst5AnzStelln = Named(new QSpinBox(this), "edtTst5AnzStelln");
-    edtTst5AnzStelln->setRange(1, 7);
-    edtTst5AnzStelln->setValue(1);
-    edtTst5AnzStelln->setGeometry(530, 198, 56, 32);
-    cbkT5ADEinkauf = Named(new QCheckBox(QStringLiteral("Einkaufsmodus"), this), "cbkT5ADEinkauf");
-    cbkT5ADEinkauf->setToolTip(QStringLiteral("Mit Kommazahlen"));
-    cbkT5ADEinkauf->setGeometry(380, 240, 200, 28);
-}
-
 // ---------------------------------------------------------------- page 6
 
 TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent) {
@@ -126,14 +111,6 @@ void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     rec.SetKantengroesse(edtMMryGroesse->value() - 3);
     rec.SetGraphisch(chkMMryAbstrakt->isChecked());
     SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
-}
-
-// The stored digits are the number of digits minus 1.
-void TArithmeticPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttRe);
-    rec.SetStellen(edtTst5AnzStelln->value() - 1);
-    rec.SetEinkaufsModus(cbkT5ADEinkauf->isChecked());
-    SetEinstellWerte(rec, rec.Stellen(), -1, -1, rec.EinkaufsModus(), false);
 }
 
 void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {

@@ -58,17 +58,6 @@ public:
     QCheckBox *chkMMryAbstrakt = nullptr;
 };
 
-// Page 5, "Test 6": arithmetic.
-class TArithmeticPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TArithmeticPage(QWidget *parent = nullptr);
-    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
-    QLabel *lblTst5ADStellenAnzhlAushlAnzg = nullptr;
-    QSpinBox *edtTst5AnzStelln = nullptr;
-    QCheckBox *cbkT5ADEinkauf = nullptr;
-};
-
 // Page 6, "Test 7": graphic recognition.
 class TGraphicPage : public TExercisePage {
     Q_OBJECT

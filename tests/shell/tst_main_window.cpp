@@ -7,6 +7,7 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "memorise_text_page.h"
+#include "arithmetic_page.h"
 #include "option_only_pages.h"
 #include "page_decorations.h"
 #include "message_panel.h"

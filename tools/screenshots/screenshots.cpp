@@ -2,7 +2,10 @@
 // the game as a player sees it. Run it under xvfb-run (or offscreen):
 //   screenshots <output folder> [scene ...]
 // Scenes: main, strip, task, answered, hint, testend, stat0. Without scenes, all.
+// Arithmetic page (German locale): arith-shown, arith-answered, arith-shopping,
+// arith-long, arith-hint; only when named.
 // It uses a private data folder below the output folder.
+#include "arithmetic_page.h"
 #include "bottom_strip.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
@@ -16,6 +19,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -47,6 +51,85 @@ void Shot(QWidget *w, const QString &name) {
 
 void PressNext(TfrmMain *w) {
     QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+// The true sum of the shown column as a player types it.
+QString ArithmeticSum(const TArithmeticPage *page) {
+    const QString sep = QLocale().decimalPoint();
+    qint64 sum = 0;
+    for (QString line : page->Engine().Column()) sum += line.remove(sep).toLongLong();
+    if (!page->Engine().TaskShopping()) return QString::number(sum);
+    return QString::number(sum / 100) + sep + QStringLiteral("%1").arg(sum % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Shows a column of Lines lines.
+void ArithmeticShow(TfrmMain *w, TArithmeticPage *page, int Lines) {
+    page->Engine().LevelRef() = Lines;
+    PressNext(w);
+    Wait(200);
+}
+
+// Ends the display and answers with the true sum, or one off in the last digit.
+void ArithmeticAnswer(TfrmMain *w, TArithmeticPage *page, bool Right = true) {
+    w->tmrShowTimeTimer();
+    QString sum = ArithmeticSum(page);
+    if (!Right) {
+        const QChar last = sum.back();
+        sum.chop(1);
+        sum += last == u'1' ? u'2' : u'1';
+    }
+    QTest::keyClicks(page->edtTst5Abfrage, sum);
+    QTest::keyPress(page->edtTst5Abfrage, Qt::Key_Return);
+    QTest::keyRelease(page->edtTst5Abfrage, Qt::Key_Return);
+    Wait(300);
+}
+
+// The arithmetic page under a German locale: a column on screen, its right
+// answer, nine lines answered (ten with the heading, no scroll bar), a wrong
+// answer in shopping mode, and the hint window of the page.
+void ArithmeticScenes(TfrmMain *w, const QStringList &scenes) {
+    auto *page = dynamic_cast<TArithmeticPage *>(w->Page(5));
+    const auto wanted = [&scenes](const char *name) { return scenes.contains(QString::fromLatin1(name)); };
+    if (!page || !(wanted("arith-shown") || wanted("arith-answered") || wanted("arith-shopping") ||
+                   wanted("arith-long") || wanted("arith-hint")))
+        return;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    GlobalParams.bChkHinwAnzEin = false;
+    w->Go2HptTst4TstStart(ttRe, false, false);
+    Wait(300);
+    if (wanted("arith-hint")) {
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttMT, false, false);
+        w->Go2HptTst4TstStart(ttRe, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("arith-hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+        GlobalParams.bChkHinwAnzEin = false;
+        Wait(300);
+    }
+    // Two digits, a column of six.
+    QTest::keyClick(page->edtTst5AnzStelln, Qt::Key_Up);
+    Wait(300);
+    ArithmeticShow(w, page, 6);
+    if (wanted("arith-shown")) Shot(w, QStringLiteral("arith-shown"));
+    ArithmeticAnswer(w, page);
+    if (wanted("arith-answered")) Shot(w, QStringLiteral("arith-answered"));
+    if (wanted("arith-long")) {
+        ArithmeticShow(w, page, 9);
+        ArithmeticAnswer(w, page);
+        Shot(w, QStringLiteral("arith-long"));
+    }
+    if (wanted("arith-shopping")) {
+        page->cbkT5ADEinkauf->click();
+        Wait(300);
+        ArithmeticShow(w, page, 5);
+        ArithmeticAnswer(w, page, false);
+        Shot(w, QStringLiteral("arith-shopping"));
+    }
 }
 
 } // namespace
@@ -135,6 +218,7 @@ int main(int argc, char **argv) {
         });
         QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
     }
+    ArithmeticScenes(w, scenes);
     w->close();
     DestroyProgramWindows(pw);
     return 0;
