@@ -1,6 +1,7 @@
 #include "exercise_registry.h"
 
 #include "exercise_page.h"
+#include "faces_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
