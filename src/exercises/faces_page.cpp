@@ -77,13 +77,13 @@ void TVELFacePicture::mouseReleaseEvent(QMouseEvent *event) {
 // ---------------------------------------------------------------- page
 
 TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(Random::Source()) {
-    // Decoration: the gradient fills the page, the ellipse lies partly
-    // outside its lower left corner.
+    // Decoration: the gradient fills the page; the ellipse, partly outside
+    // its lower left corner, lies around the "Stufe 2" box.
     grdT2L = Named(new TVELGradientPanel(this), "grdT2L");
     grdT2L->setGeometry(0, 0, 623, 329);
     grdT2L->SetColors(Qt::black, ToQColor(cl::clBlue));
     ShpT2Dco1 = Named(new TVELShape(this), "ShpT2Dco1");
-    ShpT2Dco1->setGeometry(-46, 196, 150, 150);
+    ShpT2Dco1->setGeometry(-40, 226, 190, 150);
     ShpT2Dco1->SetBrushColor(ToQColor(cl::clYellow));
 
     // The face to remember, and " ?" in its place while the grid is shown.
@@ -91,7 +91,9 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
     pnlT2Anzeig->setGeometry(14, 12, 90, 80);
     pnlT2Anzeig->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlT2Anzeig->setLineWidth(2);
-    pnlT2Anzeig->setAutoFillBackground(true);
+    // The panel has the ground of the faces, so the shown face stands on it
+    // as in the grid.
+    SetBackground(pnlT2Anzeig, ToQColor(cl::clBtnFace));
     imgAbfragGesicht = Named(new TVELFacePicture(pnlT2Anzeig), "imgAbfragGesicht");
     imgAbfragGesicht->move(10, 10);
     lblT2GesFrageZ = Named(new QLabel(QString::fromUtf8(CapQuestion), pnlT2Anzeig), "lblT2GesFrageZ");
