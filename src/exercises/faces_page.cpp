@@ -47,12 +47,15 @@ void TVELFacePicture::SetFace(const TFaceParams &Face) {
     FFace = Face;
     FHasFace = true;
     Repaint();
+    // A face covers the whole picture: nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     update();
 }
 
 void TVELFacePicture::Clear() {
     // The pixmap's buffer is kept for the next face.
     FHasFace = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
@@ -185,18 +188,20 @@ void TFacesPage::GENewTask() {
     imgAbfragGesicht->show();
     lblT2GesFrageZ->hide();
     lblT2GesFragAuswhl->hide();
-    // The engine draws the shown face and the grid, one grid face its copy;
-    // the grid is painted now and stays hidden until the display ends.
+    // The engine draws the shown face and the grid, one grid face its copy.
     FEngine.NewTask(Hard());
     imgAbfragGesicht->SetFace(FEngine.ShownFace());
-    for (int n = TFacesEngine::FirstPicture; n <= LastGridPicture(); ++n) Image(n)->SetFace(FEngine.GridFace(n));
-    // The face is on screen before its time starts.
+    // The face is on screen before its time starts, and the time starts
+    // before the grid is painted: the face is shown for the full time,
+    // however long the grid takes.
     imgAbfragGesicht->repaint();
     QTimer *t = Shell().DisplayTimer();
     t->setInterval(TFacesEngine::DisplayTimeMs(PageParams.at(std::size_t(PageIndex())).iZeitMult, GlobalParams.iTimeMult));
     t->start();
     Shell().EnableNextButton(false, false);
     FEngine.SetAnswered(false);
+    // The grid stays hidden until the display ends.
+    for (int n = TFacesEngine::FirstPicture; n <= LastGridPicture(); ++n) Image(n)->SetFace(FEngine.GridFace(n));
 }
 
 void TFacesPage::GEEndDisplay() {

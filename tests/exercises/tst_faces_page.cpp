@@ -19,13 +19,29 @@ using namespace kog;
 namespace {
 
 // A shell that, while it reports an answer, lets one more click on the grid
-// through, as processing pending events in the middle of the report does.
+// through, as processing pending events in the middle of the report does;
+// it also tells when the next-button is disabled.
 class TReentrantShell : public test::TFakeShell {
 public:
     std::function<void()> DuringReport;
+    std::function<void()> OnDisableNext;
     void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override {
         TFakeShell::ReportAnswer(Right, Adjust, Level, MinLevel);
         if (DuringReport) std::exchange(DuringReport, nullptr)();
+    }
+    void EnableNextButton(bool Enable, bool Focus) override {
+        TFakeShell::EnableNextButton(Enable, Focus);
+        if (!Enable && OnDisableNext) OnDisableNext();
+    }
+};
+
+// Counts the paints of a control.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) ++Paints;
+        return false;
     }
 };
 
@@ -125,6 +141,25 @@ private slots:
         QCOMPARE(VisibleGridPictures(), 0);
         page->DisplayTimerTick();
         QCOMPARE(VisibleGridPictures(), 4);
+    }
+
+    // The face is painted on the page before its time starts, and its time
+    // starts before the grid is painted: it is shown for the full time.
+    void faceIsOnScreenBeforeItsTimeStarts() {
+        page->Engine().LevelRef() = 35;
+        TPaintCounter counter;
+        page->imgAbfragGesicht->installEventFilter(&counter);
+        int paintsAtStart = -1, gridFacesAtStart = -1;
+        shell->OnDisableNext = [&] {
+            QVERIFY(shell->Timer.isActive());
+            paintsAtStart = counter.Paints;
+            gridFacesAtStart = 0;
+            for (int n = 2; n <= 36; ++n) gridFacesAtStart += page->Image(n)->HasFace();
+        };
+        page->NewTask();
+        QCOMPARE(paintsAtStart, 1);
+        QCOMPARE(gridFacesAtStart, 0);
+        for (int n = 2; n <= 36; ++n) QVERIFY(page->Image(n)->HasFace());
     }
 
     // 3 at the start, one more per right answer up to 35, one less per wrong
