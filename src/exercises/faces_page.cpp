@@ -113,10 +113,10 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
     FitLabelFont(lblT2GesFragAuswhl, lblT2GesFragAuswhl->text());
 
     grpBxTst1 = Named(new QGroupBox(this), "grpBxTst1");
-    grpBxTst1->setGeometry(12, 262, 96, 48);
+    grpBxTst1->setGeometry(8, 262, 104, 48);
     grpBxTst1->setAutoFillBackground(true);
     chkLevelTst1 = Named(new QCheckBox(QString::fromUtf8(CapHard), grpBxTst1), "chkLevelTst1");
-    chkLevelTst1->setGeometry(8, 12, 84, 26);
+    chkLevelTst1->setGeometry(8, 12, 92, 26);
     chkLevelTst1->setFocusPolicy(Qt::NoFocus);
     connect(chkLevelTst1, &QCheckBox::clicked, this, &TFacesPage::chkLevelTst1Click);
 
