@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,20 +14,26 @@ namespace kog {
 
 // ---------------------------------------------------------------- gradient
 
-TVELGradientPanel::TVELGradientPanel(QWidget *parent) : QWidget(parent) {}
+TVELGradientPanel::TVELGradientPanel(QWidget *parent) : QWidget(parent) {
+    // The bands cover the whole panel: what lies beneath is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TVELGradientPanel::SetColors(const QColor &start, const QColor &end) {
     FStart = start;
     FEnd = end;
+    FCache = QPixmap();
     update();
 }
 
 int TVELGradientPanel::BandCount() const { return std::clamp(width(), 1, MaxBands); }
 
-void TVELGradientPanel::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    const int bands = BandCount();
-    const int w = width();
+QPixmap TVELGradientPanel::Render(const QSize &size, qreal devicePixelRatio) const {
+    QPixmap pm((QSizeF(size) * devicePixelRatio).toSize());
+    pm.setDevicePixelRatio(devicePixelRatio);
+    QPainter p(&pm);
+    const int w = size.width();
+    const int bands = std::clamp(w, 1, MaxBands);
     for (int i = 0; i < bands; ++i) {
         // Band i runs from its share of the width to the next one; the
         // colour steps evenly from the start to the end colour.
@@ -36,8 +43,18 @@ void TVELGradientPanel::paintEvent(QPaintEvent *) {
         const QColor c(qRound(FStart.red() + t * (FEnd.red() - FStart.red())),
                        qRound(FStart.green() + t * (FEnd.green() - FStart.green())),
                        qRound(FStart.blue() + t * (FEnd.blue() - FStart.blue())));
-        p.fillRect(QRect(x0, 0, x1 - x0, height()), c);
+        p.fillRect(QRect(x0, 0, x1 - x0, size.height()), c);
     }
+    return pm;
+}
+
+void TVELGradientPanel::paintEvent(QPaintEvent *event) {
+    const qreal dpr = devicePixelRatioF();
+    if (FCache.isNull() || FCache.deviceIndependentSize() != QSizeF(size()) || FCache.devicePixelRatio() != dpr)
+        FCache = Render(size(), dpr);
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.drawPixmap(r, FCache, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 // ---------------------------------------------------------------- ellipse

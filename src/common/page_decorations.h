@@ -3,6 +3,7 @@
 // the page decoration, a group of radio buttons with an item index, and a
 // transparent picture that paints itself at the screen's pixel density.
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
     QColor EndColor() const { return FEnd; }
     // Number of bands painted at the current width.
     int BandCount() const;
+    // The bands at the given size and pixel density.
+    QPixmap Render(const QSize &size, qreal devicePixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,6 +34,10 @@ protected:
 private:
     QColor FStart{Qt::yellow};
     QColor FEnd{Qt::blue};
+    // The bands as last painted: a page that hides controls in front of the
+    // gradient has it copied from here instead of painted band by band
+    // through the many pieces of the uncovered area.
+    QPixmap FCache;
 };
 
 // TVELShape: an ellipse of the page decoration, filled with the brush colour.

@@ -3,6 +3,7 @@
 #include "arithmetic_engine.h"
 #include "arithmetic_page.h"
 #include "exercise_page.h"
+#include "faces_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"

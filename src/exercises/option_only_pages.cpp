@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,19 +13,6 @@
 #include <QVBoxLayout>
 
 namespace kog {
-
-// ---------------------------------------------------------------- page 1
-
-TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent) {
-    pnlT2Anzeig = Named(new QFrame(this), "pnlT2Anzeig");
-    pnlT2Anzeig->setGeometry(10, 60, 90, 80);
-    imgAbfragGesicht = Named(new QLabel(pnlT2Anzeig), "imgAbfragGesicht");
-    imgAbfragGesicht->setGeometry(10, 10, 70, 60);
-    grpBxTst1 = Named(new QGroupBox(this), "grpBxTst1");
-    grpBxTst1->setGeometry(10, 250, 100, 44);
-    chkLevelTst1 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst1), "chkLevelTst1");
-    chkLevelTst1->setGeometry(6, 12, 90, 24);
-}
 
 // ---------------------------------------------------------------- page 2
 
@@ -90,12 +76,6 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
 TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, parent) {}
 
 // ---------------------------------------------------------------- settings records
-
-void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttGE);
-    rec.Setschwer(chkLevelTst1->isChecked());
-    SetEinstellWerte(rec, -1, -1, -1, rec.schwer(), false);
-}
 
 void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttNT);

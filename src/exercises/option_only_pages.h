@@ -12,23 +12,10 @@ class QSpinBox;
 class QComboBox;
 class QLineEdit;
 class QLabel;
-class QFrame;
 
 namespace kog {
 
 class TVELRadioGroup;
-
-// Page 1, "Test 2": faces.
-class TFacesPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TFacesPage(QWidget *parent = nullptr);
-    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
-    QFrame *pnlT2Anzeig = nullptr;
-    QLabel *imgAbfragGesicht = nullptr;
-    QGroupBox *grpBxTst1 = nullptr;
-    QCheckBox *chkLevelTst1 = nullptr;
-};
 
 // Page 2, "Test 3": bubble count.
 class TBubblePage : public TExercisePage {

@@ -1,7 +1,9 @@
 // Takes screenshots of the game's windows in chosen states, for looking at
 // the game as a player sees it. Run it under xvfb-run (or offscreen):
 //   screenshots <output folder> [scene ...]
-// Scenes: main, strip, task, answered, hint, testend, stat0. Without scenes, all.
+// Scenes: main, strip, task, answered, hint, testend, stat0, faces-shown,
+// faces-grid3, faces-grid35, faces-answered, faces-hard, faces-hint. Without
+// scenes, all.
 // Arithmetic page (German locale): arith-shown, arith-answered, arith-shopping,
 // arith-long, arith-hint; only when named.
 // It uses a private data folder below the output folder.
@@ -9,6 +11,7 @@
 #include "bottom_strip.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
+#include "faces_page.h"
 #include "glyph_button.h"
 #include "hint_window.h"
 #include "main_window.h"
@@ -17,14 +20,16 @@
 #include "startup.h"
 #include "test_end_dialog.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace kog;
@@ -145,7 +150,9 @@ int main(int argc, char **argv) {
     TKogApplication app(argc, argv);
     QStringList scenes;
     for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
-    if (scenes.isEmpty()) scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0"};
+    if (scenes.isEmpty())
+        scenes = {"main",         "strip",       "task",         "answered",       "hint",       "testend", "stat0",
+                  "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -198,6 +205,42 @@ int main(int argc, char **argv) {
         if (TfrmHinweis1::Instance()) {
             Shot(TfrmHinweis1::Instance(), QStringLiteral("hint"));
             TfrmHinweis1::Instance()->close();
+        }
+    }
+    // The faces page: the face alone, the grid at 3 and at 35 faces, an
+    // answer, "Stufe 2", and its hint picture.
+    const QStringList facesScenes = {"faces-shown", "faces-grid3",  "faces-grid35",
+                                     "faces-answered", "faces-hard", "faces-hint"};
+    if (std::any_of(facesScenes.begin(), facesScenes.end(), [&](const QString &s) { return scenes.contains(s); })) {
+        GlobalParams.bChkHinwAnzEin = false;
+        w->Go2HptTst4TstStart(ttGE, false, true);
+        Wait(300);
+        auto *fp = dynamic_cast<TFacesPage *>(w->Page(1));
+        auto task = [&](int level, const char *shownName, const char *gridName) {
+            fp->Engine().LevelRef() = level;
+            PressNext(w);
+            Wait(200);
+            if (shownName && scenes.contains(QLatin1String(shownName))) Shot(w, QLatin1String(shownName));
+            w->tmrShowTimeTimer();
+            Wait(200);
+            if (gridName && scenes.contains(QLatin1String(gridName))) Shot(w, QLatin1String(gridName));
+        };
+        task(3, "faces-shown", "faces-grid3");
+        QTest::mouseClick(fp->Image(fp->Engine().TargetIndex()), Qt::LeftButton);
+        Wait(300);
+        if (scenes.contains(QStringLiteral("faces-answered"))) Shot(w, QStringLiteral("faces-answered"));
+        task(35, nullptr, "faces-grid35");
+        QTest::mouseClick(fp->Image(fp->Engine().TargetIndex() == 2 ? 3 : 2), Qt::LeftButton);
+        fp->chkLevelTst1->click();
+        task(12, nullptr, "faces-hard");
+        if (scenes.contains(QStringLiteral("faces-hint"))) {
+            GlobalParams.bChkHinwAnzEin = true;
+            w->Menu().mnuTestbedienHinweis->trigger();
+            Wait(600);
+            if (TfrmHinweis1::Instance()) {
+                Shot(TfrmHinweis1::Instance(), QStringLiteral("faces-hint"));
+                TfrmHinweis1::Instance()->close();
+            }
         }
     }
     if (scenes.contains(QStringLiteral("testend"))) {
