@@ -42,19 +42,6 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent) {
     EdtTxtNrTst3->setGeometry(170, 268, 30, 30);
 }
 
-// ---------------------------------------------------------------- page 4
-
-TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent) {
-    lblMmryGrTst4 = Named(new QLabel(QStringLiteral("Anzahl Reihen(3 - 6):"), this), "lblMmryGrTst4");
-    lblMmryGrTst4->setGeometry(10, 292, 230, 28);
-    edtMMryGroesse = Named(new QSpinBox(this), "edtMMryGroesse");
-    edtMMryGroesse->setRange(3, 6);
-    edtMMryGroesse->setValue(3);
-    edtMMryGroesse->setGeometry(240, 290, 56, 32);
-    chkMMryAbstrakt = Named(new QCheckBox(QStringLiteral("Graphik"), this), "chkMMryAbstrakt");
-    chkMMryAbstrakt->setGeometry(310, 292, 120, 28);
-}
-
 // ---------------------------------------------------------------- page 5
 
 TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent) {
@@ -68,15 +55,6 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent) 
     cbkT5ADEinkauf = Named(new QCheckBox(QStringLiteral("Einkaufsmodus"), this), "cbkT5ADEinkauf");
     cbkT5ADEinkauf->setToolTip(QStringLiteral("Mit Kommazahlen"));
     cbkT5ADEinkauf->setGeometry(380, 240, 200, 28);
-}
-
-// ---------------------------------------------------------------- page 6
-
-TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent) {
-    grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
-    grpBxTst6->setGeometry(10, 250, 100, 44);
-    ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst6), "ChkLvlTst6");
-    ChkLvlTst6->setGeometry(6, 12, 90, 24);
 }
 
 // ---------------------------------------------------------------- page 7
@@ -120,26 +98,12 @@ void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, rec.NamensTxtNo(), -1, -1, false, false);
 }
 
-// The stored size is the number of rows minus 3.
-void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttMM);
-    rec.SetKantengroesse(edtMMryGroesse->value() - 3);
-    rec.SetGraphisch(chkMMryAbstrakt->isChecked());
-    SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
-}
-
 // The stored digits are the number of digits minus 1.
 void TArithmeticPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttRe);
     rec.SetStellen(edtTst5AnzStelln->value() - 1);
     rec.SetEinkaufsModus(cbkT5ADEinkauf->isChecked());
     SetEinstellWerte(rec, rec.Stellen(), -1, -1, rec.EinkaufsModus(), false);
-}
-
-void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttWE);
-    rec.SetWESchwer(ChkLvlTst6->isChecked());
-    SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
 }
 
 void TWordListPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {

@@ -6,6 +6,7 @@
 #include "feedback.h"
 #include "prompt_blinker.h"
 #include "selection_panel.h"
+#include "card_field_page.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
 #include "page_decorations.h"

@@ -1,12 +1,16 @@
 // Takes screenshots of the game's windows in chosen states, for looking at
 // the game as a player sees it. Run it under xvfb-run (or offscreen):
 //   screenshots <output folder> [scene ...]
-// Scenes: main, strip, task, answered, hint, testend, stat0. Without scenes, all.
+// Scenes: main, strip, task, answered, hint, testend, stat0, cards, graphic.
+// Without scenes, all. With QT_SCALE_FACTOR=2 the card and graphic shots
+// carry "@2x" in their names.
 // It uses a private data folder below the output folder.
 #include "bottom_strip.h"
+#include "card_field_page.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
+#include "graphic_page.h"
 #include "hint_window.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
@@ -14,10 +18,13 @@
 #include "startup.h"
 #include "test_end_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +56,65 @@ void PressNext(TfrmMain *w) {
     QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
 }
 
+// The card field in play: two pairs found, one mismatch left open.
+void CardScenes(TfrmMain *w, const QString &suffix) {
+    auto *page = dynamic_cast<TCardFieldPage *>(w->Page(4));
+    if (!page) return;
+    w->Go2HptTst4TstStart(ttMM, false, true);
+    Wait(300);
+    const TCardFieldEngine &e = page->Engine();
+    const auto mid = [&e](int cell) {
+        const TMMCell c = e.CellOf(cell);
+        return QPoint(c.Col * e.CellWidth() + e.CellWidth() / 2, c.Row * e.CellHeight() + e.CellHeight() / 2);
+    };
+    const auto twin = [&e](int cell, bool right) {
+        for (int r = 1; r <= e.CellCount(); ++r)
+            if ((e.Partner(r) == cell) == right && !e.FoundRight(r)) return r;
+        return 1;
+    };
+    for (const int n : {3, 6})
+        for (const bool graphik : {false, true}) {
+            page->edtMMryGroesse->setValue(n);
+            page->chkMMryAbstrakt->setChecked(graphik);
+            page->StartRun();
+            for (const int cell : {2, n + 1}) {
+                QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(cell));
+                QTest::mouseClick(page->ImgMmry2, Qt::LeftButton, {}, mid(twin(cell, true)));
+                QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(cell));
+            }
+            QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(n * n));
+            QTest::mouseClick(page->ImgMmry2, Qt::LeftButton, {}, mid(twin(n * n, false)));
+            Wait(300);
+            Shot(w, QStringLiteral("cards%1%2%3").arg(n).arg(graphik ? "-graphik" : "").arg(suffix));
+        }
+}
+
+// Graphic recognition (a page without a tab): the picture to remember, then
+// the grid at level 20, answered.
+void GraphicScenes(TfrmMain *w, const QString &suffix) {
+    auto *page = dynamic_cast<TGraphicPage *>(w->Page(6));
+    if (!page) return;
+    w->Notebook()->setCurrentIndex(6);
+    for (const bool stufe2 : {false, true}) {
+        page->ChkLvlTst6->setChecked(stufe2);
+        page->StartRun();
+        for (int i = 0; i < 17; ++i) {
+            page->NewTask();
+            page->DisplayTimerTick();
+            QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
+        }
+        const QString name = QStringLiteral("graphic%1").arg(stufe2 ? "-stufe2" : "");
+        page->NewTask();
+        Wait(300);
+        Shot(w, name + QStringLiteral("-shown") + suffix);
+        page->DisplayTimerTick();
+        QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
+        Wait(300);
+        Shot(w, name + QStringLiteral("-answered") + suffix);
+    }
+    w->Go2HptTst4TstStart(ttMT, false, true);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -62,7 +128,8 @@ int main(int argc, char **argv) {
     TKogApplication app(argc, argv);
     QStringList scenes;
     for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
-    if (scenes.isEmpty()) scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0"};
+    if (scenes.isEmpty())
+        scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0", "cards", "graphic"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -134,6 +201,12 @@ int main(int argc, char **argv) {
             }
         });
         QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    }
+    // The card field and graphic recognition, in a block of their own.
+    {
+        const QString suffix = w->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+        if (scenes.contains(QStringLiteral("cards"))) CardScenes(w, suffix);
+        if (scenes.contains(QStringLiteral("graphic"))) GraphicScenes(w, suffix);
     }
     w->close();
     DestroyProgramWindows(pw);
