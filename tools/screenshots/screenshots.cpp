@@ -14,6 +14,7 @@
 #include "hint_window.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
+#include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
 #include "test_end_dialog.h"
@@ -94,10 +95,13 @@ void CardScenes(TfrmMain *w, const QString &suffix) {
 void GraphicScenes(TfrmMain *w, const QString &suffix) {
     auto *page = dynamic_cast<TGraphicPage *>(w->Page(6));
     if (!page) return;
+    // Shown as the shell shows a page it changes to.
     w->Notebook()->setCurrentIndex(6);
+    w->BottomStrip()->btnNaechster->setText(GetNxtBtnCaption4Page(6));
     for (const bool stufe2 : {false, true}) {
         page->ChkLvlTst6->setChecked(stufe2);
         page->StartRun();
+        w->StartRunClock(); // as the next-button does
         for (int i = 0; i < 17; ++i) {
             page->NewTask();
             page->DisplayTimerTick();
@@ -204,6 +208,7 @@ int main(int argc, char **argv) {
     }
     // The card field and graphic recognition, in a block of their own.
     {
+        w->SlideSelectionOut(false);
         const QString suffix = w->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
         if (scenes.contains(QStringLiteral("cards"))) CardScenes(w, suffix);
         if (scenes.contains(QStringLiteral("graphic"))) GraphicScenes(w, suffix);
