@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -181,6 +182,7 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     edtMMryGroesse->setValue(TCardFieldEngine::MinSize);
     // A typed size counts once it is confirmed with Enter or the field is left.
     edtMMryGroesse->setKeyboardTracking(false);
+    edtMMryGroesse->installEventFilter(this);
     edtMMryGroesse->setGeometry(330, 293, 52, 32);
     connect(edtMMryGroesse, &QSpinBox::valueChanged, this, &TCardFieldPage::edtMMryGroesseChange);
 
@@ -286,6 +288,20 @@ void TCardFieldPage::edtMMryGroesseChange() {
 }
 
 void TCardFieldPage::chkMMryAbstraktClick() { OptionsChanged(); }
+
+bool TCardFieldPage::eventFilter(QObject *watched, QEvent *event) {
+    // Enter confirms a typed size on its release: the restart gives the
+    // next-button the focus, and the release of an Enter pressed here must
+    // not reach it and deal once more.
+    if (watched == edtMMryGroesse && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (IsEnterKey(ke->key())) {
+            if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat()) edtMMryGroesse->interpretText();
+            return true;
+        }
+    }
+    return TExercisePage::eventFilter(watched, event);
+}
 
 void TCardFieldPage::ChangeOptions() {
     MMStartRun();

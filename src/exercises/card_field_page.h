@@ -108,6 +108,7 @@ public slots:
 protected:
     void DoStartRun() override;
     void ChangeOptions() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Carries out what a click did: clear the message, turn and cover the

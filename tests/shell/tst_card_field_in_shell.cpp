@@ -9,6 +9,7 @@
 #include "selection_panel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -218,6 +219,25 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVers, 0);
         QVERIFY(RunStats.FTstEinstellDta.Graphisch());
         QVERIFY(!w->IsRunRunning());
+    }
+
+    // A size typed and confirmed with Enter deals a new game of that size;
+    // the release of that Enter, with the focus on the next-button by then,
+    // neither deals again nor starts the run.
+    void enterInTheSizeFieldDealsOnceWithoutStartingTheRun() {
+        QVERIFY(ChooseCardField());
+        page->edtMMryGroesse->setFocus();
+        page->edtMMryGroesse->selectAll();
+        QTest::keyClicks(page->edtMMryGroesse, QStringLiteral("5"));
+        QCOMPARE(E().BoardSize(), 3);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(E().BoardSize(), 5);
+        QVERIFY(E().Fresh());
+        QVERIFY(!w->IsRunRunning());
+        QVERIFY(dialogs->Asked().isEmpty());
+        QTRY_VERIFY(Next()->hasFocus());
+        QCOMPARE(GlobalParams.GetTstDrchlfCnt(ttMM), 0);
     }
 
     // The hint window shows the live card-field page, open cards included;
