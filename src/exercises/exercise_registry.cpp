@@ -2,8 +2,11 @@
 
 #include "arithmetic_engine.h"
 #include "arithmetic_page.h"
+#include "card_field_page.h"
 #include "exercise_page.h"
 #include "faces_page.h"
+#include "graphic_engine.h"
+#include "graphic_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
@@ -17,7 +20,9 @@ template <class Page> TExercisePage *Make(QWidget *parent) { return new Page(par
 // Highest levels: the grids of the faces and of graphic recognition hold at
 // most 35 and 48 pictures.
 constexpr int FacesMaxLevel = 35;
-constexpr int GraphicMaxLevel = 48;
+constexpr int GraphicMaxLevel = TGraphicEngine::MaxLevel;
+// The card field counts the pairs found in a game; it never steps down.
+constexpr int CardFieldMinLevel = 0;
 
 const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
@@ -25,9 +30,9 @@ const TExerciseRegistry Rows = {{
     {ttGE, 3, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
     {ttSF, 0, 0, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr", &Make<TBubblePage>},
     {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
-    {ttMM, 0, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
+    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
     {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
-    {ttWE, 3, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
+    {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
     {ttWO, 0, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst", &Make<TWordListPage>},
     {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
 }};

@@ -28,28 +28,6 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent) {
     EdtTxtNrTst3->setGeometry(170, 268, 30, 30);
 }
 
-// ---------------------------------------------------------------- page 4
-
-TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent) {
-    lblMmryGrTst4 = Named(new QLabel(QStringLiteral("Anzahl Reihen(3 - 6):"), this), "lblMmryGrTst4");
-    lblMmryGrTst4->setGeometry(10, 292, 230, 28);
-    edtMMryGroesse = Named(new QSpinBox(this), "edtMMryGroesse");
-    edtMMryGroesse->setRange(3, 6);
-    edtMMryGroesse->setValue(3);
-    edtMMryGroesse->setGeometry(240, 290, 56, 32);
-    chkMMryAbstrakt = Named(new QCheckBox(QStringLiteral("Graphik"), this), "chkMMryAbstrakt");
-    chkMMryAbstrakt->setGeometry(310, 292, 120, 28);
-}
-
-// ---------------------------------------------------------------- page 6
-
-TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent) {
-    grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
-    grpBxTst6->setGeometry(10, 250, 100, 44);
-    ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst6), "ChkLvlTst6");
-    ChkLvlTst6->setGeometry(6, 12, 90, 24);
-}
-
 // ---------------------------------------------------------------- page 7
 
 TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
@@ -85,18 +63,6 @@ void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, rec.NamensTxtNo(), -1, -1, false, false);
 }
 
-// The stored size is the number of rows minus 3.
-void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttMM);
-    rec.SetKantengroesse(edtMMryGroesse->value() - 3);
-    rec.SetGraphisch(chkMMryAbstrakt->isChecked());
-    SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
-}
-
-void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttWE);
-    rec.SetWESchwer(ChkLvlTst6->isChecked());
-    SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
 }
 
 void TWordListPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {

@@ -34,27 +34,6 @@ public:
     QLineEdit *EdtTxtNrTst3 = nullptr;
 };
 
-// Page 4, "Test 5": card field.
-class TCardFieldPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TCardFieldPage(QWidget *parent = nullptr);
-    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
-    QLabel *lblMmryGrTst4 = nullptr;
-    QSpinBox *edtMMryGroesse = nullptr;
-    QCheckBox *chkMMryAbstrakt = nullptr;
-};
-
-// Page 6, "Test 7": graphic recognition.
-class TGraphicPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TGraphicPage(QWidget *parent = nullptr);
-    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
-    QGroupBox *grpBxTst6 = nullptr;
-    QCheckBox *ChkLvlTst6 = nullptr;
-};
-
 // Page 7, "Test 8": word list.
 class TWordListPage : public TExercisePage {
     Q_OBJECT

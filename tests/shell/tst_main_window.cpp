@@ -7,6 +7,7 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "faces_page.h"
+#include "card_field_page.h"
 #include "memorise_text_page.h"
 #include "arithmetic_page.h"
 #include "option_only_pages.h"

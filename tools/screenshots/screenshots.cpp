@@ -6,16 +6,21 @@
 // scenes, all.
 // Arithmetic page (German locale): arith-shown, arith-answered, arith-shopping,
 // arith-long, arith-hint; only when named.
+// Card field and graphic recognition: cards, graphic. With QT_SCALE_FACTOR=2
+// their shots carry "@2x" in their names.
 // It uses a private data folder below the output folder.
 #include "arithmetic_page.h"
 #include "bottom_strip.h"
+#include "card_field_page.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "faces_page.h"
 #include "glyph_button.h"
+#include "graphic_page.h"
 #include "hint_window.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
+#include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
 #include "test_end_dialog.h"
@@ -26,6 +31,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +144,68 @@ void ArithmeticScenes(TfrmMain *w, const QStringList &scenes) {
     }
 }
 
+// The card field in play: two pairs found, one mismatch left open.
+void CardScenes(TfrmMain *w, const QString &suffix) {
+    auto *page = dynamic_cast<TCardFieldPage *>(w->Page(4));
+    if (!page) return;
+    w->Go2HptTst4TstStart(ttMM, false, true);
+    Wait(300);
+    const TCardFieldEngine &e = page->Engine();
+    const auto mid = [&e](int cell) {
+        const TMMCell c = e.CellOf(cell);
+        return QPoint(c.Col * e.CellWidth() + e.CellWidth() / 2, c.Row * e.CellHeight() + e.CellHeight() / 2);
+    };
+    const auto twin = [&e](int cell, bool right) {
+        for (int r = 1; r <= e.CellCount(); ++r)
+            if ((e.Partner(r) == cell) == right && !e.FoundRight(r)) return r;
+        return 1;
+    };
+    for (const int n : {3, 6})
+        for (const bool graphik : {false, true}) {
+            page->edtMMryGroesse->setValue(n);
+            page->chkMMryAbstrakt->setChecked(graphik);
+            page->StartRun();
+            for (const int cell : {2, n + 1}) {
+                QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(cell));
+                QTest::mouseClick(page->ImgMmry2, Qt::LeftButton, {}, mid(twin(cell, true)));
+                QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(cell));
+            }
+            QTest::mouseClick(page->ImgMmry1, Qt::LeftButton, {}, mid(n * n));
+            QTest::mouseClick(page->ImgMmry2, Qt::LeftButton, {}, mid(twin(n * n, false)));
+            Wait(300);
+            Shot(w, QStringLiteral("cards%1%2%3").arg(n).arg(graphik ? "-graphik" : "").arg(suffix));
+        }
+}
+
+// Graphic recognition (a page without a tab): the picture to remember, then
+// the grid at level 20, answered.
+void GraphicScenes(TfrmMain *w, const QString &suffix) {
+    auto *page = dynamic_cast<TGraphicPage *>(w->Page(6));
+    if (!page) return;
+    // Shown as the shell shows a page it changes to.
+    w->Notebook()->setCurrentIndex(6);
+    w->BottomStrip()->btnNaechster->setText(GetNxtBtnCaption4Page(6));
+    for (const bool stufe2 : {false, true}) {
+        page->ChkLvlTst6->setChecked(stufe2);
+        page->StartRun();
+        w->StartRunClock(); // as the next-button does
+        for (int i = 0; i < 17; ++i) {
+            page->NewTask();
+            page->DisplayTimerTick();
+            QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
+        }
+        const QString name = QStringLiteral("graphic%1").arg(stufe2 ? "-stufe2" : "");
+        page->NewTask();
+        Wait(300);
+        Shot(w, name + QStringLiteral("-shown") + suffix);
+        page->DisplayTimerTick();
+        QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
+        Wait(300);
+        Shot(w, name + QStringLiteral("-answered") + suffix);
+    }
+    w->Go2HptTst4TstStart(ttMT, false, true);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -152,7 +221,8 @@ int main(int argc, char **argv) {
     for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
     if (scenes.isEmpty())
         scenes = {"main",         "strip",       "task",         "answered",       "hint",       "testend", "stat0",
-                  "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint"};
+                  "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
+                  "cards",       "graphic"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -262,6 +332,13 @@ int main(int argc, char **argv) {
         QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
     }
     ArithmeticScenes(w, scenes);
+    // The card field and graphic recognition, in a block of their own.
+    {
+        w->SlideSelectionOut(false);
+        const QString suffix = w->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+        if (scenes.contains(QStringLiteral("cards"))) CardScenes(w, suffix);
+        if (scenes.contains(QStringLiteral("graphic"))) GraphicScenes(w, suffix);
+    }
     w->close();
     DestroyProgramWindows(pw);
     return 0;

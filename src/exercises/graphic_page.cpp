@@ -1,0 +1,162 @@
+#include "graphic_page.h"
+
+#include "card_painters.h"
+#include "page_decorations.h"
+#include "picture_names.h"
+#include "random.h"
+#include "ui_helpers.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPainter>
+#include <QTimer>
+
+namespace kog {
+
+namespace {
+
+// The grid: 6 rows of 8 pictures at the right of the page.
+constexpr int GridColumns = 8;
+constexpr int GridLeft = 122;
+constexpr int GridTop = 4;
+constexpr int GridStepX = TGraphicEngine::PictureWidth + 2;
+constexpr int GridStepY = TGraphicEngine::PictureHeight + 1;
+
+// How many pictures the task's grid has (0 before the first task).
+int GridCount(const TGraphicEngine &e) {
+    return static_cast<int>(e.Hard() ? e.GridFigures().size() : e.GridNumbers().size());
+}
+
+} // namespace
+
+TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent), FEngine(Random::Source()) {
+    const QSize picture(TGraphicEngine::PictureWidth, TGraphicEngine::PictureHeight);
+
+    Panel14 = Named(new QFrame(this), "Panel14");
+    Panel14->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel14->setLineWidth(2);
+    Panel14->setGeometry(18, 40, picture.width() + 24, picture.height() + 24);
+    SetBackground(Panel14, QColor(0, 128, 128));
+    ImgOrgAbstr = Named(new TVELPaintedPicture(Panel14, [this](QPainter &p, const QSize &s) {
+                            // Numbers leave the top row and left column to the ground: white.
+                            FillPicture(p, s, cl::clWhite);
+                            FEngine.PaintTarget(p, s);
+                        }),
+                        "ImgOrgAbstr");
+    ImgOrgAbstr->setGeometry(12, 12, picture.width(), picture.height());
+
+    for (int k = 0; k < TGraphicEngine::MaxLevel; ++k) {
+        const int number = TGraphicEngine::FirstPicture + k;
+        auto *img = new TVELPaintedPicture(this, [this, number](QPainter &p, const QSize &s) {
+            if (number - TGraphicEngine::FirstPicture >= GridCount(FEngine)) return;
+            FillPicture(p, s, cl::clWhite);
+            FEngine.PaintGridPicture(p, s, number);
+        });
+        img->setObjectName(PictureName(number));
+        img->setGeometry(GridLeft + (k % GridColumns) * GridStepX, GridTop + (k / GridColumns) * GridStepY,
+                         picture.width(), picture.height());
+        img->SetClickable(true);
+        connect(img, &TVELPaintedPicture::Clicked, this, &TGraphicPage::Image37Click);
+        Images.at(static_cast<std::size_t>(k)) = img;
+    }
+
+    grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
+    grpBxTst6->setGeometry(10, 250, 100, 44);
+    ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst6), "ChkLvlTst6");
+    ChkLvlTst6->setFont(MakeFont("Arial", 12, false));
+    ChkLvlTst6->setGeometry(8, 10, 88, 28);
+    connect(ChkLvlTst6, &QCheckBox::clicked, this, &TGraphicPage::ChkLvlTst6Click);
+
+    HidePictures();
+}
+
+TVELPaintedPicture *TGraphicPage::Image(int Number) const {
+    return Images.at(static_cast<std::size_t>(Number - TGraphicEngine::FirstPicture));
+}
+
+void TGraphicPage::HidePictures() {
+    ImgOrgAbstr->hide();
+    for (TVELPaintedPicture *img : Images) img->hide();
+}
+
+void TGraphicPage::WEStartRun() {
+    FEngine.StartRun();
+    Shell().DisplayTimer()->stop();
+    Shell().ClearMessagePanel();
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    TVELPTstEinstellDta rec;
+    SetEinstellTstArt(rec, ttWE);
+    rec.SetWESchwer(ChkLvlTst6->isChecked());
+    SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
+    StartRunStatistics(0, 0, rec);
+    HidePictures();
+}
+
+void TGraphicPage::WEChangeOptions() {
+    WEStartRun();
+    Shell().g0SetOnNaechster();
+}
+
+void TGraphicPage::WENewTask() {
+    Shell().DisplayTimer()->stop();
+    Shell().ClearMessagePanel();
+    HidePictures();
+    FEngine.NewTask(ChkLvlTst6->isChecked(), ImgOrgAbstr->size());
+    ImgOrgAbstr->show();
+    ImgOrgAbstr->update();
+    // The grid is drawn now and stays hidden while the picture is shown, so
+    // no click can answer early.
+    for (TVELPaintedPicture *img : Images) img->update();
+    QTimer *t = Shell().DisplayTimer();
+    t->setInterval(TGraphicEngine::DisplayTimeMs(PageParams.at(std::size_t(PageIndex())).iZeitMult, GlobalParams.iTimeMult));
+    t->start();
+    Shell().EnableNextButton(false, false);
+}
+
+void TGraphicPage::WEEndDisplay() {
+    Shell().DisplayTimer()->stop();
+    ImgOrgAbstr->hide();
+    const int count = GridCount(FEngine);
+    for (int k = 0; k < count; ++k) Images.at(static_cast<std::size_t>(k))->show();
+}
+
+void TGraphicPage::WECheckAnswer(const QString &PictureName) {
+    // No task shown yet: nothing to answer.
+    if (FEngine.TargetIndex() == 0) return;
+    if (FEngine.Answered()) {
+        Shell().NoDoubleEntryNotice();
+        return;
+    }
+    // The answer is taken before the shell is told: reporting lets pending
+    // events run, and a second click among them is a double entry.
+    const bool right = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
+    Shell().ReportAnswer(right, true, FEngine.LevelRef(), TGraphicEngine::MinLevel);
+    // The picture seen stands beside the grid for comparison.
+    ImgOrgAbstr->show();
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    Shell().DisplayTimer()->stop();
+    Shell().g0SetOnNaechster();
+}
+
+void TGraphicPage::Image37Click() {
+    if (const QObject *picture = sender()) WECheckAnswer(picture->objectName());
+}
+
+void TGraphicPage::ChkLvlTst6Click() { OptionsChanged(); }
+
+void TGraphicPage::DoStartRun() { WEStartRun(); }
+
+void TGraphicPage::ChangeOptions() { WEChangeOptions(); }
+
+void TGraphicPage::NewTask() { WENewTask(); }
+
+void TGraphicPage::DisplayTimerTick() { WEEndDisplay(); }
+
+void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttWE);
+    rec.SetWESchwer(ChkLvlTst6->isChecked());
+    SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
+}
+
+} // namespace kog

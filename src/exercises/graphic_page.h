@@ -1,0 +1,62 @@
+#pragma once
+// TGraphicPage: page "Test 7", graphic recognition. A two-digit number, or
+// with "Stufe 2" an abstract figure, is shown briefly; then a grid of
+// pictures of the same kind appears and the player clicks the one seen.
+#include "declarations.h"
+#include "exercise_page.h"
+#include "graphic_engine.h"
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+
+namespace kog {
+
+class TVELPaintedPicture;
+
+class TGraphicPage : public TExercisePage {
+    Q_OBJECT
+public:
+    explicit TGraphicPage(QWidget *parent = nullptr);
+
+    const TGraphicEngine &Engine() const { return FEngine; }
+    // The grid picture Image<Number> (37..84).
+    TVELPaintedPicture *Image(int Number) const;
+
+    // Engine operations.
+    void WEStartRun();
+    void WEChangeOptions();
+    void WENewTask();
+    void WEEndDisplay();
+    void WECheckAnswer(const QString &PictureName);
+
+    // Shell hooks.
+    void NewTask() override;
+    void DisplayTimerTick() override;
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+
+    // Image37 .. Image84, in the order of their numbers.
+    std::array<TVELPaintedPicture *, TGraphicEngine::MaxLevel> Images{};
+    QFrame *Panel14 = nullptr;
+    TVELPaintedPicture *ImgOrgAbstr = nullptr;
+    QGroupBox *grpBxTst6 = nullptr;
+    QCheckBox *ChkLvlTst6 = nullptr;
+
+public slots:
+    // The click handler all grid pictures share.
+    void Image37Click();
+    void ChkLvlTst6Click();
+
+protected:
+    void DoStartRun() override;
+    void ChangeOptions() override;
+
+private:
+    void HidePictures();
+
+    TGraphicEngine FEngine;
+};
+
+} // namespace kog
