@@ -1,6 +1,9 @@
 #include "exercise_registry.h"
 
+#include "bubble_count_engine.h"
+#include "bubble_count_page.h"
 #include "exercise_page.h"
+#include "intermediate_test_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
@@ -20,7 +23,8 @@ const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
      &Make<TMemoriseTextPage>},
     {ttGE, 3, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
-    {ttSF, 0, 0, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr", &Make<TBubblePage>},
+    {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
+     &Make<TBubblePage>},
     {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
     {ttMM, 0, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
     {ttRe, 0, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},

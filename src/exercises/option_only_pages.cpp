@@ -28,10 +28,6 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent) {
     chkLevelTst1->setGeometry(6, 12, 90, 24);
 }
 
-// ---------------------------------------------------------------- page 2
-
-TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent) {}
-
 // ---------------------------------------------------------------- page 3
 
 TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent) {
@@ -99,10 +95,6 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ChkZwTstTst7->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; }"));
     ChkZwTstTst7->setGeometry(10, 22, 80, 26);
 }
-
-// ---------------------------------------------------------------- page 11
-
-TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, parent) {}
 
 // ---------------------------------------------------------------- settings records
 

@@ -30,13 +30,6 @@ public:
     QCheckBox *chkLevelTst1 = nullptr;
 };
 
-// Page 2, "Test 3": bubble count.
-class TBubblePage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TBubblePage(QWidget *parent = nullptr);
-};
-
 // Page 3, "Test 4": name texts.
 class TNameTextsPage : public TExercisePage {
     Q_OBJECT
@@ -89,13 +82,6 @@ public:
     QComboBox *cmbBxT7AbfragListnLaengLvl = nullptr;
     QGroupBox *grpBx1Tst7 = nullptr;
     QCheckBox *ChkZwTstTst7 = nullptr;
-};
-
-// Page 11, "Zwischentest0": intermediate arithmetic test.
-class TIntermediatePage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TIntermediatePage(QWidget *parent = nullptr);
 };
 
 } // namespace kog

@@ -1,18 +1,24 @@
 // Takes screenshots of the game's windows in chosen states, for looking at
 // the game as a player sees it. Run it under xvfb-run (or offscreen):
 //   screenshots <output folder> [scene ...]
-// Scenes: main, strip, task, answered, hint, testend, stat0. Without scenes, all.
+// Scenes: main, strip, task, answered, hint, testend, stat0, bubbles, zwtst,
+// vokdsp. Without scenes, all.
 // It uses a private data folder below the output folder.
 #include "bottom_strip.h"
+#include "bubble_count_page.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
 #include "hint_window.h"
+#include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
 #include "selection_panel.h"
 #include "startup.h"
 #include "test_end_dialog.h"
+#include "vocabulary_processor.h"
+#include "vocabulary_window.h"
+#include "word_lists.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -62,7 +68,8 @@ int main(int argc, char **argv) {
     TKogApplication app(argc, argv);
     QStringList scenes;
     for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
-    if (scenes.isEmpty()) scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0"};
+    if (scenes.isEmpty())
+        scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0", "bubbles", "zwtst", "vokdsp"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -134,6 +141,78 @@ int main(int argc, char **argv) {
             }
         });
         QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    }
+
+    // ---- bubble count, intermediate test and the solution window
+    if (scenes.contains(QStringLiteral("bubbles"))) {
+        auto *sf = dynamic_cast<TBubblePage *>(w->Page(2));
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttSF, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("bubbles-hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+        GlobalParams.bChkHinwAnzEin = false;
+        Wait(300);
+        PressNext(w);
+        Wait(200);
+        Shot(w, QStringLiteral("bubbles-pond"));
+        w->tmrShowTimeTimer();
+        if (sf) {
+            QTest::keyClicks(sf->EdtKzzt2GesehnAbfr, QString::number(sf->Engine().Count() + 1));
+            QTest::keyPress(sf->EdtKzzt2GesehnAbfr, Qt::Key_Return);
+            QTest::keyRelease(sf->EdtKzzt2GesehnAbfr, Qt::Key_Return);
+        }
+        Wait(300);
+        Shot(w, QStringLiteral("bubbles-wrong"));
+        // A crowded pond, with another bubble character.
+        if (sf) {
+            sf->edtKzzt2Zeichn->setText(QStringLiteral("*"));
+            sf->Engine().LevelRef() = 60;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("bubbles-crowded"));
+            w->tmrShowTimeTimer();
+            sf->edtKzzt2Zeichn->setText(QStringLiteral("o"));
+        }
+    }
+    if (scenes.contains(QStringLiteral("zwtst"))) {
+        auto *zw = dynamic_cast<TIntermediatePage *>(w->Page(11));
+        w->Go2HptTst4TstStart(ttWO, false, true);
+        Wait(300);
+        if (zw) {
+            zw->StartZwTst(6);
+            Wait(300);
+            Shot(w, QStringLiteral("zwtst"));
+            for (int line = 1; line <= 5; ++line)
+                zw->AnswerEdit(line)->setText(QString::number(zw->Engine().Left(line) + zw->Engine().Right(line)));
+            zw->AnswerEdit(2)->setText(QStringLiteral("99"));
+            zw->CheckZwTst();
+            Wait(300);
+            Shot(w, QStringLiteral("zwtst-error"));
+            zw->FinishZwTst(false);
+        }
+    }
+    if (scenes.contains(QStringLiteral("vokdsp"))) {
+        TVELVProc proc;
+        TVELStringList entries;
+        for (int i = 0; i < 24; ++i) entries.Add(GetWortAusListe(waVok, i % 4, (i * 7) % 40));
+        entries.Add(QStringLiteral("crack=Krach;*Riß"));
+        entries.Add(QStringLiteral("lock=*(zu)schliessen;*Schloß;Sperre"));
+        proc.Init();
+        proc.AddNtrys(entries);
+        proc.SetWortArt(waVok);
+        TVELStringList answers, questions;
+        proc.GetAntwrtAuswahlListe(answers);
+        proc.GetFragListe(questions, 10);
+        TfmVokDsp dlg(w);
+        dlg.SetVProc(&proc);
+        QTimer::singleShot(500, [&dlg] {
+            Shot(&dlg, QStringLiteral("vokdsp"));
+            dlg.accept();
+        });
+        dlg.exec();
     }
     w->close();
     DestroyProgramWindows(pw);
