@@ -7,6 +7,8 @@
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
+#include "word_list_engine.h"
+#include "word_list_page.h"
 
 namespace kog {
 
@@ -29,7 +31,10 @@ const TExerciseRegistry Rows = {{
     {ttMM, 0, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
     {ttRe, 0, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
     {ttWE, 3, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
-    {ttWO, 0, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst", &Make<TWordListPage>},
+    // The word list's highest level depends on the size of its choice list;
+    // its page keeps the level within it.
+    {ttWO, TWordListEngine::MinLevel, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
+     &Make<TWordListPage>},
     {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
 }};
 

@@ -75,27 +75,6 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent) {
     ChkLvlTst6->setGeometry(6, 12, 90, 24);
 }
 
-// ---------------------------------------------------------------- page 7
-
-TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
-    RGrpTst7 = Named(new TVELRadioGroup(QStringLiteral(" Art: "),
-                                        {QStringLiteral("Objekte     "), QStringLiteral("Namen"), QStringLiteral("Vokab./E")},
-                                        3, this),
-                     "RGrpTst7");
-    RGrpTst7->setGeometry(200, 262, 300, 56);
-    RGrpTst7->SetItemIndex(0);
-    cmbBxT7AbfragListnLaengLvl = Named(new QComboBox(this), "cmbBxT7AbfragListnLaengLvl");
-    cmbBxT7AbfragListnLaengLvl->addItems({QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer")});
-    cmbBxT7AbfragListnLaengLvl->setCurrentIndex(0);
-    cmbBxT7AbfragListnLaengLvl->setGeometry(506, 276, 100, 32);
-    grpBx1Tst7 = Named(new QGroupBox(QStringLiteral("Zwischentest: "), this), "grpBx1Tst7");
-    grpBx1Tst7->setGeometry(10, 262, 180, 56);
-    ChkZwTstTst7 = Named(new QCheckBox(QStringLiteral("ein"), grpBx1Tst7), "ChkZwTstTst7");
-    ChkZwTstTst7->setToolTip(QStringLiteral("Zusätzlicher Schwierigkeitsgrad: Ablenkung trainieren"));
-    ChkZwTstTst7->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; }"));
-    ChkZwTstTst7->setGeometry(10, 22, 80, 26);
-}
-
 // ---------------------------------------------------------------- settings records
 
 void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
@@ -132,15 +111,6 @@ void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttWE);
     rec.SetWESchwer(ChkLvlTst6->isChecked());
     SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
-}
-
-void TWordListPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
-    SetEinstellTstArt(rec, ttWO);
-    rec.SetZwischenTst(ChkZwTstTst7->isChecked());
-    rec.SetTstGroesse(
-        TT7AbfragListnLaengLvl{static_cast<TT7AbfragListnLaengLvlWert>(cmbBxT7AbfragListnLaengLvl->currentIndex())});
-    rec.SetWoArt(static_cast<TVELKOGWortArt>(RGrpTst7->ItemIndex()));
-    SetEinstellWerte(rec, rec.WoArt(), rec.TstGroesse().Wert, -1, rec.ZwischenTst(), false);
 }
 
 } // namespace kog

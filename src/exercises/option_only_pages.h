@@ -16,8 +16,6 @@ class QFrame;
 
 namespace kog {
 
-class TVELRadioGroup;
-
 // Page 1, "Test 2": faces.
 class TFacesPage : public TExercisePage {
     Q_OBJECT
@@ -70,18 +68,6 @@ public:
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QGroupBox *grpBxTst6 = nullptr;
     QCheckBox *ChkLvlTst6 = nullptr;
-};
-
-// Page 7, "Test 8": word list.
-class TWordListPage : public TExercisePage {
-    Q_OBJECT
-public:
-    explicit TWordListPage(QWidget *parent = nullptr);
-    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
-    TVELRadioGroup *RGrpTst7 = nullptr;
-    QComboBox *cmbBxT7AbfragListnLaengLvl = nullptr;
-    QGroupBox *grpBx1Tst7 = nullptr;
-    QCheckBox *ChkZwTstTst7 = nullptr;
 };
 
 } // namespace kog

@@ -8,6 +8,7 @@
 #include "selection_panel.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
+#include "word_list_page.h"
 #include "page_decorations.h"
 #include "message_panel.h"
 #include "program_folder.h"

@@ -2,7 +2,7 @@
 // the game as a player sees it. Run it under xvfb-run (or offscreen):
 //   screenshots <output folder> [scene ...]
 // Scenes: main, strip, task, answered, hint, testend, stat0, bubbles, zwtst,
-// vokdsp. Without scenes, all.
+// vokdsp, wortliste. Without scenes, all.
 // It uses a private data folder below the output folder.
 #include "bottom_strip.h"
 #include "bubble_count_page.h"
@@ -13,16 +13,22 @@
 #include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
+#include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
 #include "test_end_dialog.h"
 #include "vocabulary_processor.h"
 #include "vocabulary_window.h"
+#include "word_list_page.h"
 #include "word_lists.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +75,8 @@ int main(int argc, char **argv) {
     QStringList scenes;
     for (int i = 2; i < argc; ++i) scenes << QString::fromLocal8Bit(argv[i]);
     if (scenes.isEmpty())
-        scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0", "bubbles", "zwtst", "vokdsp"};
+        scenes = {"main", "strip", "task", "answered", "hint", "testend", "stat0", "bubbles", "zwtst", "vokdsp",
+                  "wortliste"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -213,6 +220,69 @@ int main(int argc, char **argv) {
             dlg.accept();
         });
         dlg.exec();
+    }
+
+    // ---- word list
+    if (scenes.contains(QStringLiteral("wortliste"))) {
+        auto *wo = dynamic_cast<TWordListPage *>(w->Page(7));
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttWO, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("wortliste-hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+        GlobalParams.bChkHinwAnzEin = false;
+        Wait(300);
+        if (wo) {
+            // The words shown, then a right answer.
+            wo->Engine().LevelRef() = 5;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("wortliste-words"));
+            w->tmrShowTimeTimer();
+            Wait(100);
+            for (int i = 0; i < wo->ListBxTst7->count(); ++i)
+                if (w->VProcssr().IsAntwortIdxInFrageSet(i)) wo->ListBxTst7->item(i)->setSelected(true);
+            wo->ListBxTst7MouseUp();
+            Wait(100);
+            Shot(w, QStringLiteral("wortliste-choosing"));
+            wo->WOCheckAnswer();
+            Wait(300);
+            Shot(w, QStringLiteral("wortliste-right"));
+            // "schwer" with vocabulary: 96 entries, a wrong answer with two missed and one extra.
+            wo->RGrpTst7->Button(2)->click();
+            wo->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(2);
+            emit wo->cmbBxT7AbfragListnLaengLvl->activated(2);
+            Wait(300);
+            wo->Engine().LevelRef() = 6;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("wortliste-vok-words"));
+            w->tmrShowTimeTimer();
+            int skipped = 0;
+            bool extra = false;
+            for (int i = 0; i < wo->ListBxTst7->count(); ++i) {
+                if (w->VProcssr().IsAntwortIdxInFrageSet(i)) {
+                    if (skipped < 2) ++skipped;
+                    else wo->ListBxTst7->item(i)->setSelected(true);
+                } else if (!extra) {
+                    wo->ListBxTst7->item(i)->setSelected(true);
+                    extra = true;
+                }
+            }
+            wo->ListBxTst7MouseUp();
+            wo->WOCheckAnswer();
+            Wait(300);
+            Shot(w, QStringLiteral("wortliste-vok-wrong"));
+            QTimer::singleShot(500, [] {
+                if (QWidget *dlg = QApplication::activeModalWidget()) {
+                    Shot(dlg, QStringLiteral("wortliste-vokdsp"));
+                    dlg->close();
+                }
+            });
+            wo->btnTWoZeigAufloesg->click();
+        }
     }
     w->close();
     DestroyProgramWindows(pw);
