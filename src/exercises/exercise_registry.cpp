@@ -2,14 +2,19 @@
 
 #include "arithmetic_engine.h"
 #include "arithmetic_page.h"
+#include "bubble_count_engine.h"
+#include "bubble_count_page.h"
 #include "card_field_page.h"
 #include "exercise_page.h"
 #include "faces_page.h"
 #include "graphic_engine.h"
 #include "graphic_page.h"
+#include "intermediate_test_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "option_only_pages.h"
+#include "word_list_engine.h"
+#include "word_list_page.h"
 
 namespace kog {
 
@@ -28,12 +33,16 @@ const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
      &Make<TMemoriseTextPage>},
     {ttGE, 3, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
-    {ttSF, 0, 0, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr", &Make<TBubblePage>},
+    {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
+     &Make<TBubblePage>},
     {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
     {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
     {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
     {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
-    {ttWO, 0, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst", &Make<TWordListPage>},
+    // The word list's highest level depends on the size of its choice list;
+    // its page keeps the level within it.
+    {ttWO, TWordListEngine::MinLevel, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
+     &Make<TWordListPage>},
     {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
 }};
 

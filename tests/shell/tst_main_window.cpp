@@ -11,6 +11,7 @@
 #include "memorise_text_page.h"
 #include "arithmetic_page.h"
 #include "option_only_pages.h"
+#include "word_list_page.h"
 #include "page_decorations.h"
 #include "message_panel.h"
 #include "program_folder.h"

@@ -236,6 +236,7 @@ private slots:
         QTest::newRow("faces right at the cap 35") << 1 << true << true << 35 << 2 << 35;
         QTest::newRow("graphic right at 47") << 6 << true << true << 47 << 2 << 48;
         QTest::newRow("graphic right at the cap 48") << 6 << true << true << 48 << 2 << 48;
+        QTest::newRow("bubble count right at the cap 390") << 2 << true << true << 390 << 7 << 390;
         QTest::newRow("other pages have no cap") << 5 << true << true << 200 << 1 << 201;
         QTest::newRow("wrong without adjust keeps") << 0 << false << false << 7 << 3 << 7;
         QTest::newRow("wrong lowers") << 0 << false << true << 7 << 3 << 6;

@@ -8,28 +8,39 @@
 // arith-long, arith-hint; only when named.
 // Card field and graphic recognition: cards, graphic. With QT_SCALE_FACTOR=2
 // their shots carry "@2x" in their names.
+// Bubble count, intermediate test, word list: bubbles, zwtst, vokdsp, wortliste.
 // It uses a private data folder below the output folder.
 #include "arithmetic_page.h"
 #include "bottom_strip.h"
 #include "card_field_page.h"
+#include "bubble_count_page.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "faces_page.h"
 #include "glyph_button.h"
 #include "graphic_page.h"
 #include "hint_window.h"
+#include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
 #include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
 #include "test_end_dialog.h"
+#include "vocabulary_processor.h"
+#include "vocabulary_window.h"
+#include "word_list_page.h"
+#include "word_lists.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -222,7 +233,8 @@ int main(int argc, char **argv) {
     if (scenes.isEmpty())
         scenes = {"main",         "strip",       "task",         "answered",       "hint",       "testend", "stat0",
                   "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
-                  "cards",       "graphic"};
+                  "cards",       "graphic",
+                  "bubbles", "zwtst", "vokdsp", "wortliste"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -338,6 +350,141 @@ int main(int argc, char **argv) {
         const QString suffix = w->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
         if (scenes.contains(QStringLiteral("cards"))) CardScenes(w, suffix);
         if (scenes.contains(QStringLiteral("graphic"))) GraphicScenes(w, suffix);
+    }
+
+    // ---- bubble count, intermediate test and the solution window
+    if (scenes.contains(QStringLiteral("bubbles"))) {
+        auto *sf = dynamic_cast<TBubblePage *>(w->Page(2));
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttSF, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("bubbles-hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+        GlobalParams.bChkHinwAnzEin = false;
+        Wait(300);
+        PressNext(w);
+        Wait(200);
+        Shot(w, QStringLiteral("bubbles-pond"));
+        w->tmrShowTimeTimer();
+        if (sf) {
+            QTest::keyClicks(sf->EdtKzzt2GesehnAbfr, QString::number(sf->Engine().Count() + 1));
+            QTest::keyPress(sf->EdtKzzt2GesehnAbfr, Qt::Key_Return);
+            QTest::keyRelease(sf->EdtKzzt2GesehnAbfr, Qt::Key_Return);
+        }
+        Wait(300);
+        Shot(w, QStringLiteral("bubbles-wrong"));
+        // A crowded pond, with another bubble character.
+        if (sf) {
+            sf->edtKzzt2Zeichn->setText(QStringLiteral("*"));
+            sf->Engine().LevelRef() = 60;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("bubbles-crowded"));
+            w->tmrShowTimeTimer();
+            sf->edtKzzt2Zeichn->setText(QStringLiteral("o"));
+        }
+    }
+    if (scenes.contains(QStringLiteral("zwtst"))) {
+        auto *zw = dynamic_cast<TIntermediatePage *>(w->Page(11));
+        w->Go2HptTst4TstStart(ttWO, false, true);
+        Wait(300);
+        if (zw) {
+            zw->StartZwTst(6);
+            Wait(300);
+            Shot(w, QStringLiteral("zwtst"));
+            for (int line = 1; line <= 5; ++line)
+                zw->AnswerEdit(line)->setText(QString::number(zw->Engine().Left(line) + zw->Engine().Right(line)));
+            zw->AnswerEdit(2)->setText(QStringLiteral("99"));
+            zw->CheckZwTst();
+            Wait(300);
+            Shot(w, QStringLiteral("zwtst-error"));
+            zw->FinishZwTst(false);
+        }
+    }
+    if (scenes.contains(QStringLiteral("vokdsp"))) {
+        TVELVProc proc;
+        TVELStringList entries;
+        for (int i = 0; i < 24; ++i) entries.Add(GetWortAusListe(waVok, i % 4, (i * 7) % 40));
+        entries.Add(QStringLiteral("crack=Krach;*Riß"));
+        entries.Add(QStringLiteral("lock=*(zu)schliessen;*Schloß;Sperre"));
+        proc.Init();
+        proc.AddNtrys(entries);
+        proc.SetWortArt(waVok);
+        TVELStringList answers, questions;
+        proc.GetAntwrtAuswahlListe(answers);
+        proc.GetFragListe(questions, 10);
+        TfmVokDsp dlg(w);
+        dlg.SetVProc(&proc);
+        QTimer::singleShot(500, [&dlg] {
+            Shot(&dlg, QStringLiteral("vokdsp"));
+            dlg.accept();
+        });
+        dlg.exec();
+    }
+
+    // ---- word list
+    if (scenes.contains(QStringLiteral("wortliste"))) {
+        auto *wo = dynamic_cast<TWordListPage *>(w->Page(7));
+        GlobalParams.bChkHinwAnzEin = true;
+        w->Go2HptTst4TstStart(ttWO, false, false);
+        Wait(600);
+        if (TfrmHinweis1::Instance()) {
+            Shot(TfrmHinweis1::Instance(), QStringLiteral("wortliste-hint"));
+            TfrmHinweis1::Instance()->close();
+        }
+        GlobalParams.bChkHinwAnzEin = false;
+        Wait(300);
+        if (wo) {
+            // The words shown, then a right answer.
+            wo->Engine().LevelRef() = 5;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("wortliste-words"));
+            w->tmrShowTimeTimer();
+            Wait(100);
+            for (int i = 0; i < wo->ListBxTst7->count(); ++i)
+                if (w->VProcssr().IsAntwortIdxInFrageSet(i)) wo->ListBxTst7->item(i)->setSelected(true);
+            wo->ListBxTst7MouseUp();
+            Wait(100);
+            Shot(w, QStringLiteral("wortliste-choosing"));
+            wo->WOCheckAnswer();
+            Wait(300);
+            Shot(w, QStringLiteral("wortliste-right"));
+            // "schwer" with vocabulary: 96 entries, a wrong answer with two missed and one extra.
+            wo->RGrpTst7->Button(2)->click();
+            wo->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(2);
+            emit wo->cmbBxT7AbfragListnLaengLvl->activated(2);
+            Wait(300);
+            wo->Engine().LevelRef() = 6;
+            PressNext(w);
+            Wait(200);
+            Shot(w, QStringLiteral("wortliste-vok-words"));
+            w->tmrShowTimeTimer();
+            int skipped = 0;
+            bool extra = false;
+            for (int i = 0; i < wo->ListBxTst7->count(); ++i) {
+                if (w->VProcssr().IsAntwortIdxInFrageSet(i)) {
+                    if (skipped < 2) ++skipped;
+                    else wo->ListBxTst7->item(i)->setSelected(true);
+                } else if (!extra) {
+                    wo->ListBxTst7->item(i)->setSelected(true);
+                    extra = true;
+                }
+            }
+            wo->ListBxTst7MouseUp();
+            wo->WOCheckAnswer();
+            Wait(300);
+            Shot(w, QStringLiteral("wortliste-vok-wrong"));
+            QTimer::singleShot(500, [] {
+                if (QWidget *dlg = QApplication::activeModalWidget()) {
+                    Shot(dlg, QStringLiteral("wortliste-vokdsp"));
+                    dlg->close();
+                }
+            });
+            wo->btnTWoZeigAufloesg->click();
+        }
     }
     w->close();
     DestroyProgramWindows(pw);

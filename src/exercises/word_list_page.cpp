@@ -1,0 +1,376 @@
+#include "word_list_page.h"
+
+#include "intermediate_test_page.h"
+#include "page_decorations.h"
+#include "ui_helpers.h"
+#include "vocabulary_window.h"
+#include "word_lists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+
+namespace kog {
+
+namespace {
+const char *const CapArt = " Art: ";
+const char *const ItemObjekte = "Objekte     ";
+const char *const ItemNamen = "Namen";
+const char *const ItemVokabeln = "Vokab./E";
+const char *const ItemLeicht = "leicht";
+const char *const ItemMittel = "mittel";
+const char *const ItemSchwer = "schwer";
+const char *const CapZwischentest = "Zwischentest: ";
+const char *const CapEin = "ein";
+const char *const HintEin = "Zusätzlicher Schwierigkeitsgrad: Ablenkung trainieren";
+const char *const CapBestaetigen = "Bestätigen";
+const char *const CapAufloesung = "?";
+const char *const HintAufloesung = "Vokabeln Auflösung";
+
+constexpr int ChoiceColumns = 4;
+constexpr int ChoiceItemHeight = 18;
+constexpr int MemoWidth = 150;
+constexpr int SplitterWidth = 607;
+constexpr int SplitterHandle = 4;
+// Width of a column of the choice list beside the memo.
+constexpr int ChoiceColumnWidth = (SplitterWidth - MemoWidth - SplitterHandle - 4) / ChoiceColumns;
+} // namespace
+
+TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
+    // The words to memorise on the left, the choice list on the right; while
+    // the words are shown, spltT7 keeps the room of the hidden choice list.
+    Splitter2 = Named(new QSplitter(Qt::Horizontal, this), "Splitter2");
+    Splitter2->setGeometry(8, 6, SplitterWidth, 236);
+    Splitter2->setHandleWidth(SplitterHandle);
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->setStyleSheet(QStringLiteral("QSplitter::handle { background: yellow; }"));
+    MmoTst7Praes = Named(new QPlainTextEdit(Splitter2), "MmoTst7Praes");
+    MmoTst7Praes->setReadOnly(true);
+    MmoTst7Praes->setMinimumWidth(140);
+    MmoTst7Praes->setFont(MakeFont("Arial", 15, true));
+    MmoTst7Praes->setFocusPolicy(Qt::NoFocus);
+    MmoTst7Praes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ListBxTst7 = Named(new QListWidget(Splitter2), "ListBxTst7");
+    ListBxTst7->setFont(MakeFont("Arial", 15, true));
+    // Four columns filled from top to bottom; each click toggles an entry.
+    ListBxTst7->setFlow(QListView::TopToBottom);
+    ListBxTst7->setWrapping(true);
+    ListBxTst7->setResizeMode(QListView::Adjust);
+    ListBxTst7->setUniformItemSizes(true);
+    ListBxTst7->setGridSize(QSize(ChoiceColumnWidth, ChoiceItemHeight));
+    ListBxTst7->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBxTst7->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBxTst7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBxTst7->viewport()->installEventFilter(this);
+    spltT7 = Named(new QFrame(Splitter2), "spltT7");
+    spltT7->setFrameShape(QFrame::NoFrame);
+    spltT7->setVisible(false);
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setStretchFactor(2, 1);
+    Splitter2->setSizes({MemoWidth, Splitter2->width() - MemoWidth, 0});
+
+    grpBx1Tst7 = Named(new QGroupBox(QString::fromUtf8(CapZwischentest), this), "grpBx1Tst7");
+    grpBx1Tst7->setFont(MakeFont("Arial", 10, true));
+    grpBx1Tst7->setGeometry(8, 248, 124, 74);
+    ChkZwTstTst7 = Named(new QCheckBox(QString::fromUtf8(CapEin), grpBx1Tst7), "ChkZwTstTst7");
+    ChkZwTstTst7->setFont(MakeFont("Arial", 12, true));
+    ChkZwTstTst7->setToolTip(QString::fromUtf8(HintEin));
+    ChkZwTstTst7->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; padding: 2px; }"));
+    ChkZwTstTst7->setGeometry(12, 30, 70, 28);
+    connect(ChkZwTstTst7, &QCheckBox::clicked, this, &TWordListPage::OptionControlUsed);
+
+    RGrpTst7 = Named(new TVELRadioGroup(QString::fromUtf8(CapArt),
+                                        {QString::fromUtf8(ItemObjekte), QString::fromUtf8(ItemNamen),
+                                         QString::fromUtf8(ItemVokabeln)},
+                                        3, this),
+                     "RGrpTst7");
+    RGrpTst7->setFont(MakeFont("Arial", 10, true));
+    RGrpTst7->setGeometry(138, 248, 300, 74);
+    RGrpTst7->SetItemIndex(0);
+    connect(RGrpTst7, &TVELRadioGroup::Clicked, this, &TWordListPage::OptionControlUsed);
+
+    cmbBxT7AbfragListnLaengLvl = Named(new QComboBox(this), "cmbBxT7AbfragListnLaengLvl");
+    cmbBxT7AbfragListnLaengLvl->addItems(
+        {QString::fromUtf8(ItemLeicht), QString::fromUtf8(ItemMittel), QString::fromUtf8(ItemSchwer)});
+    cmbBxT7AbfragListnLaengLvl->setCurrentIndex(0);
+    cmbBxT7AbfragListnLaengLvl->setFont(MakeFont("Arial", 11, true));
+    cmbBxT7AbfragListnLaengLvl->setGeometry(446, 256, 112, 30);
+    connect(cmbBxT7AbfragListnLaengLvl, &QComboBox::activated, this, &TWordListPage::OptionControlUsed);
+
+    btnTWoZeigAufloesg = Named(new QPushButton(QString::fromUtf8(CapAufloesung), this), "btnTWoZeigAufloesg");
+    btnTWoZeigAufloesg->setToolTip(QString::fromUtf8(HintAufloesung));
+    btnTWoZeigAufloesg->setFont(MakeFont("Arial", 12, true));
+    btnTWoZeigAufloesg->setGeometry(566, 256, 40, 30);
+    btnTWoZeigAufloesg->setVisible(false);
+    btnTWoZeigAufloesg->setEnabled(false);
+    connect(btnTWoZeigAufloesg, &QPushButton::clicked, this, &TWordListPage::btnTWoZeigAufloesgClick);
+
+    btnTst8Bestaetign = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
+                              "btnTst8Bestaetign");
+    btnTst8Bestaetign->setGeometry(446, 290, 160, 34);
+    btnTst8Bestaetign->setEnabled(false);
+    btnTst8Bestaetign->installEventFilter(this);
+}
+
+TWordListPage::~TWordListPage() = default;
+
+TWordListEngine &TWordListPage::Engine() {
+    TVELVProc &proc = Shell().VProcssr();
+    if (!FEngine || FEngineVProc != &proc) {
+        FEngine = std::make_unique<TWordListEngine>(proc, Random::Source());
+        FEngineVProc = &proc;
+    }
+    return *FEngine;
+}
+
+TVELKOGWortArt TWordListPage::WortArt() const {
+    return static_cast<TVELKOGWortArt>(std::max(0, RGrpTst7->ItemIndex()));
+}
+
+TT7AbfragListnLaengLvlWert TWordListPage::ListnLaengLvl() const {
+    return static_cast<TT7AbfragListnLaengLvlWert>(std::max(0, cmbBxT7AbfragListnLaengLvl->currentIndex()));
+}
+
+QList<int> TWordListPage::SelectedPositions() const {
+    QList<int> selected;
+    for (int i = 0; i < ListBxTst7->count(); ++i)
+        if (ListBxTst7->item(i)->isSelected()) selected << i;
+    return selected;
+}
+
+// ---------------------------------------------------------------- engine operations
+
+void TWordListPage::StartRunSteps() {
+    Engine().ChangeOptions(WortArt(), ListnLaengLvl());
+    Shell().DisplayTimer()->stop();
+    Shell().ClearMessagePanel();
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    // Nothing of an earlier task stays to be answered.
+    MmoTst7Praes->clear();
+    ListBxTst7->clear();
+    ShowMemoAndList(true, true);
+    btnTst8Bestaetign->setEnabled(false);
+    FTaskShown = false;
+    // The solution belongs to an answered vocabulary task only.
+    btnTWoZeigAufloesg->setVisible(WortArt() == waVok);
+    btnTWoZeigAufloesg->setEnabled(false);
+    TVELPTstEinstellDta rec;
+    GetEinstellDta(rec);
+    StartRunStatistics(TWordListEngine::StartLevelSum, 0, rec);
+}
+
+void TWordListPage::WOStartRun() { StartRunSteps(); }
+
+void TWordListPage::WOChangeOptions() {
+    StartRunSteps();
+    Shell().g0SetOnNaechster();
+}
+
+void TWordListPage::WONewTask() {
+    Shell().EnableNextButton(false, false);
+    Shell().DisplayTimer()->stop();
+    MmoTst7Praes->clear();
+    ListBxTst7->clear();
+    ShowMemoAndList(false, false);
+
+    const TVELKOGWortArt art = WortArt();
+    TWordListEngine &engine = Engine();
+    const TWordListTask task = engine.NewTask(art, ListnLaengLvl());
+    ListBxTst7->setFont(ChoiceFont(art));
+    for (int i = 0; i < task.Auswahl.Count(); ++i) ListBxTst7->addItem(task.Auswahl[i]);
+    QStringList lines;
+    for (int i = 0; i < task.Fragen.Count(); ++i) lines << task.Fragen[i];
+    MmoTst7Praes->setFont(MemoFont(lines));
+    MmoTst7Praes->setPlainText(lines.join(QLatin1Char('\n')));
+
+    ShowMemoAndList(true, false);
+    Shell().ClearMessagePanel();
+    btnTst8Bestaetign->setEnabled(false);
+    btnTWoZeigAufloesg->setEnabled(false);
+    FTaskShown = true;
+    MmoTst7Praes->repaint();
+    QTimer *t = Shell().DisplayTimer();
+    t->setInterval(engine.DisplayTimeMs(PageParams.at(std::size_t(PageIndex())).iZeitMult, GlobalParams.iTimeMult));
+    t->start();
+}
+
+void TWordListPage::WOEndDisplay() {
+    Shell().DisplayTimer()->stop();
+    ShowMemoAndList(false, true);
+    repaint();
+    // The intermediate test comes between seeing and choosing.
+    if (ChkZwTstTst7->isChecked()) {
+        if (auto *zwTst = dynamic_cast<TIntermediatePage *>(Shell().ExercisePage(ttZwTst1)))
+            zwTst->StartZwTst(TVELKOGZuordnngsStrg::GetTabSetTabNo(ttWO));
+    }
+}
+
+void TWordListPage::WOCheckAnswer() {
+    if (!FTaskShown) return;
+    TWordListEngine &engine = Engine();
+    const TWordListAnswer answer = engine.CheckAnswer(SelectedPositions());
+    if (answer.DoubleEntry) {
+        Shell().NoDoubleEntryNotice();
+        return;
+    }
+    for (int pos : answer.Missed) {
+        QListWidgetItem *item = ListBxTst7->item(pos);
+        item->setText(TWordListEngine::MarkMissed(item->text()));
+    }
+    Shell().ReportAnswer(answer.Right, true, engine.LevelRef(), TWordListEngine::MinLevel);
+    engine.KeepLevelInBounds();
+    // The shown words beside the flagged choice list.
+    ShowMemoAndList(true, true);
+    btnTst8Bestaetign->setEnabled(false);
+    btnTWoZeigAufloesg->setEnabled(true);
+    Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
+    Shell().DisplayTimer()->stop();
+    Shell().g0SetOnNaechster();
+}
+
+void TWordListPage::ListBxTst7MouseUp() {
+    // The choice list of a shown task can be confirmed once it was clicked.
+    if (!FTaskShown) return;
+    btnTst8Bestaetign->setEnabled(true);
+    btnTst8Bestaetign->setFocus();
+}
+
+void TWordListPage::btnTWoZeigAufloesgClick() {
+    TfmVokDsp dlg(window());
+    dlg.SetVProc(&Shell().VProcssr());
+    dlg.exec();
+}
+
+// ---------------------------------------------------------------- helpers
+
+void TWordListPage::ShowMemoAndList(bool memo, bool list) {
+    MmoTst7Praes->setVisible(memo);
+    ListBxTst7->setVisible(list);
+    // While the words are shown alone, spltT7 holds the room of the list.
+    spltT7->setVisible(memo && !list);
+    const int rest = std::max(0, Splitter2->width() - MemoWidth - Splitter2->handleWidth());
+    Splitter2->setSizes({memo ? MemoWidth : 0, list ? rest : 0, memo && !list ? rest : 0});
+}
+
+QFont TWordListPage::MemoFont(const QStringList &Lines) const {
+    // Room for the frame, the margins and a scroll bar beside the longest line.
+    const int room = MemoWidth - 28;
+    QFont f = MakeFont("Arial", 15, true);
+    int px = f.pixelSize();
+    while (px > 6) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString &line : Lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= room) break;
+        --px;
+    }
+    return f;
+}
+
+QFont TWordListPage::ChoiceFont(TVELKOGWortArt Art) {
+    QFont f = MakeFont("Arial", 15, true);
+    const auto k = static_cast<std::size_t>(Art);
+    if (k >= FChoicePx.size()) return f;
+    if (FChoicePx[k] == 0) {
+        // The choices of the kind as they are shown, with the mark of a missed one.
+        QStringList choices;
+        for (int list = 0; list < WortListenAnzahl; ++list)
+            for (int i = 0; i < GetWortListenLaenge(Art); ++i) {
+                const QString entry = GetWortAusListe(Art, list, i);
+                choices << TWordListEngine::MarkMissed(Art == waVok ? TVELVProc::GetErstBedtg(entry) : entry);
+            }
+        const int column = ChoiceColumnWidth;
+        int px = f.pixelSize();
+        while (px > 6) {
+            f.setPixelSize(px);
+            const QFontMetrics fm(f);
+            int widest = 0;
+            for (const QString &c : choices) widest = std::max(widest, fm.horizontalAdvance(c));
+            if (widest + 8 <= column && fm.height() <= ChoiceItemHeight + 2) break;
+            --px;
+        }
+        FChoicePx[k] = px;
+    }
+    f.setPixelSize(FChoicePx[k]);
+    return f;
+}
+
+// ---------------------------------------------------------------- options
+
+void TWordListPage::OptionControlUsed() {
+    // Choosing what the run already has changes nothing.
+    TVELPTstEinstellDta now;
+    GetEinstellDta(now);
+    std::int32_t i1 = 0, i2 = 0, tm = 0, r1 = 0, r2 = 0, rtm = 0;
+    bool b1 = false, b2 = false, rb1 = false, rb2 = false;
+    GetEinstellWerte(now, i1, i2, tm, b1, b2);
+    GetEinstellWerte(RunEinstellDta(), r1, r2, rtm, rb1, rb2);
+    if (i1 == r1 && i2 == r2 && b1 == rb1) return;
+    OptionsChanged();
+}
+
+void TWordListPage::ChangeOptions() { WOChangeOptions(); }
+
+void TWordListPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
+    SetEinstellTstArt(rec, ttWO);
+    rec.SetZwischenTst(ChkZwTstTst7->isChecked());
+    rec.SetTstGroesse(TT7AbfragListnLaengLvl{ListnLaengLvl()});
+    rec.SetWoArt(WortArt());
+    SetEinstellWerte(rec, rec.WoArt(), rec.TstGroesse().Wert, -1, rec.ZwischenTst(), false);
+}
+
+// ---------------------------------------------------------------- shell hooks
+
+void TWordListPage::DoStartRun() { WOStartRun(); }
+
+void TWordListPage::NewTask() { WONewTask(); }
+
+void TWordListPage::DisplayTimerTick() { WOEndDisplay(); }
+
+QList<TInstructionMarker> TWordListPage::InstructionMarkers() const {
+    return {{1, nullptr}, {2, MmoTst7Praes}, {3, ListBxTst7}, {4, btnTst8Bestaetign}};
+}
+
+bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == btnTst8Bestaetign) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // "Bestätigen" acts when the mouse button is released over it.
+            auto *me = static_cast<QMouseEvent *>(event);
+            btnTst8Bestaetign->setDown(false);
+            if (btnTst8Bestaetign->rect().contains(me->position().toPoint())) WOCheckAnswer();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            // Enter acts on release; its press alone does nothing.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            return IsEnterKey(key) || key == Qt::Key_Space;
+        }
+        case QEvent::KeyRelease: {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (IsEnterKey(ke->key()) && !ke->isAutoRepeat()) {
+                WOCheckAnswer();
+                return true;
+            }
+            return ke->key() == Qt::Key_Space;
+        }
+        default: break;
+        }
+    } else if (watched == ListBxTst7->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        ListBxTst7MouseUp();
+    }
+    return TExercisePage::eventFilter(watched, event);
+}
+
+} // namespace kog
