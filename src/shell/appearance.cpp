@@ -305,6 +305,9 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
+    // The window manager gives a maximised window its size when it is ready,
+    // which may be after big mode came on: an up selection panel follows.
+    pnlBeweg->KeepCentred();
     FormResize();
 }
 
