@@ -1,5 +1,6 @@
 #include "memorise_text_page.h"
 
+#include "decoration_pictures.h"
 #include "page_decorations.h"
 #include "ui_helpers.h"
 
@@ -7,10 +8,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -18,49 +17,11 @@
 
 namespace kog {
 
-
-// ---------------------------------------------------------------- decoration
+// ---------------------------------------------------------------- display label
 
 void TVELDisplayLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     emit Painted(!text().isEmpty());
-}
-
-void PaintBust(QPainter &p, const QSize &size) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height();
-    QLinearGradient marble(0, 0, w, 0);
-    marble.setColorAt(0, QColor(250, 248, 240));
-    marble.setColorAt(0.6, QColor(215, 210, 200));
-    marble.setColorAt(1, QColor(160, 155, 150));
-    p.setPen(QPen(QColor(110, 105, 100), 1.2));
-    p.setBrush(marble);
-    // Pedestal.
-    p.drawRect(QRectF(w * 0.28, h * 0.86, w * 0.44, h * 0.12));
-    p.drawRect(QRectF(w * 0.36, h * 0.78, w * 0.28, h * 0.08));
-    // Shoulders and chest.
-    QPainterPath chest;
-    chest.moveTo(w * 0.08, h * 0.78);
-    chest.cubicTo(w * 0.10, h * 0.58, w * 0.30, h * 0.52, w * 0.40, h * 0.50);
-    chest.lineTo(w * 0.60, h * 0.50);
-    chest.cubicTo(w * 0.70, h * 0.52, w * 0.90, h * 0.58, w * 0.92, h * 0.78);
-    chest.closeSubpath();
-    p.drawPath(chest);
-    // Neck.
-    p.drawRect(QRectF(w * 0.42, h * 0.38, w * 0.16, h * 0.14));
-    // Head with a hint of hair.
-    p.drawEllipse(QRectF(w * 0.32, h * 0.06, w * 0.36, h * 0.38));
-    p.setBrush(QColor(190, 185, 175));
-    QPainterPath hair;
-    hair.moveTo(w * 0.33, h * 0.22);
-    hair.cubicTo(w * 0.34, h * 0.04, w * 0.66, h * 0.04, w * 0.67, h * 0.22);
-    hair.cubicTo(w * 0.58, h * 0.13, w * 0.42, h * 0.13, w * 0.33, h * 0.22);
-    p.drawPath(hair);
-    // Closed eyes and a calm mouth: a thinker.
-    p.setPen(QPen(QColor(120, 115, 110), 1.2));
-    p.drawArc(QRectF(w * 0.39, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
-    p.drawArc(QRectF(w * 0.53, h * 0.22, w * 0.08, h * 0.04), 180 * 16, 180 * 16);
-    p.drawLine(QPointF(w * 0.46, h * 0.35), QPointF(w * 0.54, h * 0.35));
 }
 
 // ---------------------------------------------------------------- page
@@ -73,7 +34,10 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
     grdT1R->SetColors(Qt::blue, Qt::yellow);
     ShpT1Dco1 = Named(new TVELShape(this), "ShpT1Dco1");
     ShpT1Dco1->setGeometry(462, 168, 150, 150);
-    imtT1MTBustDeco = Named(new TVELPaintedPicture(this, &PaintBust), "imtT1MTBustDeco");
+    imtT1MTBustDeco = Named(new TVELPaintedPicture(this, [](QPainter &p, const QSize &size) {
+                                PaintBustPicture(p, QSizeF(size));
+                            }),
+                            "imtT1MTBustDeco");
     imtT1MTBustDeco->setGeometry(482, 172, 110, 140);
 
     lblMsg = Named(new QLabel(QStringLiteral("MerkText:"), this), "lblMsg");

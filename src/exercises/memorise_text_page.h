@@ -92,7 +92,4 @@ private:
     TMemoriseTextEngine FEngine;
 };
 
-// The decorative bust of the page, painted at any size.
-void PaintBust(QPainter &p, const QSize &size);
-
 } // namespace kog

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "bottom_strip.h"
+#include "client_area.h"
 #include "countdown.h"
 #include "dialog_service.h"
 #include "card_painters.h"
@@ -78,11 +79,25 @@ QTimer *TfrmMain::MakeTimer(const char *name, int interval) {
 
 void TfrmMain::BuildUi() {
     SetBackground(this, ToQColor(cl::clSkyBlue));
+    // A window with title, minimise, maximise and close buttons; the
+    // minimise button goes while the window is in big mode.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
 
-    pnlGes = new QWidget(this);
+    // The client area shows the window's colour and, in big mode, the
+    // background around the exercise area pnlGes.
+    FClient = new TClientArea(this);
+    FClient->setObjectName(QStringLiteral("pnlClient"));
+    FClient->setMinimumSize(ClientWidth, ClientHeight);
+    FClient->SetColor(ToQColor(cl::clSkyBlue));
+    setCentralWidget(FClient);
+    BuildBackground();
+
+    pnlGes = new QWidget(FClient);
     pnlGes->setObjectName(QStringLiteral("pnlGes"));
     pnlGes->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(pnlGes);
+    pnlGes->move(0, 0);
+    FClient->SetExerciseArea(pnlGes);
 
     // The tab bar with its caption.
     pnlTabSet = new QFrame(pnlGes);
@@ -109,11 +124,6 @@ void TfrmMain::BuildUi() {
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setGeometry(TabCaptionWidth + 2, 1, ClientWidth - TabCaptionWidth - 3, TabSetHeight - 2);
     TabSet1->setFont(MakeFont("Arial", 8, false));
-    TabSet1->setStyleSheet(
-        QStringLiteral("QTabBar { background: lime; }"
-                       "QTabBar::tab { background: lime; color: black; padding: 0px 4px; border: 1px solid #408040;"
-                       " border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }"
-                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     TabSet1->OnChange = [this](int oldIndex) { TabSet1Change(oldIndex); };
     TabSet1->OnClick = [this] { TabSet1Click(); };
 
@@ -148,10 +158,19 @@ void TfrmMain::BuildUi() {
     connect(FTimers.tmrSetFocusOnNaechst, &QTimer::timeout, this, &TfrmMain::tmrSetFocusOnNaechstTimer);
     connect(FTimers.tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
 
+    connect(FTimers.tmrFarbWechler, &QTimer::timeout, this, &TfrmMain::tmrFarbWechlerTimer);
+    connect(pnlBtm->PnlBigMsg1, &TVELPnlBigMsg::DblClick, this, &TfrmMain::PnlBigMsg1DblClick);
+
     BuildMenu();
     BuildSelectionPanel();
 
-    setFixedSize(sizeHint());
+    // The design colours of the tab strip, until the settings are applied.
+    BereichtrennerFarbesetzn(cl::clLime);
+
+    // The window opens at the size of its exercise area; it grows only when
+    // it is maximised (big mode).
+    resize(sizeHint());
+    setMinimumSize(sizeHint());
     CenterOnScreen(this);
 }
 
@@ -296,13 +315,14 @@ void TfrmMain::FormCreate() {
     setWindowTitle(QString::fromUtf8(ProductTitle));
 
     // The settings: the global time multiplier is always 10; sounds,
-    // count-down and the message panel follow the file.
+    // count-down and the appearance follow the file.
     FStartParamsInfo = ReadStartParams(GlobalParams);
     GlobalParams.iTimeMult = 10;
     FFeedback->SetSoundOO(GlobalParams.SndOpt.SndBeiOK, GlobalParams.SndOpt.SndBeiFehler,
                           GlobalParams.SndOpt.SndBeiEnde);
     SetZeit4CntDwnOO(GlobalParams.ZeitOpt.ZtCountDownAn, GlobalParams.ZeitOpt.ZtCountDownSec);
-    pnlBtm->PnlBigMsg1->setVisible(GlobalParams.bchkRiFalschAnzEin);
+    // Message panel, big mode and its background, colours, gradients and decoration.
+    ApplyStartParams();
 
     // The option controls of the pages keep their design values; the
     // memorise-text exercise starts with the string kind of its page.

@@ -3,8 +3,9 @@
 // notebook with the pages of the exercise registry, the bottom strip, the
 // menu and the timers, and wires the parts that do the work: the run cycle
 // (run_cycle.cpp), the navigation between exercises (navigation.cpp), the
-// count-down, the feedback, the prompt blinker and the selection panel. It
-// is the shell the exercise pages talk to (IKogShell).
+// count-down, the feedback, the prompt blinker, the selection panel and the
+// appearance with the big mode (appearance.cpp). It is the shell the exercise
+// pages talk to (IKogShell).
 #include "declarations.h"
 #include "kinds.h"
 #include "shell_interface.h"
@@ -25,6 +26,8 @@ class QTimer;
 namespace kog {
 
 class TBottomStrip;
+class TClientArea;
+class TeCoverPaintBox;
 class TExercisePage;
 class TfrmGesStatKOGMED;
 class TFeedback;
@@ -117,6 +120,36 @@ public:
     void AnzeigeAnforderungMindEinZeichenEigeb() override;
     void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override;
 
+    // ---- appearance and big mode (appearance.cpp); each takes effect at once
+    // Background colour of the exercise pages, with text colours that contrast with it.
+    void SetFarbeTestHintergrund(TColor TstHintgrdFarbe);
+    // Colour of the tab strip and its caption, with a contrasting caption text.
+    void BereichtrennerFarbesetzn(TColor aClr);
+    void SetFarbVerlaufEA(bool Angeschaltet);
+    // End colour of the left gradients, start colour of the right ones.
+    void SetFarbVerlaufFarbe(TColor EndFarbe);
+    void SetDecoEA(bool Angeschaltet);
+    void SetDecoFarbe(TColor Farbe);
+    // The window's own colour, around the exercise area in big mode.
+    void SetFarbeGrossMode(TColor GrossModeFarbe);
+    // Big mode is always allowed; the setting is only kept.
+    void SetAllowGrossMode(bool Erlauben);
+    void SetGrossModeEA(bool DirektEin);
+    void GrossModeEin();
+    void GrossModeAus();
+    bool IsGroMoEin() const { return FGrossMode; }
+    void GroMoFarbWechlerStop();
+    // What the big mode shows around the exercise area.
+    void SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QString &aHiGruBldFileName);
+    // The stored appearance, applied once the settings were read.
+    void ApplyStartParams();
+    // The window's own colour as it shows now.
+    TColor WindowColor() const;
+    TeCoverPaintBox *BackgroundPicture() const { return imgGroMoBckGr; }
+    TeCoverPaintBox *StoneField() const { return eCoverPntBxGesHiGr1; }
+    TClientArea *ClientArea() const { return FClient; }
+    QFrame *ClientPanelBevel() const { return FpnlGesBevel; }
+
     // ---- the parts of the window, for the start-up and for tests
     TBottomStrip *BottomStrip() const { return pnlBtm; }
     TSelectionPanel *SelectionPanel() const { return pnlBeweg; }
@@ -154,6 +187,10 @@ public slots:
     void tmrStatistZeitTimer();
     void tmrSetFocusOnNaechstTimer();
     void tmrBewegTimer();
+    // Every 2 seconds in big mode: a random window colour.
+    void tmrFarbWechlerTimer();
+    // Starts or stops the colour changer (entering big mode first).
+    void PnlBigMsg1DblClick();
 
 protected:
     void FormCreate();
@@ -162,9 +199,17 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void BuildUi();
+    void BuildBackground();
+    // Maximising enters big mode, restoring leaves it.
+    void FormResize();
+    // The help topic follows the big mode once the first page was entered.
+    void SetHelpContextForMode();
+    void SetMinimiseButton(bool Present);
     void BuildMenu();
     void BuildTabs();
     void BuildSelectionPanel();
@@ -189,6 +234,8 @@ private:
     TStartParamsReadInfo FStartParamsInfo;
     bool FKleineSchriften = true;
     bool FGrossMode = false;
+    // Big mode is being switched on or off: the resize rule waits.
+    bool FGrossModeWechsel = false;
     bool FRuecksetzReturn = false;
     bool FLockVonTstEnde = false;
     int FOldTabSetIdx = 0;
@@ -202,7 +249,16 @@ private:
     bool bHinwBeiWechsel = false;
 
     // Controls and collaborators.
+    TClientArea *FClient = nullptr;
     QWidget *pnlGes = nullptr;
+    // The lowered bevel around the exercise area in big mode.
+    QFrame *FpnlGesBevel = nullptr;
+    // The big mode's background: the shown picture, the stone field, and the
+    // two never-shown holders of the park picture and the stone tile.
+    TeCoverPaintBox *imgGroMoBckGr = nullptr;
+    TeCoverPaintBox *eCoverPntBxGesHiGr1 = nullptr;
+    TeCoverPaintBox *imgGroMoBckGrDta = nullptr;
+    TeCoverPaintBox *imtTile01 = nullptr;
     QFrame *pnlTabSet = nullptr;
     QLabel *pnlTSLCap = nullptr;
     TVELTabSet *TabSet1 = nullptr;

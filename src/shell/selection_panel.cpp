@@ -135,6 +135,11 @@ int TSelectionPanel::SlideStep() const { return (height() / 2 + FWindow->height(
 
 bool TSelectionPanel::SlideRunning() const { return FSlideTimer->isActive(); }
 
+void TSelectionPanel::KeepCentred() {
+    if (!FPnlBewegIstOben || FSlideTimer->isActive()) return;
+    move((FWindow->width() - width()) / 2, FWindow->height() / 2 - height() / 2);
+}
+
 void TSelectionPanel::SlideSelectionIn(bool animate) {
     // A slide out that is cut short still leaves the labels in their colours.
     if (FSlideTimer->isActive() && FSlideOut) ResetLabels();

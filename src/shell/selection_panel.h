@@ -29,6 +29,9 @@ public:
     void SlideSelectionIn(bool animate);
     void SlideSelectionOut(bool animate);
     bool SlideRunning() const;
+    // An up panel that is not sliding goes back to the middle of the window
+    // (after the window changed its size).
+    void KeepCentred();
     // The distance of one slide step, from the window's and the panel's height.
     int SlideStep() const;
     // FPnlBewegIstOben: the panel is up.

@@ -9,11 +9,17 @@
 // Card field and graphic recognition: cards, graphic. With QT_SCALE_FACTOR=2
 // their shots carry "@2x" in their names.
 // Bubble count, intermediate test, word list: bubbles, zwtst, vokdsp, wortliste.
+// Looks of the window: looks, bigmode, pictures, idle (idle only when named).
+// The big-mode scenes want a screen of 1920 x 1200 or more
+// (xvfb-run -a -s "-screen 0 1920x1200x24").
 // It uses a private data folder below the output folder.
 #include "arithmetic_page.h"
+#include "background_pictures.h"
 #include "bottom_strip.h"
-#include "card_field_page.h"
 #include "bubble_count_page.h"
+#include "card_field_page.h"
+#include "client_area.h"
+#include "decoration_pictures.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "faces_page.h"
@@ -36,18 +42,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace kog;
@@ -217,6 +229,155 @@ void GraphicScenes(TfrmMain *w, const QString &suffix) {
     w->Go2HptTst4TstStart(ttMT, false, true);
 }
 
+// ---- the looks of the window: colours, gradients, decoration, big mode
+
+// A picture of the player's own for the big mode: an evening sky over hills.
+QString WriteOwnPicture() {
+    QImage img(1600, 1000, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 1000);
+    sky.setColorAt(0, QColor(40, 50, 110));
+    sky.setColorAt(0.6, QColor(230, 140, 90));
+    sky.setColorAt(1, QColor(250, 210, 140));
+    p.fillRect(img.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 230, 170));
+    p.drawEllipse(QPointF(1100, 620), 70, 70);
+    const QColor hills[] = {QColor(90, 70, 90), QColor(60, 50, 70), QColor(35, 30, 45)};
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath path;
+        path.moveTo(0, 1000);
+        for (int x = 0; x <= 1600; x += 40)
+            path.lineTo(x, 700 + i * 90 + 60 * std::sin(x / (180.0 + 70 * i) + i * 1.7));
+        path.lineTo(1600, 1000);
+        p.setBrush(hills[i]);
+        p.drawPath(path);
+    }
+    p.end();
+    const QString file = OutDir + QStringLiteral("/eigenes_bild.jpg");
+    img.save(file, "JPEG", 90);
+    return file;
+}
+
+// Without a window manager nobody grows a maximised window: do it as one
+// would, through the native window (the widget keeps its maximised state).
+void GrowLikeAWindowManager(TfrmMain *w) {
+    const QRect avail = w->screen()->availableGeometry();
+    if (w->size() != avail.size() && w->windowHandle()) w->windowHandle()->setGeometry(avail);
+    Wait(300);
+}
+
+void LookScenes(TfrmMain *w) {
+    GlobalParams.bChkHinwAnzEin = false;
+    w->SlideSelectionOut(false);
+    Wait(100);
+    // Gradients and decoration on, off, and decoration alone, on the default blue.
+    Shot(w, QStringLiteral("look-deco-on"));
+    w->SetFarbVerlaufEA(false);
+    w->SetDecoEA(false);
+    Wait(100);
+    Shot(w, QStringLiteral("look-deco-off"));
+    w->SetDecoEA(true);
+    Wait(100);
+    Shot(w, QStringLiteral("look-deco-only"));
+    w->SetFarbVerlaufEA(true);
+    // A bright and a dark page colour, each with a tab strip to match.
+    w->SetFarbeTestHintergrund(cl::clYellow);
+    w->BereichtrennerFarbesetzn(RGB2Color(255, 200, 120));
+    w->SetFarbVerlaufFarbe(cl::clOlive);
+    w->SetDecoFarbe(cl::clAqua);
+    Wait(100);
+    Shot(w, QStringLiteral("look-bright"));
+    w->SetFarbeTestHintergrund(cl::clNavy);
+    w->BereichtrennerFarbesetzn(cl::clTeal);
+    w->SetFarbVerlaufFarbe(RGB2Color(120, 160, 255));
+    w->SetDecoFarbe(cl::clYellow);
+    Wait(100);
+    Shot(w, QStringLiteral("look-dark"));
+    w->SetFarbeTestHintergrund(cl::clBlue);
+    w->BereichtrennerFarbesetzn(cl::clBlue);
+    w->SetFarbVerlaufFarbe(cl::clBlue);
+    w->SetDecoFarbe(cl::clYellow);
+}
+
+void BigModeScenes(TfrmMain *w) {
+    w->SetFarbeGrossMode(cl::clBlue);
+    w->GrossModeEin();
+    GrowLikeAWindowManager(w);
+    w->SetHiGruBld(hgbaDfltBild, QString());
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-park"));
+    w->SetHiGruBld(hgbaSteinfeld, QString());
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-stone"));
+    w->SetFarbeGrossMode(RGB2Color(60, 110, 90));
+    w->SetHiGruBld(hgbaEinfarbig, QString());
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-plain"));
+    w->SetHiGruBld(hgbaEigenBild, WriteOwnPicture());
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-own"));
+    // The colour changer, a few ticks on.
+    w->PnlBigMsg1DblClick();
+    for (int i = 0; i < 3; ++i) w->tmrFarbWechlerTimer();
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-changer"));
+    w->PnlBigMsg1DblClick();
+    // With the selection panel up, the window back to normal.
+    w->SlideSelectionIn(false);
+    Wait(200);
+    Shot(w, QStringLiteral("bigmode-selection"));
+    w->GrossModeAus();
+    Wait(300);
+    Shot(w, QStringLiteral("bigmode-left"));
+}
+
+// The window in big mode with the colour changer on, left alone for a number
+// of seconds (the environment variable KOG_IDLE_SECONDS, 30 by default), so
+// the processor time of an idle game can be read from outside.
+void IdleScene(TfrmMain *w) {
+    w->GrossModeEin();
+    GrowLikeAWindowManager(w);
+    w->SlideSelectionOut(false);
+    w->PnlBigMsg1DblClick();
+    const int seconds = qEnvironmentVariableIsSet("KOG_IDLE_SECONDS") ? qEnvironmentVariableIntValue("KOG_IDLE_SECONDS") : 30;
+    std::printf("idle in big mode with the colour changer for %d s, pid %lld\n", seconds,
+                static_cast<long long>(QCoreApplication::applicationPid()));
+    std::fflush(stdout);
+    // The program's own event loop, as the game runs it.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    w->PnlBigMsg1DblClick();
+}
+
+// The pictures themselves: park and stone field at a glance, the decoration
+// pictures at twice their size on a mid grey.
+void PictureSheets() {
+    ParkPicture().scaled(1280, 960, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(OutDir + QStringLiteral("/pic-park.png"));
+    QImage stones(640, 400, QImage::Format_RGB32);
+    QPainter sp(&stones);
+    sp.fillRect(stones.rect(), QBrush(QPixmap::fromImage(StoneTile())));
+    sp.end();
+    stones.save(OutDir + QStringLiteral("/pic-stone-field.png"));
+    StoneTile().scaled(320, 320).save(OutDir + QStringLiteral("/pic-stone-tile-x4.png"));
+    struct { TDecorationPainter paint; QSize size; const char *name; } pics[] = {
+        {&PaintBustPicture, {110, 140}, "bust"}, {&PaintPondPicture, {305, 200}, "pond"},
+        {&PaintFrogPicture, {90, 72}, "frog"}, {&PaintSummandsPicture, {160, 220}, "summands"}};
+    QImage sheet(2 * (110 + 305 + 90 + 160) + 100, 2 * 220 + 40, QImage::Format_RGB32);
+    sheet.fill(QColor(128, 128, 128));
+    QPainter p(&sheet);
+    int x = 20;
+    for (const auto &pic : pics) {
+        p.drawPixmap(x, 20, DecorationPixmap(pic.paint, pic.size, 2.0));
+        x += 2 * pic.size.width() + 20;
+    }
+    p.end();
+    sheet.save(OutDir + QStringLiteral("/pic-decorations.png"));
+    std::printf("%s/pic-*.png\n", qPrintable(OutDir));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -234,7 +395,8 @@ int main(int argc, char **argv) {
         scenes = {"main",         "strip",       "task",         "answered",       "hint",       "testend", "stat0",
                   "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
                   "cards",       "graphic",
-                  "bubbles", "zwtst", "vokdsp", "wortliste"};
+                  "bubbles", "zwtst", "vokdsp", "wortliste",
+                  "looks", "bigmode", "pictures"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -486,6 +648,10 @@ int main(int argc, char **argv) {
             wo->btnTWoZeigAufloesg->click();
         }
     }
+    if (scenes.contains(QStringLiteral("looks"))) LookScenes(w);
+    if (scenes.contains(QStringLiteral("bigmode"))) BigModeScenes(w);
+    if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();
+    if (scenes.contains(QStringLiteral("idle"))) IdleScene(w);
     w->close();
     DestroyProgramWindows(pw);
     return 0;

@@ -1,0 +1,572 @@
+// The main window's appearance: colours with contrasting text, gradients and
+// decoration found by name on any page, the big mode entered by maximising,
+// its background and the colour changer, and the stored settings behind them.
+#include "background_pictures.h"
+#include "bottom_strip.h"
+#include "client_area.h"
+#include "exercise_page.h"
+#include "hint_window.h"
+#include "main_window_fixture.h"
+#include "memorise_text_page.h"
+#include "message_panel.h"
+#include "page_decorations.h"
+#include "program_folder.h"
+#include "scripted_dialogs.h"
+#include "selection_panel.h"
+#include "start_params.h"
+#include "tab_bar.h"
+#include "tile_painter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kog;
+
+namespace {
+
+const QColor DarkText(44, 44, 44);
+const QColor LightText(244, 244, 244);
+const QString ParkFallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
+
+// A page standing in for an exercise page that is still to come: it carries
+// controls of the given kinds under the names the appearance looks for.
+class TNamedControlsPage : public TExercisePage {
+public:
+    explicit TNamedControlsPage(int pageIndex) : TExercisePage(pageIndex) { resize(623, 329); }
+    template <class W> W *Add(const char *name) {
+        auto *w = new W(this);
+        w->setObjectName(QString::fromLatin1(name));
+        w->setGeometry(10 * int(children().size()), 10, 20, 20);
+        return w;
+    }
+};
+
+// Writes the settings file: the keys' defaults, changed by `change`.
+void WriteSettings(const std::function<void(TGlobalParam &)> &change) {
+    InitProgramUserFolder();
+    QFile::remove(SettingsFileName());
+    TGlobalParam gp;
+    ReadStartParams(gp);
+    change(gp);
+    WriteStartParams(gp);
+}
+
+TGlobalParam StoredSettings() {
+    TGlobalParam gp;
+    ReadStartParams(gp);
+    return gp;
+}
+
+// Shown when its page is shown (the control itself is not hidden).
+bool Shown(const QWidget *w) { return !w->isHidden(); }
+
+QColor TextOf(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
+
+quint32 Crc32(const QByteArray &data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const char *type, const QByteArray &data) {
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    const QByteArray body = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(Crc32(body), crc.data());
+    return out + body + crc;
+}
+
+// A PNG whose valid header claims a size; it carries no pixels.
+QByteArray PngHeaderOnly(quint32 w, quint32 h) {
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(w, ihdr.data());
+    qToBigEndian<quint32>(h, ihdr.data() + 4);
+    ihdr[8] = 8;
+    ihdr[9] = 2;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", QByteArray(2, '\0')) +
+           Chunk("IEND", {});
+}
+
+// Counts the times a widget is shown.
+class TShowCounter : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Show) ++Count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TstAppearance : public QObject {
+    Q_OBJECT
+
+    test::TMainWindowFixture fx;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
+    QTemporaryDir dir;
+
+    TfrmMain *Create() {
+        fx.Create(4711, false);
+        return fx.Window();
+    }
+    template <class W = QWidget> W *Control(TfrmMain *w, const char *name) {
+        return w->Notebook()->findChild<W *>(QString::fromLatin1(name));
+    }
+    QString WriteFile(const QString &name, const QByteArray &bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QString OwnPictureFile() {
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(QColor(200, 60, 30));
+        const QString path = dir.filePath(QStringLiteral("eigen.png"));
+        img.save(path);
+        return path;
+    }
+    // Shows the window and waits until the selection panel is up.
+    void ShowWithPanelUp(TfrmMain *w) {
+        QVERIFY(fx.Show());
+        QTRY_VERIFY(w->SelectionPanel()->IsUp() && !w->SelectionPanel()->SlideRunning());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void init() {
+        InitProgramUserFolder();
+        QFile::remove(SettingsFileName());
+        dialogs.reset();
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        dialogs->Allow(QStringLiteral("Sound-Fehler"));
+    }
+    void cleanup() {
+        TfrmHinweis1::ReleaseInstance();
+        fx.Destroy();
+        const QStringList pending = dialogs->Pending();
+        dialogs.reset();
+        QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QLatin1Char('|'))));
+    }
+
+    // A first start without a settings file shows the default look.
+    void firstStartShowsTheDefaultLook() {
+        TfrmMain *w = Create();
+        auto *mt = fx.PageOf<TMemoriseTextPage>(ttMT);
+        QVERIFY(mt);
+        QCOMPARE(BackOf(w->Notebook()), QColor(Qt::blue));
+        QCOMPARE(TextOf(mt->GrpBxTst0MerkTxtArt), LightText);
+        QCOMPARE(TextOf(mt->rbTst0OptnBuchst), LightText);
+        QCOMPARE(BackOf(mt->chkVisuellTst0), QColor(Qt::blue));
+        auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
+        QCOMPARE(BackOf(caption), QColor(Qt::blue));
+        QCOMPARE(TextOf(caption), LightText);
+        QVERIFY(mt->grdT1L->isVisibleTo(w) && mt->grdT1R->isVisibleTo(w));
+        QCOMPARE(mt->grdT1L->StartColor(), QColor(Qt::black));
+        QCOMPARE(mt->grdT1L->EndColor(), QColor(Qt::blue));
+        QCOMPARE(mt->grdT1R->StartColor(), QColor(Qt::blue));
+        QCOMPARE(mt->grdT1R->EndColor(), QColor(Qt::black));
+        QVERIFY(mt->ShpT1Dco1->isVisibleTo(w) && mt->imtT1MTBustDeco->isVisibleTo(w));
+        QCOMPARE(mt->ShpT1Dco1->BrushColor(), QColor(Qt::yellow));
+        QCOMPARE(w->WindowColor(), cl::clBlue);
+        QVERIFY(!w->IsGroMoEin());
+        QVERIFY(w->BackgroundPicture()->isVisibleTo(w));
+        QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+        QVERIFY(!w->StoneField()->isVisibleTo(w));
+
+        QVERIFY(fx.Show());
+        // What the player sees: a blue page and a blue tab strip.
+        const QImage page = w->Notebook()->grab().toImage();
+        QCOMPARE(page.pixelColor(350, 250), QColor(Qt::blue));
+        const QImage strip = w->TabBar()->grab().toImage();
+        QCOMPARE(strip.pixelColor(strip.width() - 3, strip.height() / 2), QColor(Qt::blue));
+    }
+
+    // Every appearance key of the settings file changes what the window shows.
+    void settingsKeysChangeTheLook() {
+        WriteSettings([](TGlobalParam &gp) {
+            gp.clrTstHintergrdFarbe = cl::clYellow;
+            gp.clrBereichtrenner = RGB2Color(124, 124, 0);
+            gp.FarbVuDeco.FarbVerlaufAnzeigen = false;
+            gp.FarbVuDeco.clrFarbVerlaufEndFarbe = cl::clRed;
+            gp.FarbVuDeco.DecoAnzeigen = true;
+            gp.FarbVuDeco.clrDeco = cl::clLime;
+            gp.GroMoParams.SetclrGrossModeFarbe(cl::clNavy);
+            gp.GroMoParams.SetHiGruBildMode(hgbaSteinfeld);
+            gp.bchkRiFalschAnzEin = false;
+        });
+        TfrmMain *w = Create();
+        auto *mt = fx.PageOf<TMemoriseTextPage>(ttMT);
+        QCOMPARE(BackOf(w->Notebook()), QColor(Qt::yellow));
+        QCOMPARE(TextOf(mt->rbTst0OptnPseudowo), DarkText);
+        auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
+        QCOMPARE(BackOf(caption), QColor(124, 124, 0));
+        QCOMPARE(TextOf(caption), DarkText);
+        QVERIFY(!mt->grdT1L->isVisibleTo(w) && !mt->grdT1R->isVisibleTo(w));
+        QCOMPARE(mt->grdT1L->EndColor(), QColor(Qt::red));
+        QCOMPARE(mt->ShpT1Dco1->BrushColor(), QColor(Qt::green));
+        QCOMPARE(w->WindowColor(), cl::clNavy);
+        QVERIFY(w->StoneField()->isVisibleTo(w));
+        QVERIFY(!w->BackgroundPicture()->isVisibleTo(w));
+        QVERIFY(!w->BottomStrip()->PnlBigMsg1->isVisibleTo(w));
+
+        // Gradients off, decoration on: ellipse and bust on the plain page colour.
+        QVERIFY(fx.Show());
+        const QImage page = w->Notebook()->grab().toImage();
+        QCOMPARE(page.pixelColor(5, 100), QColor(Qt::yellow));           // where the left gradient was
+        QCOMPARE(page.pixelColor(600, 100), QColor(Qt::yellow));         // and the right one
+        QCOMPARE(page.pixelColor(470, 243), QColor(Qt::green));          // the ellipse's rim inside
+        const QColor bust = page.pixelColor(537, 250);                   // the bust's chest
+        QVERIFY2(bust != QColor(Qt::green) && bust != QColor(Qt::yellow), qPrintable(bust.name()));
+    }
+
+    void contrastingTextOnTheListedControls_data() {
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("yellow: dark grey text") << cl::clYellow << DarkText;
+        QTest::newRow("blue: light grey text") << cl::clBlue << LightText;
+        QTest::newRow("123,123,0: light text") << RGB2Color(123, 123, 0) << LightText;
+        QTest::newRow("124,124,0: dark text") << RGB2Color(124, 124, 0) << DarkText;
+    }
+    // The exercise background reaches the listed controls of every page by
+    // name; the text of each listed control contrasts with it; controls not
+    // listed keep their colours.
+    void contrastingTextOnTheListedControls() {
+        QFETCH(TColor, colour);
+        QFETCH(QColor, text);
+        TfrmMain *w = Create();
+        auto *zw = new TNamedControlsPage(11);
+        for (const char *name : {"lblZwTst0UberschrGr", "lblZwTst0AL1", "lblZwTst0AR5", "lblZwTst0NrBez3",
+                                 "lblZwTst0Plus2", "lblZwTst0Gleich4", "lblZwTstBitteAusrech"})
+            zw->Add<QLabel>(name);
+        auto *notListed = zw->Add<QLabel>("lblZwTst0Ergebnis");
+        const QColor ownText = TextOf(notListed);
+        w->ReplacePage(11, zw);
+        auto *bubble = new TNamedControlsPage(2);
+        auto *answerPanel = bubble->Add<QFrame>("pnlTstSFAntwoUMode");
+        bubble->Add<QLabel>("lblKzzt2GesehnMsg");
+        w->ReplacePage(2, bubble);
+
+        w->SetFarbeTestHintergrund(colour);
+        const QColor back = ToQColor(colour);
+        QCOMPARE(BackOf(w->Notebook()), back);
+        for (const char *name : {"lblZwTst0UberschrGr", "lblZwTst0AL1", "lblZwTst0AR5", "lblZwTst0NrBez3",
+                                 "lblZwTst0Plus2", "lblZwTst0Gleich4", "lblZwTstBitteAusrech", "lblKzzt2GesehnMsg",
+                                 "GrpBxTst0MerkTxtArt", "rbTst0OptnZahlen", "chkVisuellTst0", "chkLevelTst1",
+                                 "lblMmryGrTst4", "cbkT5ADEinkauf", "RGrpTst7", "cmbBxT7AbfragListnLaengLvl"})
+            QVERIFY2(TextOf(Control(w, name)) == text, name);
+        for (const char *name : {"pnlVisuellTst0", "chkVisuellTst0", "grpBxTst1", "grpBx1Tst7", "ChkZwTstTst7"})
+            QVERIFY2(BackOf(Control(w, name)) == back && Control(w, name)->autoFillBackground(), name);
+        QVERIFY(answerPanel->autoFillBackground() && BackOf(answerPanel) == back);
+        // A combo box shows the colour on its face.
+        QCOMPARE(Control(w, "cmbBxT7AbfragListnLaengLvl")->palette().color(QPalette::Button), back);
+        QCOMPARE(TextOf(notListed), ownText);
+        QCOMPARE(TextOf(fx.PageOf<TMemoriseTextPage>(ttMT)->lblMsg), TextOf(w->Notebook()));
+    }
+
+    // The tab strip and its caption take the colour; the caption's text contrasts.
+    void tabStripTakesItsColour_data() {
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("123,123,0: light caption text") << RGB2Color(123, 123, 0) << LightText;
+        QTest::newRow("124,124,0: dark caption text") << RGB2Color(124, 124, 0) << DarkText;
+    }
+    void tabStripTakesItsColour() {
+        QFETCH(TColor, colour);
+        QFETCH(QColor, text);
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        w->BereichtrennerFarbesetzn(colour);
+        auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
+        QCOMPARE(BackOf(caption), ToQColor(colour));
+        QCOMPARE(TextOf(caption), text);
+        const QImage strip = w->TabBar()->grab().toImage();
+        QCOMPARE(strip.pixelColor(strip.width() - 3, strip.height() / 2), ToQColor(colour));
+        // The caption of an unselected tab is written in the contrasting colour.
+        const QRect tab = w->TabBar()->tabRect(2);
+        bool textFound = false;
+        for (int y = tab.top(); y <= tab.bottom() && !textFound; ++y)
+            for (int x = tab.left() + 2; x < tab.right() - 2 && !textFound; ++x)
+                textFound = strip.pixelColor(x, y) == text;
+        QVERIFY(textFound);
+    }
+
+    // Gradients and decoration are switched and coloured on every page that
+    // carries them, whatever the page.
+    void gradientsAndDecorationOnEveryPage() {
+        TfrmMain *w = Create();
+        auto *faces = new TNamedControlsPage(1);
+        faces->Add<TVELGradientPanel>("grdT2L");
+        faces->Add<TVELShape>("ShpT2Dco1");
+        w->ReplacePage(1, faces);
+        auto *bubble = new TNamedControlsPage(2);
+        bubble->Add<TVELGradientPanel>("grdT3L");
+        bubble->Add<TVELGradientPanel>("grdT3R");
+        bubble->Add<TVELShape>("ShpT3Dco1");
+        bubble->Add<TVELPaintedPicture>("imgT3GrTeich");
+        bubble->Add<QLabel>("imgT3GrFrsch");
+        w->ReplacePage(2, bubble);
+        auto *sums = new TNamedControlsPage(5);
+        sums->Add<TVELGradientPanel>("grdT6L");
+        sums->Add<TVELGradientPanel>("grdT6R");
+        sums->Add<TVELShape>("ShpT6Dco1");
+        sums->Add<QLabel>("imgReAbfrAnzgHiGru");
+        w->ReplacePage(5, sums);
+        const QList<const char *> left{"grdT1L", "grdT2L", "grdT3L", "grdT6L"};
+        const QList<const char *> right{"grdT1R", "grdT3R", "grdT6R"};
+        const QList<const char *> deco{"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1",
+                                       "imtT1MTBustDeco", "imgT3GrTeich", "imgT3GrFrsch", "imgReAbfrAnzgHiGru"};
+
+        w->SetFarbVerlaufFarbe(cl::clRed);
+        for (const char *name : left) {
+            auto *g = Control<TVELGradientPanel>(w, name);
+            QVERIFY2(g && g->StartColor() == QColor(Qt::black) && g->EndColor() == QColor(Qt::red), name);
+        }
+        for (const char *name : right) {
+            auto *g = Control<TVELGradientPanel>(w, name);
+            QVERIFY2(g && g->StartColor() == QColor(Qt::red) && g->EndColor() == QColor(Qt::black), name);
+        }
+        w->SetDecoFarbe(cl::clAqua);
+        for (const char *name : {"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1"})
+            QVERIFY2(Control<TVELShape>(w, name)->BrushColor() == QColor(Qt::cyan), name);
+
+        for (const bool on : {false, true}) {
+            w->SetFarbVerlaufEA(on);
+            w->SetDecoEA(!on);
+            for (const char *name : left + right) QVERIFY2(Shown(Control(w, name)) == on, name);
+            for (const char *name : deco) QVERIFY2(Shown(Control(w, name)) == !on, name);
+        }
+    }
+
+    void eachBackgroundKindShowsItsBackground_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("stones");
+        QTest::newRow("park") << int(hgbaDfltBild) << true << false;
+        QTest::newRow("stone field") << int(hgbaSteinfeld) << false << true;
+        QTest::newRow("plain colour") << int(hgbaEinfarbig) << false << false;
+        QTest::newRow("own picture") << int(hgbaEigenBild) << true << false;
+    }
+    // In big mode the area around the exercise area shows the park, the
+    // stone tiles from the client area's corner, the window colour or the
+    // player's picture, stretched.
+    void eachBackgroundKindShowsItsBackground() {
+        QFETCH(int, mode);
+        QFETCH(bool, picture);
+        QFETCH(bool, stones);
+        const QString own = OwnPictureFile();
+        WriteSettings([&](TGlobalParam &gp) {
+            gp.GroMoParams.SetHiGruBildMode(static_cast<TVELKOGHiGruBildMode>(mode));
+            gp.GroMoParams.SetHiGruBildEigDatei(own);
+            gp.GroMoParams.SetclrGrossModeFarbe(RGB2Color(10, 120, 90));
+            gp.GroMoParams.SetGrossModeBeiStrt(true);
+        });
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        QVERIFY(w->IsGroMoEin());
+        QCOMPARE(w->BackgroundPicture()->isVisibleTo(w), picture);
+        QCOMPARE(w->StoneField()->isVisibleTo(w), stones);
+        QTRY_VERIFY(w->ClientArea()->width() > 700);
+        const QImage area = w->ClientArea()->grab().toImage();
+        const QPoint at(3, 5); // outside the centred exercise area
+        QVERIFY(!w->ClientPanel()->geometry().contains(at));
+        const QColor seen = area.pixelColor(at);
+        if (stones) {
+            QCOMPARE(seen, StoneTile().pixelColor(at));
+            QCOMPARE(area.pixelColor(83, 165), StoneTile().pixelColor(3, 5));
+        } else if (mode == hgbaEigenBild) {
+            QVERIFY2(std::abs(seen.red() - 200) < 12 && std::abs(seen.green() - 60) < 12, qPrintable(seen.name()));
+        } else if (mode == hgbaEinfarbig) {
+            QCOMPARE(seen, QColor(10, 120, 90));
+        } else {
+            QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+            QVERIFY(seen != QColor(10, 120, 90));
+        }
+    }
+
+    void unusableOwnPictureGivesTheParkAndTheProgramGoesOn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged") << "kaputt.png" << QByteArray("\x89PNG\r\n\x1a\nnichts als Unsinn", 24)
+                                 << "Eigenes Hintergrund-Bild kann nicht gelesen werden";
+        QTest::newRow("huge: 20000 x 20000 in its header")
+            << "riesig.png" << PngHeaderOnly(20000, 20000) << "Eigenes Hintergrund-Bild ist zu groß";
+        QTest::newRow("zero bytes") << "leer.png" << QByteArray() << "Eigenes Hintergrund-Bild kann nicht gelesen werden";
+        QTest::newRow("missing") << "" << QByteArray() << "Eigenes Hintergrund-Bild nicht gefunden!: ";
+    }
+    // A picture that cannot be shown at start is reported, the park is
+    // shown, the stored choice stays, and the program starts as usual.
+    void unusableOwnPictureGivesTheParkAndTheProgramGoesOn() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = name.isEmpty() ? dir.filePath(QStringLiteral("fehlt.png")) : WriteFile(name, bytes);
+        WriteSettings([&](TGlobalParam &gp) {
+            gp.GroMoParams.SetHiGruBildMode(hgbaEigenBild);
+            gp.GroMoParams.SetHiGruBildEigDatei(path);
+        });
+        dialogs->ExpectStartingWith(message).Expect(ParkFallback);
+        TfrmMain *w = Create();
+        QVERIFY(dialogs->AllAsked());
+        QVERIFY(dialogs->Asked().first().contains(path));
+        QVERIFY(w->BackgroundPicture()->isVisibleTo(w));
+        QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+        QVERIFY(fx.Show());
+        QVERIFY(w->FirstShowDone());
+        w->GrossModeEin();
+        QVERIFY(w->IsGroMoEin());
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildMode, hgbaEigenBild);
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildEigDatei, path);
+    }
+
+    // The player maximises the window: big mode comes on exactly once; the
+    // exercise area is centred on the screen with a bevel, the minimise
+    // button goes, the help topic is 0, the selection panel is centred again
+    // without sliding. Restoring the window undoes all of it and stops the
+    // colour changer.
+    void maximisingEntersBigModeOnceAndRestoringLeavesIt() {
+        TfrmMain *w = Create();
+        ShowWithPanelUp(w);
+        TShowCounter panelShown;
+        w->SelectionPanel()->installEventFilter(&panelShown);
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+        w->showMaximized();
+        QTRY_VERIFY(w->IsGroMoEin());
+        QTRY_VERIFY(w->ClientArea()->width() > 700);
+        QTest::qWait(50);
+        QCOMPARE(panelShown.Count, 1);
+        QVERIFY(!w->SelectionPanel()->SlideRunning());
+        QCOMPARE(w->SelectionPanel()->x(), (w->width() - w->SelectionPanel()->width()) / 2);
+        QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        const QSize screen = w->screen()->geometry().size();
+        QCOMPARE(w->ClientPanel()->pos(), QPoint((screen.width() - 623) / 2, (screen.height() - 431) / 2));
+        QVERIFY(w->ClientPanelBevel()->isVisible());
+        QCOMPARE(w->ClientPanelBevel()->geometry(), w->ClientPanel()->geometry().adjusted(-1, -1, 1, 1));
+        QCOMPARE(w->HelpContext(), 0);
+
+        QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
+        QVERIFY(w->Timers().tmrFarbWechler->isActive());
+
+        w->showNormal();
+        QTRY_VERIFY(!w->IsGroMoEin());
+        QVERIFY(!w->Timers().tmrFarbWechler->isActive());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(w->ClientPanel()->pos(), QPoint(0, 0));
+        QVERIFY(!w->ClientPanelBevel()->isVisible());
+        QCOMPARE(w->HelpContext(), GetHelpCtx4TstArt(ttMT));
+        QTest::qWait(50);
+        QCOMPARE(panelShown.Count, 2);
+        QVERIFY(!w->IsGroMoEin());
+    }
+
+    // The double click enters big mode and starts the changer, which paints
+    // random colours all around the exercise area; the second double click
+    // stops it and stores the colour with a plain background.
+    void colourChangerStartsAndStopsByDoubleClick() {
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        QVERIFY(!w->Timers().tmrFarbWechler->isActive());
+        QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
+        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->Timers().tmrFarbWechler->isActive());
+        QCOMPARE(w->Timers().tmrFarbWechler->interval(), 2000);
+        QVERIFY(w->BackgroundPicture()->ImageSource().isNull());
+        QVERIFY(!w->StoneField()->isVisibleTo(w));
+        QSet<TColor> seen;
+        for (int i = 0; i < 20; ++i) {
+            w->tmrFarbWechlerTimer();
+            QVERIFY(w->WindowColor() >= 0 && w->WindowColor() <= 9'999'998);
+            seen.insert(w->WindowColor());
+        }
+        QVERIFY(seen.size() > 15);
+        QTRY_VERIFY(w->ClientArea()->width() > 700);
+        QCOMPARE(w->ClientArea()->grab().toImage().pixelColor(3, 5), ToQColor(w->WindowColor()));
+
+        QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
+        QVERIFY(!w->Timers().tmrFarbWechler->isActive());
+        QVERIFY(w->IsGroMoEin());
+        const TGlobalParam stored = StoredSettings();
+        QCOMPARE(stored.GroMoParams.FclrGrossModeFarbe, w->WindowColor());
+        QCOMPARE(stored.GroMoParams.FHiGruBildMode, hgbaEinfarbig);
+        QCOMPARE(GlobalParams.GroMoParams.FclrGrossModeFarbe, w->WindowColor());
+    }
+
+    // Setting a background stops the changer as well.
+    void settingTheBackgroundStopsTheChanger() {
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
+        QVERIFY(w->Timers().tmrFarbWechler->isActive());
+        w->SetHiGruBld(hgbaSteinfeld, QString());
+        QVERIFY(!w->Timers().tmrFarbWechler->isActive());
+        QVERIFY(w->StoneField()->isVisibleTo(w));
+        QVERIFY(!w->BackgroundPicture()->isVisibleTo(w));
+    }
+
+    // Regression: starting the changer left the stored background kind at the
+    // plain colour, so any write of the settings meanwhile lost the player's
+    // own picture. The kind changes only when the changer's colour is stored.
+    void settingsWrittenWhileTheChangerRunsKeepThePlayersKind() {
+        const QString own = OwnPictureFile();
+        WriteSettings([&](TGlobalParam &gp) {
+            gp.GroMoParams.SetHiGruBildMode(hgbaEigenBild);
+            gp.GroMoParams.SetHiGruBildEigDatei(own);
+        });
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
+        QVERIFY(w->Timers().tmrFarbWechler->isActive());
+        WriteStartParams(GlobalParams); // as the options dialog or the hint window do
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildMode, hgbaEigenBild);
+        w->showNormal();
+        QTRY_VERIFY(!w->Timers().tmrFarbWechler->isActive());
+        WriteStartParams(GlobalParams);
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildMode, hgbaEigenBild);
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildEigDatei, own);
+    }
+
+    // "Big mode at start": the window opens maximised in big mode and stays
+    // in it through its first showing.
+    void bigModeAtStart() {
+        WriteSettings([](TGlobalParam &gp) { gp.GroMoParams.SetGrossModeBeiStrt(true); });
+        TfrmMain *w = Create();
+        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(w->HelpContext(), 1001);
+        QVERIFY(fx.Show());
+        QTRY_VERIFY(w->ClientArea()->width() > 700);
+        QVERIFY(w->IsGroMoEin());
+        QCOMPARE(w->HelpContext(), 0);
+        const QSize screen = w->screen()->geometry().size();
+        QCOMPARE(w->ClientPanel()->pos(), QPoint((screen.width() - 623) / 2, (screen.height() - 431) / 2));
+        // Switched off by the program: the window is normal again.
+        w->SetGrossModeEA(false);
+        QVERIFY(!w->IsGroMoEin());
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->HelpContext(), GetHelpCtx4TstArt(ttMT));
+    }
+};
+
+QTEST_MAIN(TstAppearance)
+#include "tst_appearance.moc"
