@@ -85,7 +85,7 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ChkZwTstTst7 = Named(new QCheckBox(QString::fromUtf8(CapEin), grpBx1Tst7), "ChkZwTstTst7");
     ChkZwTstTst7->setFont(MakeFont("Arial", 12, true));
     ChkZwTstTst7->setToolTip(QString::fromUtf8(HintEin));
-    ChkZwTstTst7->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; padding: 2px; }"));
+    ChkZwTstTst7->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; color: black; padding: 2px; }"));
     ChkZwTstTst7->setGeometry(12, 30, 70, 28);
     connect(ChkZwTstTst7, &QCheckBox::clicked, this, &TWordListPage::OptionControlUsed);
 

@@ -26,9 +26,11 @@
 #include "ui_helpers.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -97,11 +99,13 @@ void PaintControlBackground(QWidget *w, const QColor &c) {
     SetBackground(w, c);
 }
 
-// A control's text, whichever role its kind draws it with.
+// A control's text, whichever role its kind draws it with. A check box or
+// radio button draws its mark in the text role on its white box: the mark
+// keeps its colour, only the caption changes.
 void PaintControlText(QWidget *w, const QColor &c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
+    if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
     w->setPalette(pal);
 }

@@ -176,6 +176,9 @@ private slots:
         QCOMPARE(BackOf(w->Notebook()), QColor(Qt::blue));
         QCOMPARE(TextOf(mt->GrpBxTst0MerkTxtArt), LightText);
         QCOMPARE(TextOf(mt->rbTst0OptnBuchst), LightText);
+        // The mark in the white box of a radio button stays visible.
+        const QPalette radio = mt->rbTst0OptnBuchst->palette();
+        QVERIFY(radio.color(QPalette::Text) != radio.color(QPalette::Base));
         QCOMPARE(BackOf(mt->chkVisuellTst0), QColor(Qt::blue));
         auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
         QCOMPARE(BackOf(caption), QColor(Qt::blue));
