@@ -296,7 +296,13 @@ bool TCardFieldPage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == edtMMryGroesse && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (IsEnterKey(ke->key())) {
-            if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat()) edtMMryGroesse->interpretText();
+            if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat()) {
+                // Enter deals anew also at the size already set; a typed new
+                // size restarts through its change.
+                const int before = FEngine.BoardSize();
+                edtMMryGroesse->interpretText();
+                if (FEngine.BoardSize() == before && BoardSize() == before) OptionsChanged();
+            }
             return true;
         }
     }

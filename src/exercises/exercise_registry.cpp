@@ -6,6 +6,7 @@
 #include "bubble_count_page.h"
 #include "card_field_page.h"
 #include "exercise_page.h"
+#include "faces_engine.h"
 #include "faces_page.h"
 #include "graphic_engine.h"
 #include "graphic_page.h"
@@ -24,7 +25,7 @@ template <class Page> TExercisePage *Make(QWidget *parent) { return new Page(par
 
 // Highest levels: the grids of the faces and of graphic recognition hold at
 // most 35 and 48 pictures.
-constexpr int FacesMaxLevel = 35;
+constexpr int FacesMaxLevel = TFacesEngine::MaxLevel;
 constexpr int GraphicMaxLevel = TGraphicEngine::MaxLevel;
 // The card field counts the pairs found in a game; it never steps down.
 constexpr int CardFieldMinLevel = 0;
@@ -32,7 +33,7 @@ constexpr int CardFieldMinLevel = 0;
 const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
      &Make<TMemoriseTextPage>},
-    {ttGE, 3, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
+    {ttGE, TFacesEngine::MinLevel, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
     {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
      &Make<TBubblePage>},
     {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},

@@ -394,7 +394,7 @@ private slots:
 
     // The size and "Graphik" are options of the run: a change first offers
     // the run being left (with the options it was played with), then a new
-    // run deals at the new options. The size the run has already changes nothing.
+    // run deals at the new options.
     void optionChangeOffersTheRunThenDealsAnew() {
         TurnPair(1);
         TVELPTstEinstellDta atOffer;
@@ -414,21 +414,23 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVers, 0);
         QCOMPARE(RunStats.FAnschlag, 4);
         QCOMPARE(shell->SetOnNaechsterCalls, 1);
-        // A typed size counts on Enter; typing the size already set does nothing.
+        // A typed size counts on Enter, once; Enter at the size already set
+        // deals anew after the offer as well.
         page->edtMMryGroesse->selectAll();
         QTest::keyClicks(page->edtMMryGroesse, QStringLiteral("6"));
         QCOMPARE(shell->OptionChanges, 1);
         QTest::keyClick(page->edtMMryGroesse, Qt::Key_Return);
         QCOMPARE(shell->OptionChanges, 2);
         QCOMPARE(E().BoardSize(), 6);
-        page->edtMMryGroesse->selectAll();
-        QTest::keyClicks(page->edtMMryGroesse, QStringLiteral("6"));
+        TurnPair(1);
         QTest::keyClick(page->edtMMryGroesse, Qt::Key_Return);
-        QCOMPARE(shell->OptionChanges, 2);
+        QCOMPARE(shell->OptionChanges, 3);
+        QCOMPARE(E().BoardSize(), 6);
+        QVERIFY(E().Fresh());
         // "Graphik".
         TurnPair(1);
         page->chkMMryAbstrakt->click();
-        QCOMPARE(shell->OptionChanges, 3);
+        QCOMPARE(shell->OptionChanges, 4);
         QVERIFY(!atOffer.Graphisch());
         QCOMPARE(atOffer.Kantengroesse(), 3);
         QVERIFY(RunStats.FTstEinstellDta.Graphisch());
