@@ -313,6 +313,20 @@ private slots:
         QVERIFY(w->BackgroundPicture()->ImageSource().pixelColor(0, 0) != QColor(200, 60, 30));
     }
 
+    // A colour the boxes do not list (one the colour changer stored) is
+    // shown as such and survives "OK" unchanged.
+    void colourOutsideTheListSurvivesOk() {
+        const TColor own = RGB2Color(1, 2, 3);
+        WriteSettings([&](TGlobalParam &gp) { gp.GroMoParams.SetclrGrossModeFarbe(own); });
+        Start();
+        auto dlg = Open();
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->Selected(), own);
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->currentText(), QStringLiteral("Eigene Farbe"));
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->count(), int(ColorBoxEntries().size()) + 1);
+        dlg->btnOK->click();
+        QCOMPARE(StoredSettings().GroMoParams.FclrGrossModeFarbe, own);
+    }
+
     // A background kind outside 0..3 in the file: the dialog opens with the
     // park picture selected.
     void invalidStoredBackgroundKindOpensWithParkPicture() {
