@@ -13,6 +13,7 @@
 #include "kog_error.h"
 #include "message_panel.h"
 #include "old_result_files.h"
+#include "options_window.h"
 #include "program_picture.h"
 #include "prompt_blinker.h"
 #include "result_store.h"
@@ -53,6 +54,7 @@ const char *const LargeFontsMsg =
     "Achtung: Auf Ihrem System ist Nicht-Standard\r\n'Vergrößerte Darstellung/Große Schriften'\r\n"
     "eingestellt - Verzerrungen können auftreten!\r\n!!! Ggf. Bildschirmauflösung anpassen !!!";
 const char *const ErrInvalidTstNo = "Ungültige Test-Nr!";
+const char *const MsgTestAbbrechenOptionen = "Test abbrechen zum Optionen ändern?";
 
 } // namespace
 
@@ -251,14 +253,22 @@ void TfrmMain::BuildMenu() {
     connect(FMenu.mnuKurzstatistik, &QAction::triggered, this, &TfrmMain::actnKurzstatistikExecute);
     connect(FMenu.mnuGesamtstatistik, &QAction::triggered, this, &TfrmMain::actnGesamtstatistikExecute);
     connect(FMenu.mnuTestbedienHinweis, &QAction::triggered, this, &TfrmMain::mnuTestbedienHinweisClick);
+    connect(FMenu.mnuOptionen, &QAction::triggered, this, &TfrmMain::mnuOptionenClick);
     connect(FMenu.mnuInfo, &QAction::triggered, this, [this] {
         if (FAboutBox) FAboutBox->exec();
     });
     connect(FMenu.mnuHilfeInhalt, &QAction::triggered, this, [this] { ShowHelp(FHelpContext); });
     connect(FMenu.mnuHilfeVerwenden, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
+}
 
-    // Entries whose windows and behaviour are not in the program yet stay disabled.
-    FMenu.mnuOptionen->setEnabled(false);
+void TfrmMain::mnuOptionenClick() {
+    if (IsRunRunning()) {
+        if (MessageDlg(QString::fromUtf8(MsgTestAbbrechenOptionen), TMsgDlgType::mtWarning,
+                       TMsgDlgButtons::mbOKAbort) != TModalResult::mrOK)
+            return;
+        ResetRun(true);
+    }
+    TfrmOptionen::Execute(*this, FLDM1);
 }
 
 void TfrmMain::BuildSelectionPanel() {

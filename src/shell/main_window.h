@@ -222,6 +222,8 @@ private:
     void actnRuecksetzenExecute();
     void actnKurzstatistikExecute();
     void actnGesamtstatistikExecute();
+    // The options dialog; a running test ends first, if the player agrees.
+    void mnuOptionenClick();
     void btnNaechsterMouseUp();
     void btnNaechsterKeyUp(int key);
     QTimer *MakeTimer(const char *name, int interval);

@@ -85,8 +85,7 @@ private slots:
         QCOMPARE(w->BottomStrip()->PnlBigMsg1->MessageFalse(), QStringLiteral("leider falsch"));
         QVERIFY(w->BottomStrip()->PnlBigMsg1->isVisible());
         QVERIFY(!w->SelectionPanel()->isVisible());
-        // Entries whose behaviour is still to come are present but disabled.
-        QVERIFY(!w->Menu().mnuOptionen->isEnabled());
+        QVERIFY(w->Menu().mnuOptionen->isEnabled());
         QVERIFY(w->Menu().mnuGesamtstatistik->isEnabled());
         QCOMPARE(w->Menu().mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QVERIFY(w->Menu().mnuBeenden->isEnabled());

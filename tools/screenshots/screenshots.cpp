@@ -10,6 +10,7 @@
 // their shots carry "@2x" in their names.
 // Bubble count, intermediate test, word list: bubbles, zwtst, vokdsp, wortliste.
 // Looks of the window: looks, bigmode, pictures, idle (idle only when named).
+// Options dialog: options.
 // The big-mode scenes want a screen of 1920 x 1200 or more
 // (xvfb-run -a -s "-screen 0 1920x1200x24").
 // It uses a private data folder below the output folder.
@@ -29,6 +30,7 @@
 #include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
+#include "options_scenes.h"
 #include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
@@ -396,7 +398,7 @@ int main(int argc, char **argv) {
                   "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
                   "cards",       "graphic",
                   "bubbles", "zwtst", "vokdsp", "wortliste",
-                  "looks", "bigmode", "pictures"};
+                  "looks", "bigmode", "pictures", "options"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -651,6 +653,7 @@ int main(int argc, char **argv) {
     if (scenes.contains(QStringLiteral("looks"))) LookScenes(w);
     if (scenes.contains(QStringLiteral("bigmode"))) BigModeScenes(w);
     if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();
+    if (scenes.contains(QStringLiteral("options"))) OptionsScenes(w, OutDir);
     if (scenes.contains(QStringLiteral("idle"))) IdleScene(w);
     w->close();
     DestroyProgramWindows(pw);

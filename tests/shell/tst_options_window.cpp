@@ -1,0 +1,487 @@
+// The options dialog: every change shows at once on the main window, "OK"
+// keeps it in the global parameters and the settings file, "Abbrechen",
+// Escape and closing the window undo it; the controls are filled once per
+// opening; deleting all results; the warning while a test runs.
+#include "color_box.h"
+#include "countdown.h"
+#include "feedback.h"
+#include "hint_window.h"
+#include "ini_file.h"
+#include "main_window_fixture.h"
+#include "options_window.h"
+#include "program_folder.h"
+#include "scripted_dialogs.h"
+#include "start_params.h"
+#include "tab_bar.h"
+#include "tile_painter.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kog;
+
+namespace {
+
+const QString MsgBildAuswaehlen = QStringLiteral("Bug Bitte Bild auswählen!");
+const QString MsgWirklichLoeschen = QStringLiteral("Wirklich alle Daten direkt löschen?");
+const QString MsgNichtGeloescht = QStringLiteral("Die Ergebnisdaten konnten nicht alle gelöscht werden.");
+const QString MsgTestAbbrechen = QStringLiteral("Test abbrechen zum Optionen ändern?");
+
+// Writes the settings file: the keys' defaults, changed by `change`.
+void WriteSettings(const std::function<void(TGlobalParam &)> &change) {
+    InitProgramUserFolder();
+    QFile::remove(SettingsFileName());
+    TGlobalParam gp;
+    ReadStartParams(gp);
+    change(gp);
+    WriteStartParams(gp);
+}
+
+TGlobalParam StoredSettings() {
+    TGlobalParam gp;
+    ReadStartParams(gp);
+    return gp;
+}
+
+void Pick(TVELColorBox *box, TColor color) {
+    const int row = box->RowOf(color);
+    QVERIFY(row >= 0);
+    box->setCurrentIndex(row);
+}
+
+QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
+
+// Sends the activation a window gets when a question box or the file dialog closes.
+void Reactivate(QWidget *w) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(w, &change);
+}
+
+} // namespace
+
+class TstOptionsWindow : public QObject {
+    Q_OBJECT
+
+    test::TMainWindowFixture fx;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
+    QTemporaryDir dir;
+
+    // The main window, shown, with the settings file as it stands.
+    TfrmMain *Start() {
+        fx.Create(4711, false);
+        if (!fx.Show()) qFatal("main window not shown");
+        return fx.Window();
+    }
+    std::unique_ptr<TfrmOptionen> Open() {
+        auto dlg = std::make_unique<TfrmOptionen>(*fx.Window(), fx.Data());
+        dlg->show();
+        if (!QTest::qWaitForWindowExposed(dlg.get())) qFatal("options not shown");
+        return dlg;
+    }
+    QWidget *MainControl(const char *name) const { return fx.Window()->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QString OwnPictureFile() {
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(QColor(200, 60, 30));
+        const QString path = dir.filePath(QStringLiteral("eigen.png"));
+        img.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void init() {
+        InitProgramUserFolder();
+        QFile::remove(SettingsFileName());
+        QDir(ProgramDataFolder()).removeRecursively();
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        dialogs->Allow(QStringLiteral("Sound-Fehler"));
+        TfrmOptionen::ChoosePictureFile = [](QWidget *, const QStringList &) -> QString {
+            qFatal("unexpected file dialog");
+        };
+    }
+    void cleanup() {
+        TfrmOptionen::OnShown = nullptr;
+        TfrmHinweis1::ReleaseInstance();
+        fx.Destroy();
+        const QStringList pending = dialogs->Pending();
+        dialogs.reset();
+        QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QLatin1Char('|'))));
+    }
+
+    // A picked colour shows at once; "Abbrechen" takes it back; "OK" keeps it,
+    // stores it and the next start shows it.
+    void pickedColourIsPreviewedCancelledAndConfirmed() {
+        TfrmMain *w = Start();
+        QCOMPARE(BackOf(w->Notebook()), ToQColor(cl::clBlue));
+        {
+            auto dlg = Open();
+            QCOMPARE(dlg->clrBxOptnFarbeTstHintergrund->Selected(), cl::clBlue);
+            Pick(dlg->clrBxOptnFarbeTstHintergrund, cl::clRed);
+            QCOMPARE(BackOf(w->Notebook()), ToQColor(cl::clRed));
+            dlg->btnAbbrechen->click();
+            QVERIFY(!dlg->isVisible());
+        }
+        QCOMPARE(BackOf(w->Notebook()), ToQColor(cl::clBlue));
+        QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clBlue);
+        {
+            auto dlg = Open();
+            Pick(dlg->clrBxOptnFarbeTstHintergrund, cl::clRed);
+            Pick(dlg->clrBxDeco, cl::clLime);
+            dlg->chkBxFarbVerlfAn->click();
+            dlg->btnOK->click();
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(BackOf(w->Notebook()), ToQColor(cl::clRed));
+        QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clRed);
+        const TGlobalParam stored = StoredSettings();
+        QCOMPARE(stored.clrTstHintergrdFarbe, cl::clRed);
+        QCOMPARE(stored.FarbVuDeco.clrDeco, cl::clLime);
+        QVERIFY(!stored.FarbVuDeco.FarbVerlaufAnzeigen);
+
+        // A new start of the game shows what was confirmed.
+        w = Start();
+        QCOMPARE(BackOf(w->Notebook()), ToQColor(cl::clRed));
+        QVERIFY(MainControl("grdT1L")->isHidden());
+    }
+
+    // Every way of leaving without "OK" puts the stored state back on the main
+    // window and leaves the global parameters and the file alone (Escape used
+    // to close the dialog and keep the preview).
+    void leavingWithoutOkRestoresTheStoredState_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Abbrechen") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("window closed") << 2;
+    }
+    void leavingWithoutOkRestoresTheStoredState() {
+        QFETCH(int, how);
+        WriteSettings([](TGlobalParam &gp) { gp.ZeitOpt.ZtCountDownSec = 180; });
+        TfrmMain *w = Start();
+        const QByteArray fileBefore = [] {
+            QFile f(SettingsFileName());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto dlg = Open();
+        Pick(dlg->clrBxOptnFarbeBereichTrenner, cl::clYellow);
+        Pick(dlg->clrBxOptnFarbeGrossMode, cl::clRed);
+        dlg->chkBxDeco->click();
+        dlg->chkBxOptSndOK->click();
+        dlg->edtOptnTstZtMin->setValue(7);
+        dlg->chkBxOptnTstZt->click();
+        dlg->rbOptAllgemHigrSteinfld->click();
+        QCOMPARE(BackOf(MainControl("pnlTSLCap")), ToQColor(cl::clYellow));
+        QVERIFY(MainControl("ShpT1Dco1")->isHidden());
+        QVERIFY(!w->Feedback()->SndShallPlaySnd4OK());
+        QVERIFY(!w->CountDown()->CntDwnBenutzt());
+        QCOMPARE(w->CountDown()->CntDwnZtSec(), 420);
+        QVERIFY(!w->StoneField()->isHidden());
+
+        if (how == 0) dlg->btnAbbrechen->click();
+        else if (how == 1) QTest::keyClick(dlg->edtOptnTstZtMin, Qt::Key_Escape);
+        else dlg->close();
+        QVERIFY(!dlg->isVisible());
+
+        QCOMPARE(BackOf(MainControl("pnlTSLCap")), ToQColor(cl::clBlue));
+        QCOMPARE(w->WindowColor(), cl::clBlue);
+        QVERIFY(!MainControl("ShpT1Dco1")->isHidden());
+        QVERIFY(w->Feedback()->SndShallPlaySnd4OK());
+        QVERIFY(w->CountDown()->CntDwnBenutzt());
+        QCOMPARE(w->CountDown()->CntDwnZtSec(), 180);
+        QVERIFY(w->StoneField()->isHidden());
+        QCOMPARE(GlobalParams.clrBereichtrenner, cl::clBlue);
+        QFile f(SettingsFileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), fileBefore);
+    }
+
+    // The minutes take effect with "OK" (Enter) only; a stored length is shown
+    // in whole minutes, and one outside the field as the nearest it takes.
+    void countDownMinutes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("storedSec");
+        QTest::addColumn<int>("shownMin");
+        QTest::newRow("150 s") << true << 150 << 2;
+        QTest::newRow("-1 s, off") << false << -1 << 1;
+        QTest::newRow("0 s, on") << true << 0 << 1;
+        QTest::newRow("too long") << true << 100000 << 999;
+    }
+    void countDownMinutes() {
+        QFETCH(bool, on);
+        QFETCH(int, storedSec);
+        QFETCH(int, shownMin);
+        WriteSettings([&](TGlobalParam &gp) {
+            gp.ZeitOpt.ZtCountDownAn = on;
+            gp.ZeitOpt.ZtCountDownSec = storedSec;
+        });
+        TfrmMain *w = Start();
+        {
+            auto dlg = Open();
+            QCOMPARE(dlg->edtOptnTstZtMin->value(), shownMin);
+            QCOMPARE(dlg->chkBxOptnTstZt->isChecked(), on);
+            QCOMPARE(dlg->edtOptnTstZtMin->isEnabled(), on);
+            dlg->edtOptnTstZtMin->setValue(5);
+            QCOMPARE(w->CountDown()->CntDwnZtSec(), storedSec);
+            dlg->btnAbbrechen->click();
+        }
+        QCOMPARE(w->CountDown()->CntDwnZtSec(), storedSec);
+        QCOMPARE(w->CountDown()->CntDwnBenutzt(), on);
+        {
+            auto dlg = Open();
+            QCOMPARE(dlg->edtOptnTstZtMin->value(), shownMin);
+            // Confirmed unchanged: whole minutes are stored.
+            dlg->edtOptnTstZtMin->setFocus();
+            QTest::keyClick(dlg->edtOptnTstZtMin, Qt::Key_Return);
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(StoredSettings().ZeitOpt.ZtCountDownSec, shownMin * 60);
+        QCOMPARE(StoredSettings().ZeitOpt.ZtCountDownAn, on);
+        QCOMPARE(w->CountDown()->CntDwnZtSec(), shownMin * 60);
+    }
+
+    // The controls are filled once: a question box or the file dialog that
+    // activates the dialog again keeps the player's unconfirmed edits and the
+    // picture just chosen.
+    void editsSurviveQuestionBoxAndFileDialog() {
+        const QString picture = OwnPictureFile();
+        TfrmMain *w = Start();
+        auto dlg = Open();
+        TfrmOptionen *d = dlg.get();
+        Pick(d->clrBxDeco, cl::clRed);
+        d->chkBxOptSndEnde->click();
+        d->rbOptAllgemHigrEinfrbg->click();
+
+        // "Eigenes Bild:" with no path opens the file dialog; cancelling it
+        // says so and goes back to the kind chosen before.
+        int chooserCalls = 0;
+        TfrmOptionen::ChoosePictureFile = [&](QWidget *, const QStringList &filters) {
+            ++chooserCalls;
+            [&] { QVERIFY(filters.first().contains(QStringLiteral("*.png"))); }();
+            Reactivate(d);
+            return QString();
+        };
+        dialogs->Expect(MsgBildAuswaehlen);
+        dialogs->OnAsked = [d](const TDialogRequest &) { Reactivate(d); };
+        d->rbOptAllgemHigrEigen->click();
+        QCOMPARE(chooserCalls, 1);
+        QVERIFY(d->rbOptAllgemHigrEinfrbg->isChecked());
+        QVERIFY(w->StoneField()->isHidden() && w->BackgroundPicture()->isHidden());
+
+        // "Laden..." with a file: the path shows, "Eigenes Bild:" is selected.
+        TfrmOptionen::ChoosePictureFile = [&](QWidget *, const QStringList &) {
+            Reactivate(d);
+            return picture;
+        };
+        d->btnOptAllgemHigruGroMoeigBld->click();
+        QCOMPARE(d->edtHiGrundBldEigen->text(), picture);
+        QVERIFY(d->rbOptAllgemHigrEigen->isChecked());
+        QVERIFY(!w->BackgroundPicture()->isHidden());
+        QCOMPARE(d->clrBxDeco->Selected(), cl::clRed);
+        QVERIFY(!d->chkBxOptSndEnde->isChecked());
+
+        d->btnOK->click();
+        const TGlobalParam stored = StoredSettings();
+        QCOMPARE(stored.GroMoParams.FHiGruBildMode, hgbaEigenBild);
+        QCOMPARE(stored.GroMoParams.FHiGruBildEigDatei, picture);
+        QCOMPARE(stored.FarbVuDeco.clrDeco, cl::clRed);
+        QVERIFY(!stored.SndOpt.SndBeiEnde);
+    }
+
+    // A stored own picture path is applied by "Eigenes Bild:" without the file dialog.
+    void storedOwnPictureNeedsNoFileDialog() {
+        const QString picture = OwnPictureFile();
+        WriteSettings([&](TGlobalParam &gp) { gp.GroMoParams.SetHiGruBildEigDatei(picture); });
+        TfrmMain *w = Start();
+        auto dlg = Open();
+        QVERIFY(dlg->rbOptAllgemHigrParkFoto->isChecked());
+        QCOMPARE(dlg->edtHiGrundBldEigen->text(), picture);
+        dlg->rbOptAllgemHigrEigen->click();
+        QCOMPARE(w->BackgroundPicture()->ImageSource().pixelColor(0, 0), QColor(200, 60, 30));
+        dlg->btnAbbrechen->click();
+        QVERIFY(w->BackgroundPicture()->ImageSource().pixelColor(0, 0) != QColor(200, 60, 30));
+    }
+
+    // A colour the boxes do not list (one the colour changer stored) is
+    // shown as such and survives "OK" unchanged.
+    void colourOutsideTheListSurvivesOk() {
+        const TColor own = RGB2Color(1, 2, 3);
+        WriteSettings([&](TGlobalParam &gp) { gp.GroMoParams.SetclrGrossModeFarbe(own); });
+        Start();
+        auto dlg = Open();
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->Selected(), own);
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->currentText(), QStringLiteral("Eigene Farbe"));
+        QCOMPARE(dlg->clrBxOptnFarbeGrossMode->count(), int(ColorBoxEntries().size()) + 1);
+        dlg->btnOK->click();
+        QCOMPARE(StoredSettings().GroMoParams.FclrGrossModeFarbe, own);
+    }
+
+    // A background kind outside 0..3 in the file: the dialog opens with the
+    // park picture selected.
+    void invalidStoredBackgroundKindOpensWithParkPicture() {
+        WriteSettings([](TGlobalParam &) {});
+        {
+            TVELIniEx ini;
+            ini.WriteInteger(QString::fromLatin1(SectStartParam), QStringLiteral("GroMoHiGruMode"), 7);
+        }
+        Start();
+        bool shown = false;
+        TfrmOptionen::OnShown = [&](TfrmOptionen *d) {
+            shown = true;
+            QVERIFY(d->rbOptAllgemHigrParkFoto->isChecked());
+            QCOMPARE(d->ReadHiGruBildMode(), hgbaDfltBild);
+            d->btnAbbrechen->click();
+        };
+        fx.Window()->Menu().mnuOptionen->trigger();
+        QVERIFY(shown);
+        QVERIFY_THROWS_EXCEPTION(EKogError, TfrmOptionen(*fx.Window(), nullptr).ShowHiGruBildMode(4));
+    }
+
+    // "nie anzeigen" stores AnzgGesichtNie and leaves NurBeiOK as it was.
+    void neverShowFacesKeepsNurBeiOK() {
+        WriteSettings([](TGlobalParam &gp) { gp.AnzeigeGesichtOK.NurBeiOK = true; });
+        Start();
+        auto dlg = Open();
+        QVERIFY(dlg->rbAnzeiGesichtOKNurBeiOK->isChecked());
+        dlg->rbAnzeiGesichtOKNie->click();
+        QVERIFY(!dlg->pnlGesichtsanzeigeOptionen->isEnabled());
+        dlg->rbAnzeiGesichtOKImmerwoFalsch->setChecked(true);
+        dlg->btnOK->click();
+        QVERIFY(GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie);
+        QVERIFY(GlobalParams.AnzeigeGesichtOK.NurBeiOK);
+        QVERIFY(StoredSettings().AnzeigeGesichtOK.AnzgGesichtNie);
+        QVERIFY(StoredSettings().AnzeigeGesichtOK.NurBeiOK);
+        QCOMPARE(fx.Window()->Feedback()->OKGesichtsVisibState(), isAus);
+    }
+
+    // Deleting all results after the question; a file that stays is reported.
+    void deletingAllResults_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("aborted") << false << false;
+        QTest::newRow("file cannot be deleted") << true << true;
+    }
+    void deletingAllResults() {
+        QFETCH(bool, confirm);
+        QFETCH(bool, blocked);
+        Start();
+        TLDM1 *data = fx.Data();
+        TVELPTstEinstellDta rec;
+        SetEinstellTstArt(rec, ttMT);
+        data->SaveErgStatParm(rec, TStatParam{});
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), 1);
+        if (blocked) {
+            // The words file cannot go: a folder with content stands in its place.
+            data->FcdsPfdNameWos = ProgramDataFolder() + QStringLiteral("blocked");
+            QVERIFY(QDir().mkpath(data->FcdsPfdNameWos + QStringLiteral("/inside")));
+        }
+        auto dlg = Open();
+        dialogs->Expect(MsgWirklichLoeschen, confirm ? TModalResult::mrOK : TModalResult::mrAbort);
+        if (blocked) dialogs->ExpectStartingWith(MsgNichtGeloescht);
+        dlg->pgCtrlOptionen->setCurrentIndex(5);
+        dlg->btnAlleErgebnisdatenLoeschen->click();
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dialogs->Requests().first().type, TMsgDlgType::mtWarning);
+        QCOMPARE(dialogs->Requests().first().buttons, TMsgDlgButtons::mbOKAbort);
+        QCOMPARE(data->cdsErgeb->RecordCount(), confirm ? 0 : 1);
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), confirm ? 0 : 1);
+        QCOMPARE(data->cdsSprche->RecordCount(), 5);
+        QCOMPARE(data->cdsBerch->RecordCount(), 19);
+        QVERIFY(dlg->isVisible());
+        QDir(ProgramDataFolder() + QStringLiteral("blocked")).removeRecursively();
+    }
+
+    // While a test runs the menu entry asks first: OK ends the test and opens
+    // the dialog, Abort opens nothing. Without a running test no question.
+    void menuEntryWarnsWhileATestRuns_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << true << int(TModalResult::mrOK);
+        QTest::newRow("Abort") << true << int(TModalResult::mrAbort);
+        QTest::newRow("no test running") << false << int(TModalResult::mrNone);
+    }
+    void menuEntryWarnsWhileATestRuns() {
+        QFETCH(bool, running);
+        QFETCH(int, answer);
+        TfrmMain *w = Start();
+        if (running) {
+            w->StartRunClock();
+            QVERIFY(w->IsRunRunning());
+            dialogs->Expect(MsgTestAbbrechen, TModalResult(answer));
+        }
+        bool shown = false;
+        bool runningWhenShown = true;
+        TfrmOptionen::OnShown = [&](TfrmOptionen *d) {
+            shown = true;
+            runningWhenShown = w->IsRunRunning();
+            QVERIFY(d->isModal());
+            QCOMPARE(d->size(), QSize(553, 322));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Optionen"));
+            QCOMPARE(d->property("helpContext").toInt(), 1003);
+            QCOMPARE(d->pgCtrlOptionen->currentIndex(), 0);
+            d->btnAbbrechen->click();
+        };
+        w->Menu().mnuOptionen->trigger();
+        const bool opens = answer != int(TModalResult::mrAbort);
+        QCOMPARE(shown, opens);
+        if (opens) QVERIFY(!runningWhenShown);
+        QCOMPARE(w->IsRunRunning(), !opens);
+        if (running) QCOMPARE(dialogs->Requests().first().buttons, TMsgDlgButtons::mbOKAbort);
+    }
+
+    // Tab walks each page in reading order to the buttons; every control the
+    // player reaches has a German name for screen readers.
+    void keyboardReachesEveryControl_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("Allgem.") << 0
+                                 << QStringList{"chkBxGrossModeDrktEin", "rbOptAllgemHigrParkFoto",
+                                                "edtHiGrundBldEigen", "btnOptAllgemHigruGroMoeigBld"};
+        QTest::newRow("Zeit") << 1 << QStringList{"chkBxOptnTstZt", "edtOptnTstZtMin"};
+        QTest::newRow("Farben/Deco") << 2
+                                     << QStringList{"clrBxOptnFarbeBereichTrenner", "clrBxOptnFarbeTstHintergrund",
+                                                    "clrBxOptnFarbeGrossMode", "chkBxFarbVerlfAn",
+                                                    "clrBxFarbVerlfEnfF", "chkBxDeco", "clrBxDeco"};
+        QTest::newRow("Sound") << 3 << QStringList{"chkBxOptSndOK", "chkBxOptSndFehler", "chkBxOptSndEnde"};
+        QTest::newRow("Verhalten") << 4
+                                   << QStringList{"ChkBxShowHints", "ChkBxSaveResult", "rbAnzeiGesichtOK",
+                                                  "rbAnzeiGesichtOKImmerwoFalsch"};
+        QTest::newRow("Daten") << 5 << QStringList{"btnAlleErgebnisdatenLoeschen"};
+    }
+    void keyboardReachesEveryControl() {
+        QFETCH(int, page);
+        QFETCH(QStringList, chain);
+        Start();
+        auto dlg = Open();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->pgCtrlOptionen->setCurrentIndex(page);
+        dlg->pgCtrlOptionen->tabBar()->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f);
+            QVERIFY2(!f->accessibleName().isEmpty() || f == dlg->pgCtrlOptionen->tabBar(),
+                     qPrintable(f->objectName()));
+            if (f == dlg->btnOK) break;
+            walked << f->objectName();
+        }
+        QCOMPARE(walked.join(QLatin1Char(' ')), chain.join(QLatin1Char(' ')));
+    }
+};
+
+QTEST_MAIN(TstOptionsWindow)
+#include "tst_options_window.moc"
