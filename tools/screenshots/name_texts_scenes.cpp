@@ -2,6 +2,7 @@
 
 #include "bottom_strip.h"
 #include "glyph_button.h"
+#include "hint_window.h"
 #include "main_window.h"
 #include "name_texts_page.h"
 
@@ -60,6 +61,10 @@ void NameTextsScenes(TfrmMain *w, const QString &OutDir) {
     if (!page || !entry) return;
     entry->trigger();
     QTest::qWait(300);
+    // The hint window of the page, then the page itself.
+    ShotArea(w, OutDir, QStringLiteral("nametexts-hint"));
+    if (TfrmHinweis1 *hint = TfrmHinweis1::Instance()) hint->close();
+    QTest::qWait(300);
     ShotArea(w, OutDir, QStringLiteral("nametexts-ready"));
     QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
     QTest::qWait(300);
@@ -84,6 +89,8 @@ void NameTextsScenes(TfrmMain *w, const QString &OutDir) {
 
     if (QAction *we = w->findChild<QAction *>(QStringLiteral("mnuUT8WiedErk"))) {
         we->trigger();
+        QTest::qWait(300);
+        if (TfrmHinweis1 *hint = TfrmHinweis1::Instance()) hint->close();
         QTest::qWait(300);
         ShotArea(w, OutDir, QStringLiteral("nametexts-graphic"));
     }
