@@ -99,6 +99,8 @@ void TVELKOGZuordnngsStrg::SetCurrTstArt4Init(TVELTstArt aTstArt) {
 }
 
 int TVELKOGZuordnngsStrg::GetNoteBkIdx(TVELTstArt kind) {
+    // A kind without a tab and outside the intermediate tests lives on its own page.
+    if (!ZwTstArtSet.Contains(kind) && !HasTabSetIdx(kind)) return Row(kind).page;
     const int tabNo = ZwTstArtSet.Contains(kind) ? GetZwTstTabNo(kind) : GetTabSetTabNo(kind);
     return TabNo2NtbkIdx.at(static_cast<std::size_t>(tabNo - 1));
 }

@@ -46,6 +46,10 @@ public:
     // The first showing of the main window (memorise text also resets its
     // time factor); by default a fresh run.
     virtual void FirstShow() { StartRun(); }
+    // The next-button was pressed while the page is shown, before the run
+    // clock starts: false keeps the page as it is (what it needs for a task
+    // is missing, and it has told the player).
+    virtual bool TaskCanStart() { return true; }
     // The next-button was pressed while the page is shown: the next task.
     virtual void NewTask() {}
     // The display timer fired while the page is shown.

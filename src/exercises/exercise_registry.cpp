@@ -13,7 +13,7 @@
 #include "intermediate_test_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
-#include "option_only_pages.h"
+#include "name_texts_page.h"
 #include "word_list_engine.h"
 #include "word_list_page.h"
 
@@ -32,18 +32,20 @@ constexpr int CardFieldMinLevel = 0;
 
 const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
-     &Make<TMemoriseTextPage>},
-    {ttGE, TFacesEngine::MinLevel, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>},
+     &Make<TMemoriseTextPage>, erTab},
+    {ttGE, TFacesEngine::MinLevel, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>,
+     erTab},
     {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
-     &Make<TBubblePage>},
-    {ttNT, 0, 0, nullptr, nullptr, nullptr, &Make<TNameTextsPage>},
-    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>},
-    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>},
-    {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, nullptr, nullptr, nullptr, &Make<TGraphicPage>},
+     &Make<TBubblePage>, erTab},
+    {ttNT, 0, 0, "actnTstNamTxt", "mnuUT7NamTxt", nullptr, &Make<TNameTextsPage>, erMoreMenu, "&Namenstexte"},
+    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>, erTab},
+    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>, erTab},
+    {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, "actnTstWiedErk", "mnuUT8WiedErk", nullptr, &Make<TGraphicPage>,
+     erMoreMenu, "&Wiedererkennung Graph"},
     // The word list's highest level depends on the size of its choice list;
     // its page keeps the level within it.
     {ttWO, TWordListEngine::MinLevel, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
-     &Make<TWordListPage>},
+     &Make<TWordListPage>, erTab},
     {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
 }};
 
@@ -57,6 +59,23 @@ const TExerciseRow *ExerciseRowOfPage(int pageIndex) {
     for (const TExerciseRow &row : Rows)
         if (GetPageIdx4TstArt(row.Kind) == pageIndex) return &row;
     return nullptr;
+}
+
+QList<TVELTstArt> MoreMenuKinds() {
+    QList<TVELTstArt> kinds;
+    for (const TExerciseRow &row : Rows)
+        if (row.Reach == erMoreMenu) kinds << row.Kind;
+    return kinds;
+}
+
+int ExerciseNo(TVELTstArt kind) {
+    if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) return TVELKOGZuordnngsStrg::GetTabSetTabNo(kind);
+    const qsizetype more = MoreMenuKinds().indexOf(kind);
+    if (more < 0) return -1;
+    int tabs = 0;
+    for (const TExerciseRow &row : Rows)
+        if (row.Reach == erTab) ++tabs;
+    return tabs + 1 + static_cast<int>(more);
 }
 
 TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent) {

@@ -6,13 +6,21 @@
 // engine and page and filling in its row.
 #include "kinds.h"
 
+#include <QList>
+
 #include <array>
+#include <cstdint>
 
 class QWidget;
 
 namespace kog {
 
 class TExercisePage;
+
+// How the player reaches an exercise: by its tab (with its entry under
+// "&Übungen" and on the selection panel), by its entry in the submenu
+// "&Weitere Übungen", or not by a choice of its own (the intermediate test).
+enum TExerciseReach : std::uint8_t { erNone, erTab, erMoreMenu };
 
 // TExerciseRow: what the shell knows of one exercise.
 struct TExerciseRow {
@@ -29,6 +37,9 @@ struct TExerciseRow {
     const char *SelLabelName = nullptr;
     // Makes the page of the exercise.
     TExercisePage *(*CreatePage)(QWidget *parent) = nullptr;
+    TExerciseReach Reach = erNone;
+    // The caption of the entry in "&Weitere Übungen" (erMoreMenu only).
+    const char *MoreMenuCaption = nullptr;
 };
 
 using TExerciseRegistry = std::array<TExerciseRow, TstArtCount>;
@@ -38,6 +49,13 @@ const TExerciseRegistry &ExerciseRegistry();
 const TExerciseRow &ExerciseRow(TVELTstArt kind);
 // The row of the exercise that lives on a notebook page; nullptr for a page without one.
 const TExerciseRow *ExerciseRowOfPage(int pageIndex);
+
+// The exercises of the submenu "&Weitere Übungen", in registry order.
+QList<TVELTstArt> MoreMenuKinds();
+// The number of an exercise where the player picks one by number (short and
+// overall statistics): its tab number, and after the six tabs the exercises
+// of "&Weitere Übungen" in their order (7, 8, ...); -1 for neither.
+int ExerciseNo(TVELTstArt kind);
 
 // Makes the notebook page of the given index: the exercise's page from the
 // registry, or a plain page where no exercise lives.

@@ -76,6 +76,12 @@ constexpr int LeftWidth = 154;
 constexpr int RightWidth = 132;
 constexpr double FirstBottomAxisEndPos = 85;
 
+// The exercises with a tab come first.
+constexpr int TabCount = 6;
+// The name texts store their text number (1..3) itself, not an entry index.
+constexpr int NameTextCount = 3;
+int ListBase(TVELTstArt kind) { return kind == ttNT ? 1 : 0; }
+
 QFont FormFont() { return MakeFont("Times New Roman", 15, true); }
 
 template <class T> T *Named(T *w, const char *name) {
@@ -348,7 +354,7 @@ TLDM1 *TfrmGesStatKOGMED::LDM1() const { return FLDM1 ? FLDM1 : TLDM1::Instance(
 
 void TfrmGesStatKOGMED::Init(const TVELPTstEinstellDta &TstEinstellDta) {
     FIniTstEinstellDta = TstEinstellDta;
-    FFirstShowTstNo = TVELKOGZuordnngsStrg::GetTabSetTabNo(GetEinstellTstArt(TstEinstellDta));
+    FFirstShowTstNo = TstNoOfKind(GetEinstellTstArt(TstEinstellDta));
     FInitialized = true;
 }
 
@@ -363,7 +369,13 @@ int TfrmGesStatKOGMED::ShowModal() {
     return exec();
 }
 
-bool TfrmGesStatKOGMED::KindOfTabNo(int TabNo, TVELTstArt &Kind) {
+int TfrmGesStatKOGMED::TstNoOfKind(TVELTstArt Kind) const {
+    if (TVELKOGZuordnngsStrg::HasTabSetIdx(Kind)) return TVELKOGZuordnngsStrg::GetTabSetTabNo(Kind);
+    const qsizetype more = FMoreKinds.indexOf(Kind);
+    return more < 0 ? -1 : TabCount + 1 + static_cast<int>(more);
+}
+
+bool TfrmGesStatKOGMED::KindOfTabNo(int TabNo, TVELTstArt &Kind) const {
     for (int i = 0; i < TstArtCount; ++i) {
         const auto k = static_cast<TVELTstArt>(i);
         if (TabNo >= 1 && TVELKOGZuordnngsStrg::GetTabSetTabNo(k) == TabNo) {
@@ -371,7 +383,10 @@ bool TfrmGesStatKOGMED::KindOfTabNo(int TabNo, TVELTstArt &Kind) {
             return true;
         }
     }
-    return false;
+    const int more = TabNo - TabCount - 1;
+    if (more < 0 || more >= FMoreKinds.size()) return false;
+    Kind = FMoreKinds.at(more);
+    return true;
 }
 
 void TfrmGesStatKOGMED::FormShow() {
@@ -383,7 +398,7 @@ void TfrmGesStatKOGMED::FormShow() {
         lblGraphPositioningErklrg->show();
         ldm->Open();
         if (VELJVDBUltimGridEx1->DataSet() != ldm->cdsErgeb) VELJVDBUltimGridEx1->SetDataSet(ldm->cdsErgeb);
-        sEdtTstNo->setMaximum(6);
+        sEdtTstNo->setMaximum(TabCount + static_cast<int>(FMoreKinds.size()));
         sEdtTstNo->setValue(FFirstShowTstNo);
         chkBxNoModFltr->hide();
         VELJVDBUltimGridEx1->hide();
@@ -416,6 +431,9 @@ void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool T
 
     QStringList list1, list2;
     GetEinstellWertListen(Rec, list1, list2);
+    if (GetEinstellTstArt(Rec) == ttNT)
+        for (int no = 1; no <= NameTextCount; ++no) list1 << QString::number(no);
+    const int base1 = ListBase(GetEinstellTstArt(Rec));
     cmbbxFlt1->clear();
     cmbbxFlt2->clear();
     if (info.bInt1) cmbbxFlt1->addItems(list1);
@@ -429,7 +447,7 @@ void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool T
         std::int32_t int1 = 0, int2 = 0, tmSec = 0;
         bool bool1 = false, bool2 = false;
         GetEinstellWerte(Rec, int1, int2, tmSec, bool1, bool2);
-        pick(cmbbxFlt1, int1);
+        pick(cmbbxFlt1, int1 - base1);
         pick(cmbbxFlt2, int2);
         if (info.bBool1) chkBxFlt1->setChecked(bool1);
         ckBxFltZeit->setChecked(tmSec > 0);
@@ -457,7 +475,9 @@ TVELPTstEinstellDta TfrmGesStatKOGMED::SelectionFromControls(TVELTstArt Kind) co
                     ? FTmSecHandedOver
                     : sEdtZeit->value() * 60;
     }
-    SetEinstellWerte(rec, cmbbxFlt1->currentIndex(), cmbbxFlt2->currentIndex(), tmSec, chkBxFlt1->isChecked(),
+    const int index1 = cmbbxFlt1->currentIndex();
+    SetEinstellWerte(rec, index1 < 0 ? index1 : index1 + ListBase(Kind), cmbbxFlt2->currentIndex(), tmSec,
+                     chkBxFlt1->isChecked(),
                      chkBxFlt2->isChecked());
     return rec;
 }

@@ -84,6 +84,8 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("wortliste"), 2006, QStringLiteral("Wortliste")},
         {QStringLiteral("zwischenaufgabe"), 2011, QStringLiteral("Zwischenaufgabe")},
         {QStringLiteral("weitere"), 200, QStringLiteral("Weitere Übungen")},
+        {QStringLiteral("namenstexte"), 0, QStringLiteral("Namenstexte")},
+        {QStringLiteral("wiedererkennung"), 0, QStringLiteral("Wiedererkennung Graph")},
         {QStringLiteral("testende"), 1006, QStringLiteral("Zeit abgelaufen")},
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
@@ -97,7 +99,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"kennzahl", nullptr, {}},
         {nullptr, "Die Übungen",
          {"merktext", "gesichter", "blasen", "kartenfeld", "rechnen", "wortliste",
-          "zwischenaufgabe", "weitere"}},
+          "zwischenaufgabe", "weitere", "namenstexte", "wiedererkennung"}},
         {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
         {"optionen", nullptr, {}},
     };

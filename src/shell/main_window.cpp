@@ -14,6 +14,7 @@
 #include "message_panel.h"
 #include "old_result_files.h"
 #include "options_window.h"
+#include "overall_statistics_window.h"
 #include "program_picture.h"
 #include "prompt_blinker.h"
 #include "result_store.h"
@@ -28,6 +29,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -203,9 +205,18 @@ void TfrmMain::BuildMenu() {
     FMenu.actnLst1 = new QActionGroup(this);
     FMenu.actnLst1->setObjectName(QStringLiteral("actnLst1"));
     FMenu.actnLst1->setExclusive(false);
+    // Exercises without a tab come last, in the submenu "&Weitere Übungen".
+    QMenu *mnuWeitere = nullptr;
     for (const TExerciseRow &row : ExerciseRegistry()) {
-        if (!row.ActionName) continue;
-        auto *a = new QAction(TVELKOGZuordnngsStrg::GetMnuCapNtry(row.Kind), this);
+        if (!row.ActionName || row.Reach == erNone) continue;
+        const bool more = row.Reach == erMoreMenu;
+        if (more && !mnuWeitere) {
+            mnuWeitere = new QMenu(QStringLiteral("&Weitere Übungen"), mnuUebungen);
+            mnuWeitere->setObjectName(QStringLiteral("mnuWeitereUebungen"));
+        }
+        const QString caption = more ? QString::fromUtf8(row.MoreMenuCaption)
+                                     : TVELKOGZuordnngsStrg::GetMnuCapNtry(row.Kind);
+        auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(row.ActionName));
         a->setProperty("category", QStringLiteral("mnuTst"));
         a->setProperty("groupIndex", 44);
@@ -221,7 +232,11 @@ void TfrmMain::BuildMenu() {
             item->setEnabled(a->isEnabled());
         });
         connect(item, &QAction::triggered, a, &QAction::trigger);
-        mnuUebungen->addAction(item);
+        (more ? mnuWeitere : mnuUebungen)->addAction(item);
+    }
+    if (mnuWeitere) {
+        mnuUebungen->addSeparator();
+        mnuUebungen->addMenu(mnuWeitere);
     }
 
     QMenu *mnuStatistik = menuBar()->addMenu(QStringLiteral("St&atistik"));
@@ -274,7 +289,7 @@ void TfrmMain::mnuOptionenClick() {
 void TfrmMain::BuildSelectionPanel() {
     pnlBeweg = new TSelectionPanel(this, pnlBtm->imgWahlGriff);
     for (const TExerciseRow &row : ExerciseRegistry())
-        if (row.ActionName && row.SelLabelName) pnlBeweg->AddExercise(row.Kind, row.SelLabelName, ExerciseAction(row.Kind));
+        if (row.Reach == erTab && row.ActionName && row.SelLabelName) pnlBeweg->AddExercise(row.Kind, row.SelLabelName, ExerciseAction(row.Kind));
 }
 
 QAction *TfrmMain::ExerciseAction(TVELTstArt kind) const {
@@ -388,8 +403,10 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::BuildTabs() {
-    for (QAction *a : FMenu.actnLst1->actions())
-        a->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(static_cast<TVELTstArt>(a->data().toInt())));
+    for (QAction *a : FMenu.actnLst1->actions()) {
+        const auto kind = static_cast<TVELTstArt>(a->data().toInt());
+        if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) a->setText(TVELKOGZuordnngsStrg::GetMnuCapNtry(kind));
+    }
 
     FTabSet1DisableClickEvent = true;
     TabSet1->ClearTabs();
@@ -404,7 +421,10 @@ void TfrmMain::BuildTabs() {
 
 void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
     TVELTstArt kind = ttMT;
-    if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
+    // With no tab selected an exercise of "Weitere Übungen" is shown: the current kind.
+    if (TabSet1->TabIndex() < 0 && ExerciseRow(TVELKOGZuordnngsStrg::GetAktTstArt()).Reach == erMoreMenu)
+        kind = TVELKOGZuordnngsStrg::GetAktTstArt();
+    else if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
         throw EKogError(QString::fromUtf8(ErrInvalidTstNo));
     // The page fills in the options of its exercise; the count-down is the shell's.
     PageOf(kind)->GetEinstellDta(rec);
@@ -414,6 +434,11 @@ void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
     GetEinstellWerte(rec, int1, int2, tmSec, bool1, bool2);
     tmSec = FCntDwnHandler->CntDwnBenutzt() ? FCntDwnHandler->CntDwnZtSec() : -1;
     SetEinstellWerte(rec, int1, int2, tmSec, bool1, false);
+}
+
+void TfrmMain::SetOverallStatistics(TfrmGesStatKOGMED *window) {
+    FGesStat = window;
+    if (FGesStat) FGesStat->SetMoreKinds(MoreMenuKinds());
 }
 
 void TfrmMain::ReplacePage(int index, TExercisePage *page) {

@@ -73,7 +73,8 @@ public:
     void SetLDM1(TLDM1 *ldm) { FLDM1 = ldm; }
     void SetAboutBox(QDialog *about) { FAboutBox = about; }
     // The overall statistics window, created at start-up after the main window.
-    void SetOverallStatistics(TfrmGesStatKOGMED *window) { FGesStat = window; }
+    // It learns the exercises of "Weitere Übungen", numbered after the six.
+    void SetOverallStatistics(TfrmGesStatKOGMED *window);
 
     // Settings record of the exercise of the selected tab, from its page's controls.
     void GetAktTstEinstellDta(TVELPTstEinstellDta &rec);

@@ -5,6 +5,7 @@
 
 #include "bottom_strip.h"
 #include "exercise_page.h"
+#include "exercise_registry.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "glyph_button.h"
@@ -49,10 +50,16 @@ void TfrmMain::TabSet1Click() {
 }
 
 void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, bool HideHinwFenster) {
-    if (!TabSetTriggered) {
+    if (!TabSetTriggered && !TVELKOGZuordnngsStrg::HasTabSetIdx(ZielTstArt)) {
+        // An exercise of "Weitere Übungen" has no tab: the run being left is
+        // offered for saving as a tab change does, and no tab stays selected.
+        if (ExerciseRow(ZielTstArt).Reach != erMoreMenu) throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
+        FOldTabSetIdx = TabSet1->TabIndex();
+        if (!FFirstShow) SpWerte();
+        TabSet1->ClearSelection();
+        AktTstArt = ZielTstArt;
+    } else if (!TabSetTriggered) {
         // Chosen by menu or panel: the tab follows, without a click of its own.
-        if (!TVELKOGZuordnngsStrg::HasTabSetIdx(ZielTstArt))
-            throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
         // The flag is cleared even when the save offer of the tab change fails.
         FTabSet1DisableClickEvent = true;
         struct ClearFlag {

@@ -155,10 +155,13 @@ void TfrmMain::NextStep() {
         FFeedback->ShowGesichtImgOK(isAus);
     // A task is never shown under the selection panel.
     if (pnlBeweg->IsUp() || pnlBeweg->SlideRunning()) SlideSelectionOut(false);
-    StartRunClock();
     const int page = ntbkMain->currentIndex();
     TVELTstArt kind = ttMT;
-    if (!IsExercisePage(page) || !GetTstArt4PageIdx(page, kind)) return;
+    const bool exercise = IsExercisePage(page) && GetTstArt4PageIdx(page, kind);
+    // A page that cannot start its task keeps the run clock as it was.
+    if (exercise && !Page(page)->TaskCanStart()) return;
+    StartRunClock();
+    if (!exercise) return;
     GlobalParams.IncTstDrchlfCnt(kind);
     TExercisePage *p = Page(page);
     // Only the card field has a game in play to ask about.
@@ -312,7 +315,11 @@ void TfrmMain::actnRuecksetzenExecute() {
     ResetRun(true);
 }
 
-void TfrmMain::actnKurzstatistikExecute() { ShowStatistikKurz(TabSet1->TabIndex() + 1); }
+void TfrmMain::actnKurzstatistikExecute() {
+    // The number of the exercise shown, with or without a tab.
+    const int tab = TabSet1->TabIndex();
+    ShowStatistikKurz(tab >= 0 ? tab + 1 : ExerciseNo(TVELKOGZuordnngsStrg::GetAktTstArt()));
+}
 
 // The overall statistics open on the exercise and options shown now.
 void TfrmMain::actnGesamtstatistikExecute() {

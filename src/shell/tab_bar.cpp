@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionTab>
 
 namespace kog {
 
@@ -13,14 +14,27 @@ TVELTabSet::TVELTabSet(QWidget *parent) : QTabBar(parent) {
 }
 
 void TVELTabSet::SetTabIndex(int index) {
-    if (index == currentIndex() || index < 0 || index >= count()) return;
-    if (OnChange) OnChange(currentIndex());
+    if (index == TabIndex() || index < 0 || index >= count()) return;
+    if (OnChange) OnChange(TabIndex());
+    FNoSelection = false;
     {
         const QSignalBlocker block(this);
         setCurrentIndex(index);
     }
     update();
     if (OnClick) OnClick();
+}
+
+void TVELTabSet::ClearSelection() {
+    FNoSelection = true;
+    update();
+}
+
+void TVELTabSet::initStyleOption(QStyleOptionTab *option, int tabIndex) const {
+    QTabBar::initStyleOption(option, tabIndex);
+    if (!FNoSelection) return;
+    option->state &= ~QStyle::State_Selected;
+    option->selectedPosition = QStyleOptionTab::NotAdjacent;
 }
 
 void TVELTabSet::ClearTabs() {

@@ -13,10 +13,13 @@ class TVELTabSet : public QTabBar {
 public:
     explicit TVELTabSet(QWidget *parent = nullptr);
 
-    int TabIndex() const { return currentIndex(); }
+    // The selected tab; -1 while none is (an exercise without a tab is shown).
+    int TabIndex() const { return FNoSelection ? -1 : currentIndex(); }
     // Selects a tab as the program does: change, then click; selecting the
     // selected tab does nothing.
     void SetTabIndex(int index);
+    // No tab is selected from now until the next SetTabIndex; nothing is reported.
+    void ClearSelection();
     void ClearTabs();
 
     // Called before the selection changes (old index); the change is never refused.
@@ -25,9 +28,14 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    // While no tab is selected, every tab is drawn unselected.
+    void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool FNoSelection = false;
 };
 
 } // namespace kog

@@ -28,18 +28,31 @@ private slots:
         }
     }
 
-    void menuEntriesExactlyForTheKindsWithATab() {
+    // A kind with a tab is reached by it, its menu entry and the selection
+    // panel; the two without one by "Weitere Übungen" only, numbered after
+    // the six; the intermediate test by neither. Object names are unique.
+    void howEachExerciseIsReached() {
         QSet<QString> names;
         for (const TExerciseRow &row : ExerciseRegistry()) {
-            QCOMPARE(row.ActionName != nullptr, TVELKOGZuordnngsStrg::HasTabSetIdx(row.Kind));
+            const bool tab = TVELKOGZuordnngsStrg::HasTabSetIdx(row.Kind);
+            QCOMPARE(row.Reach == erTab, tab);
+            QCOMPARE(row.ActionName != nullptr, row.Reach != erNone);
             QCOMPARE(row.MenuItemName != nullptr, row.ActionName != nullptr);
-            QCOMPARE(row.SelLabelName != nullptr, row.ActionName != nullptr);
-            if (!row.ActionName) continue;
+            QCOMPARE(row.SelLabelName != nullptr, tab);
+            QCOMPARE(row.MoreMenuCaption != nullptr, row.Reach == erMoreMenu);
             for (const char *n : {row.ActionName, row.MenuItemName, row.SelLabelName}) {
+                if (!n) continue;
                 QVERIFY2(!names.contains(QString::fromLatin1(n)), n);
                 names.insert(QString::fromLatin1(n));
             }
         }
+        QCOMPARE(MoreMenuKinds(), (QList<TVELTstArt>{ttNT, ttWE}));
+        QCOMPARE(ExerciseNo(ttRe), 5);
+        QCOMPARE(ExerciseNo(ttNT), 7);
+        QCOMPARE(ExerciseNo(ttWE), 8);
+        QCOMPARE(ExerciseNo(ttZwTst1), -1);
+        QCOMPARE(TVELKOGZuordnngsStrg::GetNoteBkIdx(ttNT), 3);
+        QCOMPARE(TVELKOGZuordnngsStrg::GetNoteBkIdx(ttWE), 6);
         QCOMPARE(QString::fromLatin1(ExerciseRow(ttRe).ActionName), QStringLiteral("actnTstRe"));
         QCOMPARE(QString::fromLatin1(ExerciseRow(ttWO).SelLabelName), QStringLiteral("lblAuswhl_pnlBewegWoLst"));
     }

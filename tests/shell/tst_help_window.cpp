@@ -168,7 +168,7 @@ private slots:
     {
         TfrmHilfe *Wnd = TfrmHilfe::Instance();
         const QStringList Titles = Wnd->PageTitles();
-        QCOMPARE(Titles.size(), 16);
+        QCOMPARE(Titles.size(), 18);
         QCOMPARE(QSet<QString>(Titles.begin(), Titles.end()).size(), Titles.size());
         for (const QString &Title : Titles) {
             QTreeWidgetItem *Item = ContentsItem(Wnd, Title);

@@ -10,7 +10,7 @@
 #include "card_field_page.h"
 #include "memorise_text_page.h"
 #include "arithmetic_page.h"
-#include "option_only_pages.h"
+#include "name_texts_page.h"
 #include "word_list_page.h"
 #include "page_decorations.h"
 #include "message_panel.h"
@@ -256,7 +256,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         try {
-            w->Go2HptTst4TstStart(ttNT, false, false);
+            w->Go2HptTst4TstStart(ttZwTst1, false, false);
             QFAIL("no exception");
         } catch (const EKogError &e) {
             QCOMPARE(e.Text(), QStringLiteral("Nicht verfügbarer Tab-Index!"));

@@ -8,7 +8,7 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "memorise_text_page.h"
-#include "option_only_pages.h"
+#include "name_texts_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"

@@ -11,7 +11,7 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "memorise_text_page.h"
-#include "option_only_pages.h"
+#include "name_texts_page.h"
 #include "program_folder.h"
 #include "run_stats.h"
 #include "start_params.h"

@@ -9,6 +9,7 @@
 // Card field and graphic recognition: cards, graphic. With QT_SCALE_FACTOR=2
 // their shots carry "@2x" in their names.
 // Bubble count, intermediate test, word list: bubbles, zwtst, vokdsp, wortliste.
+// Name texts and the submenu "Weitere Übungen": nametexts.
 // Looks of the window: looks, bigmode, pictures, idle (idle only when named).
 // Options dialog: options.
 // The big-mode scenes want a screen of 1920 x 1200 or more
@@ -30,6 +31,7 @@
 #include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
+#include "name_texts_scenes.h"
 #include "options_scenes.h"
 #include "page_decorations.h"
 #include "selection_panel.h"
@@ -397,7 +399,7 @@ int main(int argc, char **argv) {
         scenes = {"main",         "strip",       "task",         "answered",       "hint",       "testend", "stat0",
                   "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
                   "cards",       "graphic",
-                  "bubbles", "zwtst", "vokdsp", "wortliste",
+                  "bubbles", "zwtst", "vokdsp", "wortliste", "nametexts",
                   "looks", "bigmode", "pictures", "options"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
@@ -650,6 +652,7 @@ int main(int argc, char **argv) {
             wo->btnTWoZeigAufloesg->click();
         }
     }
+    if (scenes.contains(QStringLiteral("nametexts"))) NameTextsScenes(w, OutDir);
     if (scenes.contains(QStringLiteral("looks"))) LookScenes(w);
     if (scenes.contains(QStringLiteral("bigmode"))) BigModeScenes(w);
     if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();

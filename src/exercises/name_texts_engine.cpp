@@ -1,0 +1,170 @@
+#include "name_texts_engine.h"
+
+#include "ini_file.h"
+#include "random.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include <algorithm>
+
+namespace kog {
+
+namespace {
+
+const char *const MsgFileMissing = "Der Text Nr. %1 kann nicht gelesen werden.\r\nDie Datei\r\n%2\r\nfehlt oder ist nicht lesbar.";
+
+// The whole file as lines (without line ends), or false when it cannot be read.
+bool ReadLines(const QString &FileName, QStringList &Lines) {
+    QFile f(FileName);
+    if (!QFileInfo(FileName).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Lines = text.split(QLatin1Char('\n'));
+    // A final line end does not start another line.
+    if (!Lines.isEmpty() && Lines.last().isEmpty()) Lines.removeLast();
+    return true;
+}
+
+bool Readable(const QString &FileName) {
+    QFile f(FileName);
+    return QFileInfo(FileName).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+int TNameTextsEngine::ClampTextNo(const QString &Text) {
+    bool ok = false;
+    const int no = Text.trimmed().toInt(&ok);
+    return ok ? std::clamp(no, 1, TextCount) : 1;
+}
+
+int TNameTextsEngine::ClampAnz(const QString &Text) {
+    bool ok = false;
+    const int anz = Text.trimmed().toInt(&ok);
+    return ok ? std::clamp(anz, 1, MaxNames) : 1;
+}
+
+QString TNameTextsEngine::StoryFileName(const QString &ProgramFolder, int TextNo) {
+    return ProgramFolder + QStringLiteral("TT/TST4-%1a.dat").arg(std::clamp(TextNo, 1, TextCount));
+}
+
+QString TNameTextsEngine::QuestionFileName(const QString &ProgramFolder, int TextNo) {
+    return ProgramFolder + QStringLiteral("TT/TST4-%1b.dat").arg(std::clamp(TextNo, 1, TextCount));
+}
+
+QString TNameTextsEngine::Placeholder(int Question) { return QStringLiteral("(*%1**)").arg(Question); }
+
+bool TNameTextsEngine::ReplacePlaceholder(QStringList &Lines, int Question, const QString &Name) {
+    const QString ph = Placeholder(Question);
+    for (QString &line : Lines) {
+        if (!line.contains(ph, Qt::CaseSensitive)) continue;
+        const qsizetype at = line.indexOf(ph, 0, Qt::CaseInsensitive);
+        line.replace(at, ph.size(), Name);
+        return true;
+    }
+    return false;
+}
+
+bool TNameTextsEngine::LoadText(const QString &ProgramFolder, int TextNo, QString &Error) {
+    const int no = std::clamp(TextNo, 1, TextCount);
+    const QString storyFile = StoryFileName(ProgramFolder, no);
+    const QString questionFile = QuestionFileName(ProgramFolder, no);
+    QStringList lines;
+    if (!ReadLines(storyFile, lines)) {
+        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(storyFile));
+        return false;
+    }
+    if (!Readable(questionFile)) {
+        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(questionFile));
+        return false;
+    }
+    const TVELIni ini(questionFile);
+    std::array<TQuestion, QuestionCount> questions{};
+    for (int i = 0; i < QuestionCount; ++i) {
+        const QString section = QStringLiteral("*%1*").arg(i);
+        TQuestion &q = questions.at(static_cast<std::size_t>(i));
+        q.Frage = ini.ReadString(section, QStringLiteral("Frage"), QString());
+        q.Single = ini.ReadString(section, QStringLiteral("Art"), QString()) == QLatin1String(SingleChoice);
+        q.Anz = ClampAnz(ini.ReadString(section, QStringLiteral("Anz"), QString()));
+        for (int k = 0; k < OptionCandidates; ++k)
+            q.Names.at(static_cast<std::size_t>(k)) = ini.ReadString(section, QStringLiteral("L%1").arg(k), QString());
+    }
+    SetText(lines, questions);
+    return true;
+}
+
+void TNameTextsEngine::SetText(const QStringList &StoryLines, const std::array<TQuestion, QuestionCount> &Questions) {
+    FTemplate = StoryLines;
+    FStory = StoryLines;
+    FQuestions = Questions;
+    for (TQuestion &q : FQuestions) q.Anz = std::clamp(q.Anz, 1, MaxNames);
+    for (auto &drawn : FChosen) drawn.fill(-1);
+}
+
+void TNameTextsEngine::NTStartRun() {
+    FQuestionIndex = 0;
+    FCorrectBox.fill(false);
+}
+
+void TNameTextsEngine::NTNewTask() {
+    FStory = FTemplate;
+    for (int i = 0; i < QuestionCount; ++i) {
+        const TQuestion &q = FQuestions.at(static_cast<std::size_t>(i));
+        auto &drawn = FChosen.at(static_cast<std::size_t>(i));
+        drawn.fill(-1);
+        for (int k = NameCount(q); k >= 1; --k) {
+            int d = 0;
+            do {
+                d = FRandom.RandomInt(StoryCandidates);
+            } while (std::find(drawn.begin(), drawn.end(), d) != drawn.end());
+            drawn.at(static_cast<std::size_t>(k - 1)) = d;
+            ReplacePlaceholder(FStory, i, q.Names.at(static_cast<std::size_t>(d)));
+        }
+    }
+    FQuestionIndex = 0;
+}
+
+void TNameTextsEngine::NTEndDisplay() {
+    FQuestionIndex = 0;
+    NTShowQuestion();
+}
+
+void TNameTextsEngine::NTShowQuestion() {
+    if (FQuestionIndex >= QuestionCount) return;
+    const TQuestion &q = Current();
+    const auto &chosen = ChosenNames(FQuestionIndex);
+    std::array<bool, OptionCandidates> used{};
+    for (const int c : chosen)
+        if (c >= 0) used.at(static_cast<std::size_t>(c)) = true;
+    // Wrong options first, from the last box to the first.
+    for (int box = BoxCount - 1; box >= 0; --box) {
+        int d = 0;
+        do {
+            d = FRandom.RandomInt(OptionCandidates);
+        } while (used.at(static_cast<std::size_t>(d)));
+        used.at(static_cast<std::size_t>(d)) = true;
+        FBoxCaption.at(static_cast<std::size_t>(box)) = q.Names.at(static_cast<std::size_t>(d));
+    }
+    // Then each chosen name takes a box of its own.
+    FCorrectBox.fill(false);
+    for (const int c : chosen) {
+        if (c < 0) continue;
+        int e = 0;
+        do {
+            e = FRandom.RandomInt(BoxCount);
+        } while (FCorrectBox.at(static_cast<std::size_t>(e)));
+        FCorrectBox.at(static_cast<std::size_t>(e)) = true;
+        FBoxCaption.at(static_cast<std::size_t>(e)) = q.Names.at(static_cast<std::size_t>(c));
+    }
+}
+
+bool TNameTextsEngine::NTCheckAnswer(const std::array<bool, BoxCount> &Ticks) { return Ticks == FCorrectBox; }
+
+void TNameTextsEngine::NextQuestion() { FQuestionIndex = std::min(FQuestionIndex + 1, QuestionCount - 1); }
+
+} // namespace kog

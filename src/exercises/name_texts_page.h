@@ -1,0 +1,89 @@
+#pragma once
+// TNameTextsPage: page "Test 4", name texts. A story full of names is shown
+// for a fixed reading time, then twenty questions follow one at a time; each
+// offers five names and the player ticks those that stood in the story.
+#include "declarations.h"
+#include "exercise_page.h"
+#include "name_texts_engine.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace kog {
+
+class TNameTextsPage : public TExercisePage {
+    Q_OBJECT
+public:
+    explicit TNameTextsPage(QWidget *parent = nullptr);
+    ~TNameTextsPage() override;
+
+    TNameTextsEngine &Engine() { return FEngine; }
+    const TNameTextsEngine &Engine() const { return FEngine; }
+    // The folder that holds the folder TT with the stories; the game's
+    // folder unless a test points elsewhere.
+    void SetTextFolder(const QString &Folder) { FTextFolder = Folder; }
+    QString TextFolder() const;
+
+    // The reading time: iTimeMult × 560 + 10000 ms.
+    static int ReadingTimeMs(int TimeMult) { return TimeMult * 560 + 10000; }
+
+    // Engine operations.
+    void NTStartRun();
+    void NTChangeOptions();
+    void NTNewTask();
+    void NTEndDisplay();
+    void NTShowQuestion();
+    void NTCheckAnswer();
+
+    // Shell hooks.
+    bool TaskCanStart() override;
+    void NewTask() override;
+    void DisplayTimerTick() override;
+    void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+
+    QStackedWidget *NtbkTxt = nullptr;
+    QWidget *p0 = nullptr;
+    QWidget *p1 = nullptr;
+    QPlainTextEdit *mmoTxt = nullptr;
+    QLabel *Label21 = nullptr;
+    QGroupBox *GrpBxFrage = nullptr;
+    std::array<QCheckBox *, TNameTextsEngine::BoxCount> ChkBxFrage{};
+    QPushButton *btnTst3AntwBestaet = nullptr;
+    QPushButton *btnTst3NaechstFrage = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *lblTstNrTst3 = nullptr;
+    QLineEdit *EdtTxtNrTst3 = nullptr;
+    QLabel *Label22 = nullptr;
+
+public slots:
+    void btnTst3AntwBestaetClick();
+    void btnTst3NaechstFrageClick();
+    void Button1Click();
+    void Button2Click();
+    // The text-number field was left: a text that is not 1..3 becomes "1";
+    // a different story restarts the run through the shell's option change.
+    void EdtTxtNrTst3Exit();
+
+protected:
+    void DoStartRun() override;
+    void ChangeOptions() override;
+
+private:
+    // The settings record of the page and the start of the run statistics.
+    void StartStatistics();
+    // The text number of the field held to 1..3; the field shows it.
+    int FieldTextNo();
+
+    TNameTextsEngine FEngine;
+    QString FTextFolder;
+};
+
+} // namespace kog

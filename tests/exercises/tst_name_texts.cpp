@@ -1,0 +1,247 @@
+#include "name_texts_engine.h"
+#include "program_folder.h"
+#include "random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace kog;
+
+namespace {
+
+using TQuestions = std::array<TNameTextsEngine::TQuestion, TNameTextsEngine::QuestionCount>;
+
+// Twenty questions with the names "Qi-Nk"; question q has `anz[q]` names.
+TQuestions MakeQuestions(int anz, bool single = false) {
+    TQuestions qs{};
+    for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+        qs.at(std::size_t(q)).Frage = QStringLiteral("Frage %1").arg(q);
+        qs.at(std::size_t(q)).Single = single;
+        qs.at(std::size_t(q)).Anz = anz;
+        for (int k = 0; k < TNameTextsEngine::OptionCandidates; ++k)
+            qs.at(std::size_t(q)).Names.at(std::size_t(k)) = QStringLiteral("Q%1-N%2").arg(q).arg(k);
+    }
+    return qs;
+}
+
+// A story with `slotCount` placeholders for every question.
+QStringList MakeStory(int slotCount) {
+    QStringList lines;
+    for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+        QString line = QStringLiteral("Zeile %1:").arg(q);
+        for (int s = 0; s < slotCount; ++s) line += QStringLiteral(" ") + TNameTextsEngine::Placeholder(q);
+        lines << line;
+    }
+    return lines;
+}
+
+void WriteFile(const QString &name, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(name).path());
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// The name-texts engine: placeholders, the names drawn into the story, the
+// five options of a question, the check of the ticks, and the shipped stories.
+class TstNameTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Random::SetSeed(4711); }
+
+    void replacePlaceholder_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first line holding it, first occurrence")
+            << QStringList{"a", "x (*2**) y (*2**)", "(*2**)"} << 2
+            << QStringList{"a", "x Eva y (*2**)", "(*2**)"} << true;
+        QTest::newRow("missing leaves the story") << QStringList{"(*1**)", "(*11**)"} << 3
+                                                  << QStringList{"(*1**)", "(*11**)"} << false;
+        QTest::newRow("1 is not 11") << QStringList{"(*11**) und (*1**)"} << 1
+                                     << QStringList{"(*11**) und Eva"} << true;
+        const QString tail(400, QLatin1Char('z'));
+        QTest::newRow("long text after the slot is kept whole")
+            << QStringList{QStringLiteral("(*0**)") + tail} << 0 << QStringList{QStringLiteral("Eva") + tail} << true;
+    }
+    void replacePlaceholder() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, question);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, found);
+        QCOMPARE(TNameTextsEngine::ReplacePlaceholder(lines, question, QStringLiteral("Eva")), found);
+        QCOMPARE(lines, expected);
+    }
+
+    // "Anz" from the file and the text number from the field are held to
+    // their ranges, so neither the name slots nor the file name can overflow.
+    void clampedNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anz");
+        QTest::addColumn<int>("textNo");
+        QTest::newRow("20") << "20" << 3 << 3;
+        QTest::newRow("99") << "99" << 3 << 3;
+        QTest::newRow("2") << "2" << 2 << 2;
+        QTest::newRow("0") << "0" << 1 << 1;
+        QTest::newRow("-4") << "-4" << 1 << 1;
+        QTest::newRow("x") << "x" << 1 << 1;
+        QTest::newRow("empty") << "" << 1 << 1;
+    }
+    void clampedNumbers() {
+        QFETCH(QString, text);
+        QFETCH(int, anz);
+        QFETCH(int, textNo);
+        QCOMPARE(TNameTextsEngine::ClampAnz(text), anz);
+        QCOMPARE(TNameTextsEngine::ClampTextNo(text), textNo);
+        QVERIFY(TNameTextsEngine::StoryFileName(QStringLiteral("/p/"), TNameTextsEngine::ClampTextNo(text))
+                    .startsWith(QStringLiteral("/p/TT/TST4-")));
+    }
+
+    // One, two or three names per question, single choice always one: each
+    // stands in the story and in exactly one box; the five options differ.
+    void questionsWithOneToThreeNames_data() {
+        QTest::addColumn<int>("anz");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<int>("names");
+        QTest::newRow("one") << 1 << false << 1;
+        QTest::newRow("two") << 2 << false << 2;
+        QTest::newRow("three") << 3 << false << 3;
+        QTest::newRow("single choice ignores Anz") << 3 << true << 1;
+    }
+    void questionsWithOneToThreeNames() {
+        QFETCH(int, anz);
+        QFETCH(bool, single);
+        QFETCH(int, names);
+        TNameTextsEngine e(Random::Source());
+        e.SetText(MakeStory(3), MakeQuestions(anz, single));
+        e.NTNewTask();
+        e.NTEndDisplay();
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            const auto &chosen = e.ChosenNames(q);
+            QCOMPARE(int(std::count_if(chosen.begin(), chosen.end(), [](int c) { return c >= 0; })), names);
+            for (const int c : chosen) {
+                if (c < 0) continue;
+                QVERIFY(c < TNameTextsEngine::StoryCandidates);
+                QVERIFY(e.Story().at(q).contains(QStringLiteral("Q%1-N%2").arg(q).arg(c)));
+            }
+            // Placeholders beyond the names drawn stay as they are.
+            QCOMPARE(int(e.Story().at(q).count(TNameTextsEngine::Placeholder(q))), 3 - names);
+            const auto &captions = e.BoxCaptions();
+            QCOMPARE(int(QSet<QString>(captions.begin(), captions.end()).size()), TNameTextsEngine::BoxCount);
+            QCOMPARE(int(std::count(e.CorrectBox().begin(), e.CorrectBox().end(), true)), names);
+            for (int b = 0; b < TNameTextsEngine::BoxCount; ++b) {
+                QVERIFY(captions.at(std::size_t(b)).startsWith(QStringLiteral("Q%1-").arg(q)));
+                const bool holdsChosen =
+                    std::any_of(chosen.begin(), chosen.end(), [&](int c) {
+                        return c >= 0 && captions.at(std::size_t(b)) == QStringLiteral("Q%1-N%2").arg(q).arg(c);
+                    });
+                QCOMPARE(holdsChosen, e.CorrectBox().at(std::size_t(b)));
+            }
+            e.NextQuestion();
+            e.NTShowQuestion();
+        }
+        QVERIFY(e.LastQuestion());
+    }
+
+    // Right only when the ticks match the boxes with chosen names exactly.
+    void rightNeedsExactlyTheRightTicks() {
+        TNameTextsEngine e(Random::Source());
+        e.SetText(MakeStory(3), MakeQuestions(3));
+        e.NTNewTask();
+        e.NTEndDisplay();
+        const auto correct = e.CorrectBox();
+        QVERIFY(e.NTCheckAnswer(correct));
+        auto missing = correct;
+        *std::find(missing.begin(), missing.end(), true) = false;
+        QVERIFY(!e.NTCheckAnswer(missing));
+        auto extra = correct;
+        *std::find(extra.begin(), extra.end(), false) = true;
+        QVERIFY(!e.NTCheckAnswer(extra));
+        QVERIFY(!e.NTCheckAnswer({}));
+    }
+
+    // An "Anz" of 20 in a question file gives three names and the task ends.
+    void anzOfTwentyGivesThreeNames() {
+        QTemporaryDir dir;
+        QByteArray ini;
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            ini += QStringLiteral("[*%1*]\nfrage=F%1\nArt=Mehrfachauswahl\nANZ=20\n").arg(q).toUtf8();
+            for (int k = 0; k < TNameTextsEngine::OptionCandidates; ++k)
+                ini += QStringLiteral("l%1=N%2, %1\n").arg(k).arg(q).toUtf8();
+        }
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-2b.dat")), ini);
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-2a.dat")), MakeStory(3).join(QLatin1Char('\n')).toUtf8());
+        TNameTextsEngine e(Random::Source());
+        QString error;
+        QVERIFY(e.LoadText(dir.path() + QLatin1Char('/'), 2, error));
+        // Keys are found whatever their case, and commas belong to the value.
+        QCOMPARE(e.Questions().at(4).Frage, QStringLiteral("F4"));
+        QCOMPARE(e.Questions().at(4).Names.at(7), QStringLiteral("N4, 7"));
+        QCOMPARE(e.Questions().at(4).Anz, 3);
+        e.NTNewTask();
+        e.NTEndDisplay();
+        QCOMPARE(int(std::count(e.CorrectBox().begin(), e.CorrectBox().end(), true)), 3);
+        for (const QString &line : e.Story()) QVERIFY(!line.contains(QStringLiteral("(*")));
+    }
+
+    // A missing story or question file is reported with a German message;
+    // the loaded text stays.
+    void missingFileIsReported_data() {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("story") << "TST4-1b.dat" << "TST4-1a.dat";
+        QTest::newRow("questions") << "TST4-1a.dat" << "TST4-1b.dat";
+    }
+    void missingFileIsReported() {
+        QFETCH(QString, present);
+        QFETCH(QString, missing);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(QStringLiteral("TT/") + present), "(*0**)\n");
+        TNameTextsEngine e(Random::Source());
+        e.SetText({QStringLiteral("alt")}, MakeQuestions(1));
+        QString error;
+        QVERIFY(!e.LoadText(dir.path() + QLatin1Char('/'), 1, error));
+        QVERIFY(error.startsWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden.")));
+        QVERIFY(error.contains(missing));
+        QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
+    }
+
+    // The three stories beside the program: each question's slots appear
+    // "Anz" times (once for single choice), 15 different names, and no slot
+    // is left once the names are in.
+    void shippedStories_data() {
+        QTest::addColumn<int>("textNo");
+        for (int n = 1; n <= TNameTextsEngine::TextCount; ++n) QTest::addRow("text %d", n) << n;
+    }
+    void shippedStories() {
+        QFETCH(int, textNo);
+        TNameTextsEngine e(Random::Source());
+        QString error;
+        QVERIFY2(e.LoadText(ProgramFolder(), textNo, error), qPrintable(error));
+        const QString story = e.Story().join(QLatin1Char('\n'));
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            const auto &question = e.Questions().at(std::size_t(q));
+            QVERIFY2(!question.Frage.isEmpty(), qPrintable(QString::number(q)));
+            QCOMPARE(int(story.count(TNameTextsEngine::Placeholder(q))), TNameTextsEngine::NameCount(question));
+            QSet<QString> names;
+            for (const QString &n : question.Names)
+                if (!n.isEmpty()) names.insert(n);
+            QCOMPARE(int(names.size()), TNameTextsEngine::OptionCandidates);
+        }
+        for (int round = 0; round < 3; ++round) {
+            e.NTNewTask();
+            QVERIFY(!e.Story().join(QLatin1Char('\n')).contains(QStringLiteral("(*")));
+        }
+    }
+};
+
+QTEST_MAIN(TstNameTexts)
+#include "tst_name_texts.moc"

@@ -1,0 +1,181 @@
+#include "fake_shell.h"
+#include "name_texts_page.h"
+#include "program_folder.h"
+#include "random.h"
+#include "run_stats.h"
+#include "scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kog;
+
+// The name-texts page on a fake shell with the stories beside the program:
+// reading, twenty questions, the text number and a missing story.
+class TstNameTextsPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TFakeShell> shell;
+    std::unique_ptr<test::TScriptedDialogs> dialogs;
+    std::unique_ptr<TNameTextsPage> page;
+
+    // The next-button as the shell presses it.
+    bool Next() {
+        if (!page->TaskCanStart()) return false;
+        page->NewTask();
+        return true;
+    }
+    void Tick(bool right) {
+        const auto &correct = page->Engine().CorrectBox();
+        for (int b = 0; b < TNameTextsEngine::BoxCount; ++b)
+            page->ChkBxFrage.at(std::size_t(b))->setChecked(right ? correct.at(std::size_t(b)) : !correct.at(std::size_t(b)));
+    }
+    int Ticked() const {
+        int n = 0;
+        for (QCheckBox *box : page->ChkBxFrage) n += box->isChecked();
+        return n;
+    }
+
+private slots:
+    void init() {
+        InitDeclarationsUnit();
+        GlobalParams.iTimeMult = 10;
+        Random::SetSeed(4711);
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        shell = std::make_unique<test::TFakeShell>();
+        page = std::make_unique<TNameTextsPage>();
+        page->SetShell(shell.get());
+        page->resize(623, 329);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        page->FirstShow();
+    }
+    void cleanup() {
+        page.reset();
+        shell.reset();
+        dialogs.reset();
+    }
+
+    // The story for 15.6 s, then question by question; each answer counts
+    // once at level 1; after the twentieth the next-button takes over.
+    void readingThenTwentyQuestions() {
+        QVERIFY(Next());
+        QCOMPARE(page->NtbkTxt->currentWidget(), page->p0);
+        QVERIFY(page->mmoTxt->toPlainText().contains(QStringLiteral("achtzig")));
+        QVERIFY(!page->mmoTxt->toPlainText().contains(QStringLiteral("(*")));
+        QVERIFY(shell->Timer.isActive());
+        QCOMPARE(shell->Timer.interval(), 15600);
+        QVERIFY(!shell->NextButtonEnabled);
+
+        page->DisplayTimerTick();
+        QVERIFY(!shell->Timer.isActive());
+        QCOMPARE(page->NtbkTxt->currentWidget(), page->p1);
+        QCOMPARE(page->GrpBxFrage->title(), QStringLiteral(" Wer feierte den achtzigsten Geburtstag? "));
+        // The story stays hidden while the questions are answered.
+        QVERIFY(!page->Button1->isEnabled());
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            QVERIFY(page->btnTst3AntwBestaet->isEnabled());
+            QVERIFY(!page->btnTst3NaechstFrage->isEnabled());
+            QCOMPARE(Ticked(), 0);
+            Tick(q % 2 == 0);
+            QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+            QVERIFY(!page->btnTst3AntwBestaet->isEnabled());
+            QCOMPARE(shell->Answers.size(), q + 1);
+            QCOMPARE(shell->Answers.last().Right, q % 2 == 0);
+            QCOMPARE(shell->Answers.last().LevelBefore, 1);
+            QCOMPARE(shell->Answers.last().MinLevel, 3);
+            if (q < TNameTextsEngine::QuestionCount - 1) {
+                QVERIFY(page->btnTst3NaechstFrage->isEnabled());
+                QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+            }
+        }
+        QVERIFY(!page->btnTst3NaechstFrage->isEnabled());
+        QVERIFY(shell->NextButtonEnabled);
+        QCOMPARE(CalcStatParam().iAnzVers, 20);
+        QCOMPARE(CalcStatParam().iAnzVersOK, 10);
+
+        // The next reading of the same story: new names, and the first
+        // question starts without the ticks of the last one.
+        Tick(true);
+        const QString before = page->mmoTxt->toPlainText();
+        QVERIFY(Next());
+        QVERIFY(page->Button1->isEnabled());
+        QVERIFY(page->mmoTxt->toPlainText() != before);
+        page->DisplayTimerTick();
+        QCOMPARE(page->Engine().QuestionIndex(), 0);
+        QCOMPARE(Ticked(), 0);
+    }
+
+    // Nine typed (the field takes one character) and the next-button: the
+    // third story, shown in the field, through the shell's option change.
+    void textNumberHeldToRangeAtTaskStart() {
+        page->EdtTxtNrTst3->setText(QStringLiteral("9"));
+        QVERIFY(Next());
+        QCOMPARE(page->EdtTxtNrTst3->text(), QStringLiteral("3"));
+        QVERIFY(page->mmoTxt->toPlainText().contains(QStringLiteral("Umzug")));
+        QCOMPARE(shell->OptionChanges, 1);
+        QCOMPARE(page->RunEinstellDta().NamensTxtNo(), 3);
+        // The same number again is no change.
+        QVERIFY(Next());
+        QCOMPARE(shell->OptionChanges, 1);
+    }
+
+    // Leaving the field acts only on a real change, never stops a reading
+    // for nothing, and turns what is not 1..3 into "1".
+    void leavingTheFieldActsOnlyOnAChange_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("unchanged") << "1" << "1" << 0;
+        QTest::newRow("x") << "x" << "1" << 0;
+        QTest::newRow("4") << "4" << "1" << 0;
+        QTest::newRow("2") << "2" << "2" << 1;
+    }
+    void leavingTheFieldActsOnlyOnAChange() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, changes);
+        QVERIFY(Next());
+        page->EdtTxtNrTst3->setText(typed);
+        page->EdtTxtNrTst3Exit();
+        QCOMPARE(page->EdtTxtNrTst3->text(), shown);
+        QCOMPARE(shell->OptionChanges, changes);
+        QCOMPARE(shell->Timer.isActive(), changes == 0);
+        QCOMPARE(page->RunEinstellDta().NamensTxtNo(), shown.toInt());
+    }
+
+    // A missing story: a clear message before anything changes; the page
+    // stays ready with the story it showed.
+    void missingStoryKeepsThePageReady() {
+        QTemporaryDir empty;
+        page->SetTextFolder(empty.path() + QLatin1Char('/'));
+        dialogs->ExpectStartingWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden."));
+        QVERIFY(!Next());
+        QVERIFY(dialogs->AllAsked());
+        QVERIFY(!shell->Timer.isActive());
+        QVERIFY(shell->NextButtonEnabled);
+        QCOMPARE(page->NtbkTxt->currentWidget(), page->p0);
+        QVERIFY(page->mmoTxt->isVisible());
+        QCOMPARE(CalcStatParam().iAnzVers, 0);
+    }
+
+    // "Txt" and "Frage" switch between story and question.
+    void txtAndFrageSwitchPages() {
+        QVERIFY(Next());
+        QTest::mouseClick(page->Button2, Qt::LeftButton);
+        QCOMPARE(page->NtbkTxt->currentWidget(), page->p1);
+        QTest::mouseClick(page->Button1, Qt::LeftButton);
+        QCOMPARE(page->NtbkTxt->currentWidget(), page->p0);
+        QCOMPARE(page->Button1->accessibleName(), QStringLiteral("Txt"));
+        QCOMPARE(page->btnTst3NaechstFrage->accessibleName(), QStringLiteral("Nächste Frage"));
+    }
+};
+
+QTEST_MAIN(TstNameTextsPage)
+#include "tst_name_texts_page.moc"
