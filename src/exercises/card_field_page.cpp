@@ -196,6 +196,7 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     edtMMryGroesse->setKeyboardTracking(false);
     edtMMryGroesse->installEventFilter(this);
     edtMMryGroesse->setGeometry(330, 293, 52, 32);
+    lblMmryGrTst4->setBuddy(edtMMryGroesse);
     connect(edtMMryGroesse, &QSpinBox::valueChanged, this, &TCardFieldPage::edtMMryGroesseChange);
 
     chkMMryAbstrakt = Named(new QCheckBox(QStringLiteral("Graphik"), this), "chkMMryAbstrakt");

@@ -13,6 +13,7 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent) {
     lblTstNrTst3 = Named(new QLabel(QStringLiteral("Text Nr( 1..3):"), this), "lblTstNrTst3");
     lblTstNrTst3->setGeometry(16, 270, 150, 26);
     EdtTxtNrTst3 = Named(new QLineEdit(QStringLiteral("1"), this), "EdtTxtNrTst3");
+    EdtTxtNrTst3->setAccessibleName(QStringLiteral("Textnummer"));
     EdtTxtNrTst3->setMaxLength(1);
     EdtTxtNrTst3->setGeometry(170, 268, 30, 30);
 }

@@ -103,6 +103,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
     };
 
     lstInhalt = new QTreeWidget(this);
+    lstInhalt->setAccessibleName(QStringLiteral("Inhalt"));
     lstInhalt->setObjectName(QStringLiteral("lstInhalt"));
     lstInhalt->setHeaderHidden(true);
     lstInhalt->setColumnCount(1);
@@ -140,6 +141,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
             [this](QTreeWidgetItem *Item) { lstInhaltItemClicked(Item); });
 
     txtSeite = new QTextBrowser(this);
+    txtSeite->setAccessibleName(QStringLiteral("Hilfeseite"));
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     txtSeite->setOpenLinks(false);
     txtSeite->setOpenExternalLinks(false);

@@ -221,6 +221,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
         }
         auto *mmo = new QPlainTextEdit(page);
         mmo->setObjectName(QStringLiteral("mmoH%1").arg(i));
+        mmo->setAccessibleName(QStringLiteral("Bedienhinweis"));
         mmo->setReadOnly(true);
         mmo->setFrameShape(QFrame::NoFrame);
         mmo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

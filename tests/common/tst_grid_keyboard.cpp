@@ -108,6 +108,7 @@ private slots:
         QSignalSpy picked(&keys, &TGridKeyboard::Picked);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        board->clearFocus();
         QVERIFY(!keys.Mark()->isVisible());
         keys.FocusFirst();
         QVERIFY(board->hasFocus());

@@ -17,7 +17,9 @@
 #include "vocabulary_window.h"
 #include "ini_file.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -41,7 +43,8 @@ QString PathOf(const QWidget *w) {
 // spoken through that other widget.
 const QWidget *Spoken(const QWidget *w) {
     const QWidget *p = w->parentWidget();
-    if (p && p->focusProxy() == w) return p;
+    if (p && (p->focusProxy() == w || qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)))
+        return p;
     return w;
 }
 
@@ -64,10 +67,14 @@ class TstAccessibility : public QObject {
             if (!(w->focusPolicy() & Qt::TabFocus)) continue;
             if (qobject_cast<QMenu *>(w) || qobject_cast<QMenuBar *>(w)) continue;
             if (w != window && w->window() != window) continue; // a window of its own is walked by itself
+            if (w->window()->windowType() == Qt::Popup) continue;  // a combo box's list speaks through the box
             const QWidget *spoken = Spoken(w);
             QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(spoken));
             const QString name = ai ? ai->text(QAccessible::Name).trimmed() : QString();
-            if (name.isEmpty()) FMissing << PathOf(spoken);
+            if (name.isEmpty() && !FMissing.contains(PathOf(spoken))) {
+                FMissing << PathOf(spoken);
+                qWarning("without an accessible name: %s", qPrintable(PathOf(spoken)));
+            }
         }
     }
     void WalkVisibleWindows() {
@@ -116,23 +123,25 @@ private slots:
             }
         }
 
-        // Windows that open during play, not from a menu.
-        TfmTstEnde testEnd(pw.frmMain);
-        Walk(&testEnd);
-        TfmVokDsp vocabulary(pw.frmMain);
-        Walk(&vocabulary);
-        TfrmDialg1 notice(pw.frmMain);
-        Walk(&notice);
-        TfrmSplashScreen splash;
-        Walk(&splash);
-        Walk(TfrmHinweis1::Instance());
-        Walk(TfrmHilfe::Instance());
+        {
+            // Windows that open during play, not from a menu.
+            TfmTstEnde testEnd;
+            Walk(&testEnd);
+            TfmVokDsp vocabulary;
+            Walk(&vocabulary);
+            TfrmDialg1 notice;
+            Walk(&notice);
+            TfrmSplashScreen splash;
+            Walk(&splash);
+            Walk(TfrmHinweis1::Instance());
+            Walk(TfrmHilfe::Instance());
+        }
 
         DestroyProgramWindows(pw);
         ReleaseSharedIni();
         FMissing.removeDuplicates();
-        QVERIFY2(FMissing.isEmpty(), qPrintable(QStringLiteral("without an accessible name:\n  ") +
-                                                FMissing.join(QStringLiteral("\n  "))));
+        QVERIFY2(FMissing.isEmpty(), qPrintable(QStringLiteral("%1 controls without an accessible name (listed above)")
+                                                    .arg(FMissing.size())));
     }
 };
 

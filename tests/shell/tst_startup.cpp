@@ -182,8 +182,8 @@ private slots:
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QStringList texts;
         for (QAction *a : menu->actions()) texts << a->text();
-        QVERIFY2(texts.contains(QStringLiteral("&Rückgängig\tCtrl+Z")) || texts.contains(QStringLiteral("&Rückgängig")),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(QStringLiteral("&Rückgängig\tStrg+Z")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("Alles auswählen\tStrg+A")));
 
         QFileDialog files(nullptr, QStringLiteral("Öffnen"));
         files.setOption(QFileDialog::DontUseNativeDialog);
