@@ -235,6 +235,10 @@ private slots:
         Key(Qt::Key_K, Qt::ControlModifier);
         TfrmStat0::OnShown = nullptr;
         QVERIFY(shortShown);
+        // Start-up hands the main window its overall statistics window; the fixture does not.
+        auto *overall = new TfrmGesStatKOGMED(w);
+        overall->SetLDM1(fx.Data());
+        w->SetOverallStatistics(overall);
         bool overallShown = false;
         TfrmGesStatKOGMED::OnShown = [&](TfrmGesStatKOGMED *dlg) {
             overallShown = true;
