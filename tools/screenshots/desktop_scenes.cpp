@@ -6,11 +6,13 @@
 #include "bottom_strip.h"
 #include "card_field_page.h"
 #include "faces_page.h"
+#include "glyph_button.h"
 #include "grid_keyboard.h"
 #include "main_window.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 
