@@ -20,7 +20,11 @@ namespace kog {
 
 void DesktopScenes(TfrmMain *w, const QStringList &scenes, const std::function<void(QWidget *, const QString &)> &shot) {
     const auto wanted = [&scenes](const char *name) { return scenes.contains(QString::fromLatin1(name)); };
-    const auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    // Without a window manager the window may not be active: its own focus widget takes the key.
+    const auto key = [w](int k) {
+        QWidget *f = QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget();
+        if (f) QTest::keyClick(f, Qt::Key(k));
+    };
     if (wanted("desk-main")) shot(w, QStringLiteral("desk-main"));
     if (wanted("desk-pages")) {
         for (int i = 0; i < w->Notebook()->count(); ++i) {
