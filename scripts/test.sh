@@ -12,3 +12,5 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure --timeout 300
+# The Debian package and the desktop files pass their validators.
+bash "$root/scripts/check_package.sh"

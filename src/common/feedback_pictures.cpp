@@ -1,5 +1,7 @@
 #include "feedback_pictures.h"
 
+#include "ui_helpers.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -10,11 +12,7 @@ namespace kog {
 
 namespace {
 
-QPixmap NewPicture(int size) {
-    QPixmap pm(std::max(1, size), std::max(1, size));
-    pm.fill(Qt::transparent);
-    return pm;
-}
+QPixmap NewPicture(int size) { return HiDpiPixmap(QSize(std::max(1, size), std::max(1, size))); }
 
 // The yellow head both faces share: a shaded disc with a darker rim.
 void DrawHead(QPainter &p, qreal s) {
@@ -34,7 +32,7 @@ const QColor FeatureColour(90, 50, 10);
 
 QPixmap LaughingFacePicture(int size) {
     QPixmap pm = NewPicture(size);
-    const qreal s = pm.width();
+    const qreal s = pm.deviceIndependentSize().width();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     DrawHead(p, s);
@@ -81,7 +79,7 @@ QPixmap LaughingFacePicture(int size) {
 
 QPixmap CalmFacePicture(int size) {
     QPixmap pm = NewPicture(size);
-    const qreal s = pm.width();
+    const qreal s = pm.deviceIndependentSize().width();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     DrawHead(p, s);
@@ -107,7 +105,7 @@ QPixmap CalmFacePicture(int size) {
 
 QPixmap BulbPicture(int size) {
     QPixmap pm = NewPicture(size);
-    const qreal s = pm.width();
+    const qreal s = pm.deviceIndependentSize().width();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(s * 0.5, s * 0.38);

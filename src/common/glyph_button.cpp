@@ -1,5 +1,7 @@
 #include "glyph_button.h"
 
+#include "ui_helpers.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -38,8 +40,7 @@ void TVELGlyphButton::paintEvent(QPaintEvent *) {
 }
 
 QPixmap NextButtonGlyph() {
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
+    QPixmap pm = HiDpiPixmap(QSize(22, 22));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 90, 0), 1));

@@ -62,9 +62,16 @@ void CenterOnScreen(QWidget *w) {
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-QPixmap CheckMarkGlyph(int size) {
-    QPixmap pm(size, size);
+QPixmap HiDpiPixmap(const QSize &size) {
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pm((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize());
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+QPixmap CheckMarkGlyph(int size) {
+    QPixmap pm = HiDpiPixmap(QSize(size, size));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;

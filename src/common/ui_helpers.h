@@ -29,6 +29,10 @@ void SetTextColor(QWidget *w, const QColor &c);
 void CenterOnScreen(QWidget *w);
 // Return or Enter of the number pad.
 bool IsEnterKey(int key);
+// An empty (transparent) pixmap of `size` logical pixels at the highest pixel
+// density of the screens: a picture painted into it in logical coordinates
+// stays crisp on a HiDPI screen instead of being scaled up from 1×.
+QPixmap HiDpiPixmap(const QSize &size);
 // A green tick for buttons that confirm, size × size pixels.
 QPixmap CheckMarkGlyph(int size);
 

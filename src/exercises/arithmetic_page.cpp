@@ -89,6 +89,7 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
     Label12 = Named(new QLabel(U(TxtSumSeen), this), "Label12");
     Label12->setGeometry(300, 14, 220, 28);
     edtTst5Abfrage = Named(new QLineEdit(U(TxtDesignDashes), this), "edtTst5Abfrage");
+    Label12->setBuddy(edtTst5Abfrage);
     edtTst5Abfrage->setFont(NumberFont());
     edtTst5Abfrage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtTst5Abfrage->setStyleSheet(QStringLiteral("QLineEdit { color: #00FFFF; background: #202040; }"
@@ -115,6 +116,7 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
     lblTst5ADStellenAnzhlAushlAnzg = Named(new QLabel(U(TxtDigits), this), "lblTst5ADStellenAnzhlAushlAnzg");
     lblTst5ADStellenAnzhlAushlAnzg->setGeometry(300, 230, 150, 28);
     edtTst5AnzStelln = Named(new TVELSpinEdit(this), "edtTst5AnzStelln");
+    lblTst5ADStellenAnzhlAushlAnzg->setBuddy(edtTst5AnzStelln);
     edtTst5AnzStelln->setRange(TArithmeticEngine::MinDigits, TArithmeticEngine::MaxDigits);
     edtTst5AnzStelln->setValue(1);
     edtTst5AnzStelln->setGeometry(450, 228, 56, 32);

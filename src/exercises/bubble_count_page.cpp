@@ -95,6 +95,7 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     edtKzzt2Zeichn->setAlignment(Qt::AlignCenter);
     edtKzzt2Zeichn->setGeometry(116, 12, 56, 44);
     edtKzzt2Zeichn->installEventFilter(this);
+    lblKzzt2Zeichn->setBuddy(edtKzzt2Zeichn);
 
     // The count.
     grpBx1Tst3 = Named(new QGroupBox(this), "grpBx1Tst3");
@@ -103,6 +104,7 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     lblKzzt2GesehnMsg->setGeometry(10, 14, 100, 40);
     EdtKzzt2GesehnAbfr = Named(new QLineEdit(grpBx1Tst3), "EdtKzzt2GesehnAbfr");
     EdtKzzt2GesehnAbfr->setFont(MakeFont("Arial", 19, true));
+    lblKzzt2GesehnMsg->setBuddy(EdtKzzt2GesehnAbfr);
     EdtKzzt2GesehnAbfr->setGeometry(116, 12, 94, 44);
     EdtKzzt2GesehnAbfr->installEventFilter(this);
 

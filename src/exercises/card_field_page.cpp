@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "dialog_service.h"
+#include "grid_keyboard.h"
 #include "random.h"
 #include "ui_helpers.h"
 
@@ -162,6 +163,17 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     ImgMmry2->move(318, 5);
     connect(ImgMmry1, &TVELCardBoard::MouseDown, this, &TCardFieldPage::MMLeftClick);
     connect(ImgMmry2, &TVELCardBoard::MouseDown, this, &TCardFieldPage::MMRightClick);
+    ImgMmry1->setAccessibleDescription(QStringLiteral("Linkes Kartenfeld: Pfeiltasten wählen eine Karte, "
+                                                      "Leertaste oder Eingabetaste decken sie auf"));
+    ImgMmry2->setAccessibleDescription(QStringLiteral("Rechtes Kartenfeld: Pfeiltasten wählen die Partnerkarte, "
+                                                      "Leertaste oder Eingabetaste decken sie auf"));
+    LeftKeys = new TGridKeyboard(ImgMmry1, this);
+    RightKeys = new TGridKeyboard(ImgMmry2, this);
+    for (auto [board, keys] : {std::pair{ImgMmry1, LeftKeys}, std::pair{ImgMmry2, RightKeys}}) {
+        connect(keys, &TGridKeyboard::Picked, this, [this, board](int index) { KeyPicked(board, index); });
+        connect(keys, &TGridKeyboard::CurrentChanged, this, [this, board](int index) { NameMarkedCard(board, index); });
+        NameMarkedCard(board, 0);
+    }
 
     const QFont rowFont = MakeFont("Arial", 12, false);
     lblTst4MMGefundenAnzhl = Named(new QLabel(QStringLiteral("Gefunden:"), this), "lblTst4MMGefundenAnzhl");
@@ -184,6 +196,7 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     edtMMryGroesse->setKeyboardTracking(false);
     edtMMryGroesse->installEventFilter(this);
     edtMMryGroesse->setGeometry(330, 293, 52, 32);
+    lblMmryGrTst4->setBuddy(edtMMryGroesse);
     connect(edtMMryGroesse, &QSpinBox::valueChanged, this, &TCardFieldPage::edtMMryGroesseChange);
 
     chkMMryAbstrakt = Named(new QCheckBox(QStringLiteral("Graphik"), this), "chkMMryAbstrakt");
@@ -228,6 +241,49 @@ void TCardFieldPage::MMDeal() {
     ImgMmry1->setEnabled(true);
     ImgMmry2->setEnabled(FEngine.RightBoardEnabled());
     lblMMryAnzPaerchen->setText(QString::number(FEngine.Level()));
+    SetKeyboardCells();
+    // A new deal is ready for the first card: the left board's first cell has the focus.
+    if (isVisible()) LeftKeys->FocusFirst();
+}
+
+void TCardFieldPage::SetKeyboardCells() {
+    const int w = FEngine.CellWidth();
+    const int h = FEngine.CellHeight();
+    for (auto [board, keys] : {std::pair{ImgMmry1, LeftKeys}, std::pair{ImgMmry2, RightKeys}}) {
+        // The cell in picture coordinates, stretched like the picture over the widget.
+        keys->SetCells(FEngine.Rows(), FEngine.Columns(), [board, w, h](int row, int col) {
+            const qreal sx = qreal(board->width()) / board->PictureSize().width();
+            const qreal sy = qreal(board->height()) / board->PictureSize().height();
+            return QRectF(col * w * sx, row * h * sy, (w + 1) * sx, (h + 1) * sy).toAlignedRect();
+        });
+        NameMarkedCard(board, 0);
+    }
+}
+
+void TCardFieldPage::KeyPicked(TVELCardBoard *Board, int Index) {
+    const int col = Index % FEngine.Columns();
+    const int row = Index / FEngine.Columns();
+    const int x = col * FEngine.CellWidth() + FEngine.CellWidth() / 2;
+    const int y = row * FEngine.CellHeight() + FEngine.CellHeight() / 2;
+    if (Board == ImgMmry1)
+        MMLeftClick(x, y);
+    else
+        MMRightClick(x, y);
+    // A finished game hands the focus to the next-button; otherwise the
+    // board that takes the next card gets it.
+    if (FEngine.GameOver() || !isVisible()) return;
+    if (FEngine.RightBoardEnabled())
+        RightKeys->FocusCurrent();
+    else
+        LeftKeys->FocusCurrent();
+}
+
+void TCardFieldPage::NameMarkedCard(TVELCardBoard *Board, int Index) {
+    const int cols = qMax(1, FEngine.Columns());
+    Board->setAccessibleName(QStringLiteral("%1, Karte %2, %3")
+                                 .arg(Board == ImgMmry1 ? QStringLiteral("Links") : QStringLiteral("Rechts"))
+                                 .arg(Index / cols + 1)
+                                 .arg(Index % cols + 1));
 }
 
 void TCardFieldPage::MMLeftClick(int X, int Y) {

@@ -20,6 +20,8 @@ class QSpinBox;
 
 namespace kog {
 
+class TGridKeyboard;
+
 // TVELCardBoard: one board of the card field, a picture of fixed size in
 // logical pixels. It keeps what each cell shows and paints the picture
 // afresh with the board painters at the screen's pixel density; a mouse
@@ -99,6 +101,9 @@ public:
     QSpinBox *edtMMryGroesse = nullptr;
     QCheckBox *chkMMryAbstrakt = nullptr;
     QPushButton *btnMMZudeck = nullptr;
+    // Arrow keys and Space/Enter over the left and the right board.
+    TGridKeyboard *LeftKeys = nullptr;
+    TGridKeyboard *RightKeys = nullptr;
 
 public slots:
     void btnMMZudeckClick();
@@ -117,6 +122,11 @@ private:
     // MMRevealCell and covering, on the board the engine names.
     void PaintCell(const TMMPaint &Paint);
     TVELCardBoard *Board(TMMBoard Which) const;
+    // Keyboard play: the boards' cells after a deal, a picked cell played
+    // as a click on its middle, and the screen-reader name of a marked card.
+    void SetKeyboardCells();
+    void KeyPicked(TVELCardBoard *Board, int Index);
+    void NameMarkedCard(TVELCardBoard *Board, int Index);
 
     TCardFieldEngine FEngine;
 };

@@ -1,6 +1,7 @@
 #include "faces_page.h"
 
 #include "colors.h"
+#include "grid_keyboard.h"
 #include "page_decorations.h"
 #include "picture_names.h"
 #include "ui_helpers.h"
@@ -135,8 +136,14 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
             img->move((i % GridColumns) * StepX, (i / GridColumns) * StepY);
         img->hide();
         connect(img, &TVELFacePicture::Clicked, this, [this, img] { Image2Click(img); });
+        // A neutral name: the screen reader tells the faces apart, not what they show.
+        img->setAccessibleName(QStringLiteral("Gesicht %1").arg(n - TFacesEngine::FirstPicture + 1));
         FImages[static_cast<std::size_t>(n - TFacesEngine::FirstPicture)] = img;
     }
+    imgAbfragGesicht->setAccessibleName(QStringLiteral("Gesicht zum Merken"));
+    GridKeys = new TGridKeyboard(QList<QWidget *>(FImages.begin(), FImages.end()), GridColumns, this);
+    connect(GridKeys, &TGridKeyboard::Picked, this,
+            [this](int index) { Image2Click(FImages.at(static_cast<std::size_t>(index))); });
     HideFaces();
     lblT2GesFragAuswhl->hide();
 }
@@ -210,6 +217,8 @@ void TFacesPage::GEEndDisplay() {
     lblT2GesFrageZ->show();
     lblT2GesFragAuswhl->show();
     for (int n = TFacesEngine::FirstPicture; n <= LastGridPicture(); ++n) Image(n)->show();
+    // The grid is ready for the answer: its first face has the focus.
+    if (isVisible()) GridKeys->FocusFirst();
 }
 
 void TFacesPage::GECheckAnswer(const QString &PictureName) {

@@ -19,6 +19,7 @@ class QLabel;
 
 namespace kog {
 
+class TGridKeyboard;
 class TVELGradientPanel;
 class TVELShape;
 
@@ -87,6 +88,8 @@ public:
     QCheckBox *chkLevelTst1 = nullptr;
     // Holds the four lower rows of the grid, Image9 .. Image36.
     QWidget *pnlBack = nullptr;
+    // Arrow keys and Space/Enter over the grid.
+    TGridKeyboard *GridKeys = nullptr;
 
 public slots:
     // The shared click handler of the grid pictures.

@@ -1,5 +1,7 @@
 #include "graphic_page.h"
 
+#include "grid_keyboard.h"
+
 #include "card_painters.h"
 #include "page_decorations.h"
 #include "picture_names.h"
@@ -58,8 +60,13 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent), FEngi
                          picture.width(), picture.height());
         img->SetClickable(true);
         connect(img, &TVELPaintedPicture::Clicked, this, &TGraphicPage::Image37Click);
+        img->setAccessibleName(QStringLiteral("Figur %1").arg(k + 1));
         Images.at(static_cast<std::size_t>(k)) = img;
     }
+    ImgOrgAbstr->setAccessibleName(QStringLiteral("Figur zum Merken"));
+    GridKeys = new TGridKeyboard(QList<QWidget *>(Images.begin(), Images.end()), GridColumns, this);
+    connect(GridKeys, &TGridKeyboard::Picked, this,
+            [this](int index) { WECheckAnswer(Images.at(static_cast<std::size_t>(index))->objectName()); });
 
     grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
     grpBxTst6->setGeometry(10, 250, 100, 44);
@@ -119,6 +126,8 @@ void TGraphicPage::WEEndDisplay() {
     ImgOrgAbstr->hide();
     const int count = GridCount(FEngine);
     for (int k = 0; k < count; ++k) Images.at(static_cast<std::size_t>(k))->show();
+    // The grid is ready for the answer: its first figure has the focus.
+    if (isVisible()) GridKeys->FocusFirst();
 }
 
 void TGraphicPage::WECheckAnswer(const QString &PictureName) {

@@ -14,6 +14,7 @@ class QGroupBox;
 
 namespace kog {
 
+class TGridKeyboard;
 class TVELPaintedPicture;
 
 class TGraphicPage : public TExercisePage {
@@ -39,6 +40,8 @@ public:
 
     // Image37 .. Image84, in the order of their numbers.
     std::array<TVELPaintedPicture *, TGraphicEngine::MaxLevel> Images{};
+    // Arrow keys and Space/Enter over the grid.
+    TGridKeyboard *GridKeys = nullptr;
     QFrame *Panel14 = nullptr;
     TVELPaintedPicture *ImgOrgAbstr = nullptr;
     QGroupBox *grpBxTst6 = nullptr;

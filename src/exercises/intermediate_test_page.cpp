@@ -78,6 +78,7 @@ TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, 
         e->installEventFilter(this);
         FLeftLabels.at(std::size_t(i)) = *al[i];
         FRightLabels.at(std::size_t(i)) = *ar[i];
+        e->setAccessibleName(QStringLiteral("Ergebnis Aufgabe %1").arg(n));
         FEdits.at(std::size_t(i)) = e;
     }
 

@@ -50,6 +50,7 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
     lblGesehen->setToolTip(QStringLiteral("hier Merktext eingeben"));
     lblGesehen->setGeometry(24, 110, 130, 30);
     edtKurzzeit = Named(new QLineEdit(this), "edtKurzzeit");
+    edtKurzzeit->setAccessibleName(QStringLiteral("Gemerkte Zeichen"));
     edtKurzzeit->setFont(MakeFont("Times New Roman", 24, true));
     edtKurzzeit->setStyleSheet(QStringLiteral("QLineEdit { color: #00FFFF; background: #202040; }"
                                               "QLineEdit:disabled { color: #408080; background: #303048; }"));

@@ -38,6 +38,7 @@ TfmVokDsp::TfmVokDsp(QWidget *parent)
 
     // A key/value table for display only: English word on the left, meanings on the right.
     vleVokabeln = new QTableWidget(0, 2, this);
+    vleVokabeln->setAccessibleName(QStringLiteral("Vokabeln"));
     vleVokabeln->setObjectName(QStringLiteral("vleVokabeln"));
     vleVokabeln->setGeometry(0, CaptionHeight, leftWidth, ClientHeight - CaptionHeight);
     vleVokabeln->setHorizontalHeaderLabels({QString::fromUtf8(ColVokabel), QString::fromUtf8(ColUebersetzung)});

@@ -71,6 +71,10 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ListBxTst7->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBxTst7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBxTst7->viewport()->installEventFilter(this);
+    ListBxTst7->installEventFilter(this);
+    ListBxTst7->setAccessibleName(QStringLiteral("Auswahlliste"));
+    ListBxTst7->setAccessibleDescription(QStringLiteral("Pfeiltasten wählen ein Wort, Leertaste oder Eingabetaste "
+                                                        "markieren es oder heben die Markierung auf"));
     spltT7 = Named(new QFrame(Splitter2), "spltT7");
     spltT7->setFrameShape(QFrame::NoFrame);
     spltT7->setVisible(false);
@@ -207,6 +211,11 @@ void TWordListPage::WONewTask() {
 void TWordListPage::WOEndDisplay() {
     Shell().DisplayTimer()->stop();
     ShowMemoAndList(false, true);
+    // The choice list is ready for the answer: its first word is marked and
+    // the list has the focus (the intermediate test, if any, takes it next).
+    if (ListBxTst7->count() > 0)
+        ListBxTst7->selectionModel()->setCurrentIndex(ListBxTst7->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    if (isVisible()) ListBxTst7->setFocus(Qt::OtherFocusReason);
     repaint();
     // The intermediate test comes between seeing and choosing.
     if (ChkZwTstTst7->isChecked()) {
@@ -243,6 +252,29 @@ void TWordListPage::ListBxTst7MouseUp() {
     if (!FTaskShown) return;
     btnTst8Bestaetign->setEnabled(true);
     btnTst8Bestaetign->setFocus();
+}
+
+bool TWordListPage::ListKeyEvent(QEvent *event) {
+    // Space or Enter over the marked word toggles it like a click, on the
+    // key's release and only for a key pressed here. Unlike a click, the
+    // focus stays in the list, so several words can be chosen; Tab leads
+    // on to "Bestätigen".
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (!IsEnterKey(ke->key()) && ke->key() != Qt::Key_Space) return false;
+    if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (event->type() == QEvent::KeyPress) {
+        if (!ke->isAutoRepeat()) FListKeyPressed = ke->key();
+        return true;
+    }
+    if (ke->isAutoRepeat()) return true;
+    const bool pressedHere = FListKeyPressed == ke->key();
+    FListKeyPressed = 0;
+    QListWidgetItem *item = ListBxTst7->currentItem();
+    if (!pressedHere || !item || !FTaskShown) return true;
+    item->setSelected(!item->isSelected());
+    btnTst8Bestaetign->setEnabled(true);
+    return true;
 }
 
 void TWordListPage::btnTWoZeigAufloesgClick() {
@@ -369,6 +401,8 @@ bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
         }
     } else if (watched == ListBxTst7->viewport() && event->type() == QEvent::MouseButtonRelease) {
         ListBxTst7MouseUp();
+    } else if (watched == ListBxTst7 && ListKeyEvent(event)) {
+        return true;
     }
     return TExercisePage::eventFilter(watched, event);
 }

@@ -88,10 +88,13 @@ private:
     // The font of the memo: Arial 15 bold, smaller only as far as the longest
     // shown word needs to fit the memo's width.
     QFont MemoFont(const QStringList &Lines) const;
+    // Space and Enter over the choice list; true when the event is used up.
+    bool ListKeyEvent(QEvent *event);
 
     std::unique_ptr<TWordListEngine> FEngine;
     TVELVProc *FEngineVProc = nullptr;
     bool FTaskShown = false;
+    int FListKeyPressed = 0;
     std::array<int, 3> FChoicePx{};
 };
 

@@ -219,6 +219,8 @@ void TfrmGesStatKOGMED::BuildControls() {
     schalt->setSpacing(0);
     chkBxFlt1 = Named(new QCheckBox, "chkBxFlt1");
     chkBxFlt2 = Named(new QCheckBox, "chkBxFlt2");
+    chkBxFlt1->setAccessibleName(QStringLiteral("Filter 1"));
+    chkBxFlt2->setAccessibleName(QStringLiteral("Filter 2"));
     schalt->addWidget(chkBxFlt1);
     schalt->addWidget(chkBxFlt2);
     ckBxFltZeit = Named(new QCheckBox(QString::fromUtf8(TxtZeitfilter)), "ckBxFltZeit");
@@ -269,6 +271,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     middle->addWidget(lblKennzahlen);
     Splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
     VELJVDBUltimGridEx1 = Named(new TVELJVDBUltimGridEx, "VELJVDBUltimGridEx1");
+    VELJVDBUltimGridEx1->setAccessibleName(QStringLiteral("Gespeicherte Ergebnisse"));
     VELJVDBUltimGridEx1->SetIniSection(objectName() + QLatin1Char('.') + VELJVDBUltimGridEx1->objectName());
     VELJVDBUltimGridEx1->setFont(MakeFont("Arial", 12));
     const std::pair<const char *, int> columns[] = {{"FID", 40},        {"FDtm", 130},  {"FKZWert", 50},
@@ -313,6 +316,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     btnRefresh = Named(new QPushButton(QString::fromUtf8(TxtRefresh)), "btnRefresh");
     btnTst = Named(new QPushButton(QString::fromUtf8(TxtTst)), "btnTst");
     Memo1 = Named(new QPlainTextEdit, "Memo1");
+    Memo1->setAccessibleName(QStringLiteral("Erläuterung"));
     grpBxEintrLoeschen = Named(new QGroupBox(QString::fromUtf8(TxtEintrLoeschen)), "grpBxEintrLoeschen");
     auto *del = new QVBoxLayout(grpBxEintrLoeschen);
     btnDelNeuesten = Named(new QPushButton(QString::fromUtf8(TxtDelNeuesten)), "btnDelNeuesten");
@@ -427,6 +431,7 @@ void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool T
     lblFlt1->setText(info.sInt1 + QLatin1Char(':'));
     lblFlt2->setText(info.sInt2 + QLatin1Char(':'));
     chkBxFlt1->setText(info.sBool1);
+    if (!info.sBool1.isEmpty()) chkBxFlt1->setAccessibleName(info.sBool1);
     chkBxFlt2->setText(QString());
 
     QStringList list1, list2;

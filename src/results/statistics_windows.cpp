@@ -42,8 +42,7 @@ constexpr int RowHeight = 20;
 
 // A small bar chart for the window's corner.
 QPixmap ChartPicture(const QSize &size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = HiDpiPixmap(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const int w = size.width(), h = size.height();

@@ -89,8 +89,7 @@ private:
 
 // An hourglass with the sand run down, drawn for the dialog's picture.
 QPixmap HourglassPicture(const QSize &size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = HiDpiPixmap(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();

@@ -3,6 +3,7 @@
 #include "kog_error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,6 +54,19 @@ QString ProgramDataFolder() { return ProgramUserFolder() + QStringLiteral("Data/
 
 QString SettingsFileName() { return ProgramUserFolder() + QStringLiteral("V.ini"); }
 
-QString ProgramFolder() { return IncludeTrailingDelim(QCoreApplication::applicationDirPath(), true); }
+QString FindProgramFolder(const QString &exeDir, const QString &relativeDataDir) {
+    const QDir exe(exeDir);
+    if (!relativeDataDir.isEmpty()) {
+        const QString data = QDir::cleanPath(exe.absoluteFilePath(relativeDataDir));
+        if (QFileInfo(data).isDir()) return IncludeTrailingDelim(data, true);
+    }
+    return IncludeTrailingDelim(QDir::cleanPath(exe.absolutePath()), true);
+}
+
+// KOG_DATA_FROM_BIN is the installed data folder as seen from the installed
+// executable's folder (set by the build from the install layout).
+QString ProgramFolder() {
+    return FindProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral(KOG_DATA_FROM_BIN));
+}
 
 } // namespace kog

@@ -1,6 +1,6 @@
 #pragma once
 // The program's folders: the per-user folder that holds the settings file and
-// the data folder of the result store, and the executable's own folder.
+// the data folder of the result store, and the folder of the game's own files.
 #include "string_utils.h"
 
 #include <QString>
@@ -31,7 +31,13 @@ QString ProgramDataFolder();
 // The settings file: ProgramUserFolder() + "V.ini".
 QString SettingsFileName();
 
-// The executable's folder with a trailing "/".
+// Where the game's own files are (the sounds, the "TT" folder), with a trailing
+// "/": the installed data folder when the executable runs from an installed
+// tree, otherwise the executable's own folder (the build tree).
 QString ProgramFolder();
+
+// The rule behind ProgramFolder(): `exeDir` + "/" + `relativeDataDir` when that
+// folder exists, else `exeDir`; both with a trailing "/" and without "..".
+QString FindProgramFolder(const QString &exeDir, const QString &relativeDataDir);
 
 } // namespace kog

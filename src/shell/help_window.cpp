@@ -105,6 +105,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
     };
 
     lstInhalt = new QTreeWidget(this);
+    lstInhalt->setAccessibleName(QStringLiteral("Inhalt"));
     lstInhalt->setObjectName(QStringLiteral("lstInhalt"));
     lstInhalt->setHeaderHidden(true);
     lstInhalt->setColumnCount(1);
@@ -142,6 +143,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
             [this](QTreeWidgetItem *Item) { lstInhaltItemClicked(Item); });
 
     txtSeite = new QTextBrowser(this);
+    txtSeite->setAccessibleName(QStringLiteral("Hilfeseite"));
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     txtSeite->setOpenLinks(false);
     txtSeite->setOpenExternalLinks(false);

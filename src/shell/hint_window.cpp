@@ -129,25 +129,25 @@ void FitMemoFont(QPlainTextEdit *mmo, const QStringList &lines) {
 
 // Shown where a page has no picture yet.
 QPixmap NeutralFrame() {
-    QPixmap pm(kPictureW, kNtbkH);
+    QPixmap pm = HiDpiPixmap(QSize(kPictureW, kNtbkH));
     pm.fill(QColor(228, 228, 228));
     QPainter p(&pm);
     p.setPen(QColor(160, 160, 160));
-    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    p.drawRect(0, 0, kPictureW - 1, kNtbkH - 1);
     p.setPen(QColor(120, 120, 120));
     p.setFont(MakeFont("Arial", 9, false));
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromUtf8(txt::HinwBildFolgt));
+    p.drawText(QRect(0, 0, kPictureW, kNtbkH), Qt::AlignCenter, QString::fromUtf8(txt::HinwBildFolgt));
     return pm;
 }
 
 // The thin decorative strip under the header.
 QPixmap HeaderStrip() {
-    QPixmap pm(kNtbkW, 17);
+    QPixmap pm = HiDpiPixmap(QSize(kNtbkW, 17));
     QPainter p(&pm);
-    QLinearGradient g(0, 0, pm.width(), 0);
+    QLinearGradient g(0, 0, kNtbkW, 0);
     g.setColorAt(0, QColor(200, 170, 215));
     g.setColorAt(1, ToQColor(cl::clPurple));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(QRect(0, 0, kNtbkW, 17), g);
     return pm;
 }
 
@@ -221,6 +221,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
         }
         auto *mmo = new QPlainTextEdit(page);
         mmo->setObjectName(QStringLiteral("mmoH%1").arg(i));
+        mmo->setAccessibleName(QStringLiteral("Bedienhinweis"));
         mmo->setReadOnly(true);
         mmo->setFrameShape(QFrame::NoFrame);
         mmo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

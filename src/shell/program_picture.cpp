@@ -1,5 +1,6 @@
 #include "program_picture.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,12 +8,30 @@
 
 namespace kog {
 
-QPixmap PrgIconGld(int size) {
-    QPixmap pm(size, size);
+namespace {
+
+// An empty pixmap at the screens' highest pixel density (see HiDpiPixmap;
+// this file is also built into the icon tool, without the common library).
+QPixmap NewPixmap(int w, int h) {
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pm(qRound(w * dpr), qRound(h * dpr));
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+} // namespace
+
+QPixmap PrgIconGld(int size) {
+    QPixmap pm = NewPixmap(size, size);
     QPainter p(&pm);
+    PaintPrgIconGld(p, size);
+    return pm;
+}
+
+void PaintPrgIconGld(QPainter &p, qreal s) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     // Golden disc with a darker rim.
     QRadialGradient gold(QPointF(s * 0.38, s * 0.32), s * 0.7);
     gold.setColorAt(0.0, QColor(255, 246, 190));
@@ -48,12 +67,11 @@ QPixmap PrgIconGld(int size) {
     folds.quadTo(s * 0.64, s * 0.52, s * 0.56, s * 0.60);
     p.setBrush(Qt::NoBrush);
     p.drawPath(folds);
-    return pm;
+    p.restore();
 }
 
 QPixmap WahlGriffPicture() {
-    QPixmap pm(105, 15);
-    pm.fill(Qt::transparent);
+    QPixmap pm = NewPixmap(105, 15);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 15);
@@ -75,8 +93,7 @@ QPixmap WahlGriffPicture() {
 }
 
 QPixmap TabCaptionPicture(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = NewPixmap(size, size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 90, 0), 1));

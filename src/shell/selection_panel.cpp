@@ -42,8 +42,7 @@ QString LabelText(const QString &caption, const char *colour) {
 const char *LabelColour(const QAction *a) { return a->isEnabled() ? "blue" : "gray"; }
 
 QPixmap BulletPicture() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
+    QPixmap pm = HiDpiPixmap(QSize(16, 16));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(6, 6), 8);

@@ -20,6 +20,10 @@
 #include "ini_file.h"
 
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 #include <exception>
 
@@ -28,6 +32,20 @@ namespace kog {
 TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("kog"));
     setApplicationVersion(QStringLiteral("1.1"));
+    setDesktopFileName(QStringLiteral("de.quellwerk.kog"));
+    LoadQtGermanTexts(*this);
+}
+
+bool LoadQtGermanTexts(QCoreApplication &app) {
+    auto *translator = new QTranslator(&app);
+    // "qt_de" names Qt's German catalogues of every module the game uses.
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    return false;
 }
 
 bool TKogApplication::notify(QObject *receiver, QEvent *event) {
@@ -101,6 +119,7 @@ int RunProgram(TKogApplication &app) {
         // The title names message boxes without a caption of their own; it is
         // not the toolkit's display name, which would decorate every window title.
         SetApplicationTitle(QString::fromUtf8(ProductTitle));
+        app.setWindowIcon(QIcon(PrgIconGld(256)));
         app.setProperty("helpFile", QString::fromUtf8(HelpFileName));
         windows = CreateProgramWindows();
     } catch (...) {

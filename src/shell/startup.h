@@ -21,6 +21,12 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// Loads Qt's German texts for its own dialogs and menus (message-box buttons,
+// file and colour dialogs, the context menu of edit fields) into `app`; the
+// game's texts are German whatever the system language. Returns false (and
+// leaves Qt's English texts) when the catalogue is not installed.
+bool LoadQtGermanTexts(QCoreApplication &app);
+
 // Shows the text of an exception that nothing caught.
 void ShowUncaughtError(const QString &text);
 

@@ -87,6 +87,33 @@ private slots:
                                    .arg(FDir.filePath(home)));
         }
     }
+
+    // Installed, the game's files lie in the data folder below share/; in the
+    // build tree (no such folder) they lie beside the executable.
+    void gameFilesFoundInstalledOrBesideExecutable_data() {
+        QTest::addColumn<QStringList>("folders"); // made below the temporary folder
+        QTest::addColumn<QString>("exeDir");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/quellwerk-kog"} << "usr/bin"
+                                   << "../share/quellwerk-kog" << "usr/share/quellwerk-kog/";
+        QTest::newRow("build tree") << QStringList{"build/src/app"} << "build/src/app" << "../share/quellwerk-kog"
+                                    << "build/src/app/";
+        QTest::newRow("a file in place of the data folder")
+            << QStringList{"f/bin", "f/share"} << "f/bin" << "../share/datafile" << "f/bin/";
+        QTest::newRow("no installed layout known") << QStringList{"x/bin"} << "x/bin" << "" << "x/bin/";
+    }
+    void gameFilesFoundInstalledOrBesideExecutable() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, exeDir);
+        QFETCH(QString, relative);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        for (const QString &f : folders) QVERIFY(QDir(root.path()).mkpath(f));
+        QFile file(root.filePath(QStringLiteral("f/share/datafile")));
+        if (folders.contains(QStringLiteral("f/share"))) QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(FindProgramFolder(root.filePath(exeDir), relative), root.path() + QLatin1Char('/') + expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstProgramFolder)

@@ -17,6 +17,10 @@
 #include "startup.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
@@ -163,6 +167,28 @@ private slots:
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicks, 2);
         QVERIFY(dialogs.AllAsked());
+    }
+
+    // The application object loads Qt's German texts: its standard dialogs and
+    // menus speak the game's language.
+    void qtStandardTextsAreGerman() {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), QStringLiteral("Weiter?"),
+                        QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList texts;
+        for (QAction *a : menu->actions()) texts << a->text();
+        QVERIFY2(texts.contains(QStringLiteral("&Rückgängig\tStrg+Z")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("Alles auswählen\tStrg+A")));
+
+        QFileDialog files(nullptr, QStringLiteral("Öffnen"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(files.labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
+        QCOMPARE(files.labelText(QFileDialog::FileName), QStringLiteral("Datei&name:"));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "card_field_page.h"
 #include "client_area.h"
 #include "decoration_pictures.h"
+#include "desktop_scenes.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "faces_page.h"
@@ -658,6 +659,7 @@ int main(int argc, char **argv) {
     if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();
     if (scenes.contains(QStringLiteral("options"))) OptionsScenes(w, OutDir);
     if (scenes.contains(QStringLiteral("idle"))) IdleScene(w);
+    DesktopScenes(w, scenes, Shot);
     w->close();
     DestroyProgramWindows(pw);
     return 0;
