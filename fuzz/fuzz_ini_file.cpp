@@ -35,11 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 std::int32_t back = 0;
                 if (!TryParseIniInteger(QString::number(n), back) || back != n) fuzz::Broken("number round trip", value);
             }
-            // Keys and sections with blanks at the ends or brackets do not
-            // survive as names; their values are what must round-trip.
+            // Names that cannot stand in a file as they are (blanks at the
+            // ends, brackets, '=') and line breaks, which are written as
+            // blanks by design, are left out of the round trip.
             const QString s = section.trimmed(), k = key.trimmed();
+            const auto breaks = [](const QString &t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); };
             if (s != section || k != key || s.contains(QLatin1Char(']')) || k.contains(QLatin1Char('=')) ||
-                k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')))
+                k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')) || breaks(s) || breaks(k) || breaks(value))
                 continue;
             out.WriteString(section, key, value);
             if (out.ReadString(section, key, QStringLiteral("\x01")) != value) fuzz::Broken("value round trip", value);

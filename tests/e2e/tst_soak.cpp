@@ -14,6 +14,7 @@
 #include "program_folder.h"
 #include "random.h"
 #include "result_store.h"
+#include "run_stats.h"
 #include "bottom_strip.h"
 #include "selection_panel.h"
 #include "startup.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -57,7 +59,7 @@ class TstSoak : public QObject {
     Q_OBJECT
 
     std::mt19937 rng;
-    int FModals = 0, FTestEnds = 0;
+    int FModals = 0, FTestEnds = 0, FAnswered = 0;
     int Draw(int n) { return static_cast<int>(rng() % static_cast<quint32>(n)); }
 
     // Closes whatever modal window is open, the way a player would: the
@@ -68,6 +70,7 @@ class TstSoak : public QObject {
         ++FModals;
         if (auto *end = qobject_cast<TfmTstEnde *>(modal)) {
             ++FTestEnds;
+            if (CalcStatParam().iAnzVers > 0) ++FAnswered;
             end->tmrZumachErlaubTimer();
             QPushButton *buttons[] = {end->BitBtn1, end->BitBtn1, end->BitBtn2, end->BitBtn3};
             QPushButton *b = buttons[Draw(4)];
@@ -101,10 +104,32 @@ class TstSoak : public QObject {
         QAction *menu[] = {w->Menu().mnuSpeichernURuecksetzen, w->Menu().mnuRuecksetzen, w->Menu().mnuKurzstatistik,
                            w->Menu().mnuGesamtstatistik,       w->Menu().mnuHilfeInhalt, w->Menu().mnuHilfeVerwenden,
                            w->Menu().mnuInfo,                  w->Menu().mnuTestbedienHinweis};
-        // While a run goes on, time passes often enough for count-downs to end.
-        if (w->IsRunRunning() && Draw(3) == 0) {
-            w->tmrStatistZeitTimer();
-            return;
+        // While a run goes on, answers are typed and time passes often
+        // enough for count-downs to end.
+        if (w->IsRunRunning()) {
+            const int r = Draw(8);
+            if (r == 0) {
+                w->tmrStatistZeitTimer();
+                return;
+            }
+            if (r == 1 || r == 2) { // an answer typed into an input field of the page
+                QList<QLineEdit *> edits;
+                for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                    if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) edits << e;
+                if (edits.isEmpty()) {
+                    QTest::qWait(20); // a display time runs out
+                    return;
+                }
+                QLineEdit *edit = edits.at(Draw(static_cast<int>(edits.size())));
+                edit->setFocus();
+                static const char chars[] = "ABCDEFGHKLMNPQRSTUVWXYZ0123456789";
+                QString text;
+                for (int n = Draw(5); n >= 0; --n) text += QLatin1Char(chars[Draw(static_cast<int>(sizeof chars) - 1)]);
+                QTest::keyClicks(edit, text);
+                QTest::keyPress(edit, Qt::Key_Return);
+                if (edit->isVisible()) QTest::keyRelease(edit, Qt::Key_Return);
+                return;
+            }
         }
         switch (Draw(12)) {
         case 0: { // a tab
@@ -238,8 +263,8 @@ private slots:
             QCOMPARE(inFile, kept);
         }
         QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*.defekt-*")}, QDir::Files).isEmpty());
-        qInfo("soak: %lld results stored, %d windows closed, %d test ends", static_cast<long long>(kept.size()),
-              FModals, FTestEnds);
+        qInfo("soak: %lld results stored, %d windows closed, %d test ends (%d with answers)",
+              static_cast<long long>(kept.size()), FModals, FTestEnds, FAnswered);
         QVERIFY(!kept.isEmpty());
 
         // The heap of the last two thirds stays within a small margin of the first.
