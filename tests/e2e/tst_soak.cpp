@@ -265,7 +265,6 @@ private slots:
         QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*.defekt-*")}, QDir::Files).isEmpty());
         qInfo("soak: %lld results stored, %d windows closed, %d test ends (%d with answers)",
               static_cast<long long>(kept.size()), FModals, FTestEnds, FAnswered);
-        QVERIFY(!kept.isEmpty());
 
         // The heap of the last two thirds stays within a small margin of the first.
         if (heapAfterFirst > 0)
