@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
 namespace kog {
 
 namespace {
@@ -22,7 +26,9 @@ int TVELClientDataSet::GetMax(const QString &FieldName, bool StartAt0, bool Resp
     if (f.DataType() != ftInteger) throw EKogError(QString::fromUtf8(txt::ErrInvalidFieldType));
     CheckBrowseMode();
     const qint64 start = StartAt0 ? -1 : -2147483647;
-    return static_cast<int>(ScanMax(f, start, RespectFilter) + 1);
+    const qint64 next = ScanMax(f, start, RespectFilter) + 1;
+    if (next > std::numeric_limits<qint32>::max()) throw EKogTableFullError();
+    return static_cast<int>(next);
 }
 
 int TVELClientDataSet::AppendMax(const QString &FieldName, bool StartAt0) {
@@ -73,6 +79,9 @@ QString TVELClientDataSet::CreateOpenOnFileEx(const QString &Path) {
         CreateOpenOnFile(Path);
         return QString();
     }
+    if (::faccessat(AT_FDCWD, QFile::encodeName(Path).constData(), R_OK, AT_EACCESS) != 0)
+        // Not readable for this player: the file stays as it is.
+        throw EKogTableFileAccessError(QStringLiteral("Tabellendatei %1: keine Berechtigung zum Lesen").arg(Path));
     if (info.size() < MinTableFileSize) {
         if (!QFile::remove(Path)) throw EKogError(QString::fromUtf8(txt::ErrFileNotDeletable));
         CreateEmptyOnFile(Path);
@@ -84,6 +93,8 @@ QString TVELClientDataSet::CreateOpenOnFileEx(const QString &Path) {
         return QString();
     } catch (const EKogTableFileError &) {
         // Unreadable: keep the file beside for inspection and start empty.
+        // EKogTableFileAccessError (no permission, input/output error) goes
+        // up: such a file stays where it is.
     }
     const QString base = Path + QStringLiteral(".defekt-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

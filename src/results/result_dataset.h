@@ -16,7 +16,14 @@ inline const char *const ErrFileNotDeletable = "File not deletable/locked cds in
 inline const char *const ErrIndexNotFound = "Index nicht gefunden!";
 inline const char *const ErrFieldNotSortable = "Feld nicht sortierbar!";
 inline const char *const ErrFilterFileNotDeletable = "DefFltrFileDelError CreateFilter82739";
+inline const char *const ErrTableFull = "Die Tabelle ist voll: die höchste Satznummer (2147483647) ist vergeben.";
 } // namespace txt
+
+// The next free number would lie beyond the largest 32-bit number.
+class EKogTableFullError : public EKogError {
+public:
+    EKogTableFullError() : EKogError(QString::fromUtf8(txt::ErrTableFull)) {}
+};
 
 enum TVELFieldSortDir : quint8 { srtDirNone, srtDirUp, srtDirDwn };
 
@@ -34,6 +41,8 @@ public:
     // Next free number of an integer column: the largest value (empty reads
     // as 0) over all records, or over the visible ones when RespectFilter,
     // plus 1; starting from -1 (StartAt0) or -2147483647. Moves no cursor.
+    // Throws EKogTableFullError when that number would not fit (no number is
+    // ever handed out twice).
     int GetMax(const QString &FieldName, bool StartAt0, bool RespectFilter);
     // Appends a record numbered with the next free number over the whole
     // table and leaves it in the inserting state; returns the number.

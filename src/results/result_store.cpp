@@ -25,7 +25,14 @@ const char *const MsgTableNotReadable =
     "Die Datei \"%1\" kann nicht gelesen werden:\r\n%2\r\n"
     "Die Tabelle beginnt leer; was in dieser Sitzung hinzukommt, kann nicht in\r\n"
     "diese Datei geschrieben werden. Die Datei selbst bleibt unverändert.";
-const char *const MsgTableWithoutFile = "nicht gespeichert, da die Datei beim Start nicht gelesen werden konnte";
+const char *const MsgErgNotStored = "Das Ergebnis konnte nicht gespeichert werden:\r\n%1";
+const char *const MsgErgNoFile =
+    "Die Datei \"%1\" konnte beim Start nicht gelesen werden; damit ihr Inhalt erhalten bleibt,\r\n"
+    "schreibt das Spiel in dieser Sitzung nicht hinein.";
+const char *const MsgCopyKept =
+    "Die Datei \"%1\" enthielt Werte, die das Spiel nicht unverändert übernehmen konnte\r\n"
+    "(Werte falscher Art oder zu lange Texte). Vor dem ersten Schreiben wurde sie\r\n"
+    "unverändert als \"%2\" kopiert.";
 const char *const MsgDeleteAborted =
     "Die Ergebnisdaten konnten nicht gelöscht werden, weil eine Tabelle nicht geschlossen werden konnte:\r\n%1";
 const char *const MsgTablesNotWritten =
@@ -41,6 +48,7 @@ const char *const MsgDelNotWritten =
 const char *const ErrNoTstFilter = "Kein Test- Filter gefunden!";
 
 const char *const InstallationFileName = "Ntzr.id";
+constexpr qint64 MaxInstallationFileSize = 64;
 
 void ShowWarning(const QString &text) { MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK); }
 
@@ -158,15 +166,31 @@ void TLDM1::DefineBerch() {
 QString TLDM1::Pfd() {
     ForceDir(ProgramUserFolder(), true);
     const QString data = ProgramDataFolder();
+    // A read-only player folder: the game plays without storing, nothing is made.
+    if (!ProgramUserFolderWritable()) return data;
     ForceDir(data, true);
     return data;
 }
+
+bool TLDM1::Storing() const { return ProgramUserFolderWritable(); }
 
 bool TLDM1::IsOpen() const { return cdsErgeb->Active(); }
 
 void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName) {
     if (cds->Active()) return;
     pathMember = FDtnPfad + QString::fromLatin1(fileName);
+    if (!Storing()) {
+        // Nothing is written in this session (the player was told at start):
+        // show what the file holds, never set it aside, never write it.
+        try {
+            cds->SetFileName(pathMember);
+            if (QFileInfo(pathMember).isFile()) cds->Open();
+        } catch (const EKogError &) {
+        }
+        cds->SetFileName(QString());
+        if (!cds->Active()) cds->CreateDataSet();
+        return;
+    }
     try {
         const QString keptAs = cds->CreateOpenOnFileEx(pathMember);
         if (!keptAs.isEmpty())
@@ -176,10 +200,8 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
         // The file cannot be read nor set aside (a folder in its place, no
         // permission): keep the table in memory and leave the file alone.
         // The file name stays empty, so the unread file is never overwritten.
-        if (!cds->Active()) {
-            cds->SetFileName(QString());
-            cds->CreateDataSet();
-        }
+        if (!cds->Active()) cds->CreateDataSet();
+        cds->SetFileName(QString());
         ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(QDir::toNativeSeparators(pathMember), e.Text()));
     }
 }
@@ -290,16 +312,15 @@ bool TLDM1::GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg) {
 void TLDM1::Absp() {
     QStringList failures;
     for (auto *cds : {cdsWos, cdsSprche, cdsBerch, cdsErgeb}) {
-        if (!cds->Active()) continue;
-        if (IsBlank(cds->FileName())) {
-            failures << cds->objectName() + QStringLiteral(": ") + QString::fromUtf8(MsgTableWithoutFile);
-            continue;
-        }
+        // A table without a file (its file could not be read at start, or
+        // nothing is stored in this session) was reported when it opened.
+        if (!cds->Active() || IsBlank(cds->FileName())) continue;
         try {
             cds->SaveToFile(QString());
         } catch (const EKogError &e) {
             failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + e.Text();
         }
+        ReportKeptCopy(cds);
     }
     if (!failures.isEmpty())
         ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
@@ -327,6 +348,13 @@ bool TLDM1::DelCDSFiles() {
     return result;
 }
 
+void TLDM1::ReportKeptCopy(TVELClientDataSet *cds) {
+    const QString copy = cds->TakeKeptCopy();
+    if (!copy.isEmpty())
+        ShowWarning(QString::fromUtf8(MsgCopyKept).arg(QDir::toNativeSeparators(cds->FileName()),
+                                                       QFileInfo(copy).fileName()));
+}
+
 void TLDM1::WriteErgeb(const char *failureText) {
     // A stored or deleted result reaches the file at once, not only at shutdown,
     // so a crash later in the session loses nothing. Only the rows that changed
@@ -338,13 +366,26 @@ void TLDM1::WriteErgeb(const char *failureText) {
     } catch (const EKogError &e) {
         ShowWarning(QString::fromUtf8(failureText).arg(QDir::toNativeSeparators(cdsErgeb->FileName()), e.Text()));
     }
+    ReportKeptCopy(cdsErgeb);
 }
 
 void TLDM1::SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TStatParam &StatParam) {
     const QDateTime moment = QDateTime::currentDateTime();
     auto &t = *cdsErgeb;
+    if (t.Active() && IsBlank(t.FileName()) && Storing()) {
+        // The result would only live until the end of the session: say so now.
+        ShowWarning(QString::fromUtf8(MsgErgNotStored)
+                        .arg(QString::fromUtf8(MsgErgNoFile).arg(QDir::toNativeSeparators(FcdsPfdNameErg))));
+        return;
+    }
     t.AppendMaxLock = false;
-    t.AppendMax(QStringLiteral("FID"), true);
+    try {
+        t.AppendMax(QStringLiteral("FID"), true);
+    } catch (const EKogTableFullError &e) {
+        t.AppendMaxLock = true;
+        ShowWarning(QString::fromUtf8(MsgErgNotStored).arg(e.Text()));
+        return;
+    }
     t.AppendMaxLock = true;
     t.Set2Edit();
 
@@ -408,13 +449,19 @@ qint32 InstallationNumber() {
     const QString path = ProgramUserFolder() + QString::fromLatin1(InstallationFileName);
     if (cached > 0 && cachedPath == path) return cached;
     cachedPath = path;
+    // Only a small regular file is read: a device or a pipe under that name
+    // would never end.
+    const QFileInfo info(path);
     QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (info.isFile() && info.size() <= MaxInstallationFileSize && f.open(QIODevice::ReadOnly)) {
         bool ok = false;
-        const qint32 n = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
+        const qint32 n = QString::fromLatin1(f.read(MaxInstallationFileSize)).trimmed().toInt(&ok);
         if (ok && n > 0) return cached = n;
     }
     cached = 1 + static_cast<qint32>(QRandomGenerator::system()->bounded(2147483646u));
+    // Anything but a regular file under that name is not replaced.
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) return cached;
+    if (!ProgramUserFolderWritable()) return cached;
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QByteArray::number(cached));

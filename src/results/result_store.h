@@ -52,7 +52,9 @@ public:
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     bool DelCDSFiles();
     // Appends the result record of a run to the results table and writes the
-    // new row to the table's file at once.
+    // new row to the table's file at once. When the result cannot be kept
+    // (the results file could not be read at start, the table is full) the
+    // player is told at once and no row is added.
     void SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TStatParam &StatParam);
     // Deletes the oldest 10 or 20, or the newest result of the current
     // selection and removes those rows from the table's file at once.
@@ -61,6 +63,9 @@ public:
     void WoStdrdFuellBrch();
 
     bool IsOpen() const;
+    // False when the player folder cannot be written: the session plays
+    // without storing (the start-up said so once).
+    bool Storing() const;
 
     // The filter text SetTstAuswahl uses for a settings record.
     static QString TstAuswahlFilter(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
@@ -79,6 +84,9 @@ private:
     void DefineSprche();
     void DefineWos();
     void WriteErgeb(const char *failureText);
+    // Tells the player once about the copy a table kept before writing over
+    // values it could not take unchanged.
+    void ReportKeptCopy(TVELClientDataSet *cds);
     void OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName);
     void EnsureStdRow(TVELClientDataSet *cds, const QString &keyField, const QString &keyValue,
                       const QString &nameField, const QString &name, const TVELFillStrProc &fill);

@@ -1,5 +1,7 @@
 #include "table_engine.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -297,6 +299,7 @@ void TClientDataSet::CheckActive() const {
 
 void TClientDataSet::ResetStorage() {
     FCols.assign(static_cast<size_t>(FStoreCount), TColumnData());
+    FLoadAltered = false;
     FDead.clear();
     FAlive = 0;
     FOrder.clear();
@@ -342,8 +345,10 @@ void TClientDataSet::Open() {
     if (!QFileInfo::exists(FFileName)) throw EKogError(QStringLiteral("Datei %1 nicht gefunden").arg(FFileName));
     if (FFields.empty()) throw EKogError(QStringLiteral("Keine Felddefinitionen"));
     std::vector<qint64> rowIds;
-    std::vector<TColumnData> data = LoadTableFile(FFileName, StoredColumns(), &rowIds);
+    bool altered = false;
+    std::vector<TColumnData> data = LoadTableFile(FFileName, StoredColumns(), &rowIds, &altered);
     ResetStorage();
+    FLoadAltered = altered;
     FCols = std::move(data);
     FRowIds = std::move(rowIds);
     FFileSynced = true;
@@ -386,6 +391,7 @@ void TClientDataSet::SaveToFile(const QString &Name) {
     CheckBrowseMode();
     const QString target = Name.isEmpty() ? FFileName : Name;
     if (target.trimmed().isEmpty()) throw EKogError(QStringLiteral("Tabelle hat keinen Dateinamen"));
+    if (target == FFileName) KeepAlteredCopy();
     std::vector<int> rows;
     rows.reserve(static_cast<size_t>(FAlive));
     for (size_t s = 0; s < FDead.size(); ++s)
@@ -408,6 +414,28 @@ void TClientDataSet::MarkFileSynced(const std::vector<int> &WrittenSlots) {
     FFileSynced = true;
 }
 
+void TClientDataSet::KeepAlteredCopy() {
+    if (!FLoadAltered) return;
+    if (QFileInfo(FFileName).isFile()) {
+        const QString base =
+            FFileName + QStringLiteral(".original-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString copy = base;
+        for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+            copy = base + QLatin1Char('-') + QString::number(n);
+        if (!QFile::copy(FFileName, copy))
+            throw EKogTableFileError(
+                QStringLiteral("Tabellendatei %1: die Kopie vor dem Schreiben konnte nicht angelegt werden").arg(FFileName));
+        FKeptCopy = copy;
+    }
+    FLoadAltered = false;
+}
+
+QString TClientDataSet::TakeKeptCopy() {
+    QString copy;
+    std::swap(copy, FKeptCopy);
+    return copy;
+}
+
 void TClientDataSet::SaveChangesToFile() {
     CheckActive();
     CheckBrowseMode();
@@ -416,6 +444,7 @@ void TClientDataSet::SaveChangesToFile() {
         SaveToFile();
         return;
     }
+    KeepAlteredCopy();
     TTableFileChanges changes;
     changes.Deleted = FDeletedRowIds;
     std::vector<int> edited = FEditedSlots;

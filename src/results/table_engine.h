@@ -169,6 +169,12 @@ public:
     void SaveChangesToFile();
     // True when the data changed since it was loaded, created or written to its file.
     bool Modified() const { return FChanged; }
+    // True when loading changed values of the file (wrong kind emptied, too
+    // long texts cut). Before such a table first writes its own file it keeps
+    // a copy of the file beside it ("<file>.original-<date>-<time>").
+    bool LoadAltered() const { return FLoadAltered; }
+    // The name of the copy kept since the last call, empty when none was made.
+    QString TakeKeptCopy();
 
     // --- cursor over the visible records ---
     void First();
@@ -312,6 +318,11 @@ private:
     std::vector<int> FEditedSlots;
     std::vector<int> FNewSlots;
     void MarkFileSynced(const std::vector<int> &WrittenSlots);
+    // Keeps the copy of a file whose values loading changed; throws
+    // EKogTableFileError when it cannot, so the file is not written over.
+    void KeepAlteredCopy();
+    bool FLoadAltered = false;
+    QString FKeptCopy;
 
     // Record slots of all live records in index order, and the visible ones.
     mutable std::vector<int> FOrder;

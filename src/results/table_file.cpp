@@ -1,5 +1,6 @@
 #include "table_file.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -57,8 +58,78 @@ struct TDb {
     QString Message() const { return Db ? QString::fromUtf8(sqlite3_errmsg(Db)) : QStringLiteral("out of memory"); }
 };
 
+qint64 GReadLimitMs = 10000;
+
+// The longest text or blob a table file may hand to the reader; memo texts
+// of the game stay far below it.
+constexpr int MaxValueBytes = 16 * 1024 * 1024;
+
 [[noreturn]] void Fail(const QString &fileName, const QString &what) {
     throw EKogTableFileError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+}
+
+[[noreturn]] void FailAccess(const QString &fileName, const QString &what) {
+    throw EKogTableFileAccessError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+}
+
+// A German reason for an error of the system that is not about the content.
+QString AccessReason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return QStringLiteral("keine Berechtigung zum Lesen");
+    case EIO: return QStringLiteral("Ein-/Ausgabefehler beim Lesen");
+    case ENOMEM: return QStringLiteral("zu wenig Arbeitsspeicher");
+    case ELOOP: return QStringLiteral("zu viele symbolische Verknüpfungen");
+    default: return QStringLiteral("Systemfehler %1").arg(err);
+    }
+}
+
+// Errors of SQLite that come from the system around the file, not from what
+// it holds.
+bool IsAccessError(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_AUTH: return true;
+    default: return false;
+    }
+}
+
+// Fails with the connection's last error, sorted into content or access.
+[[noreturn]] void FailRead(sqlite3 *db, const QString &fileName) {
+    const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    if (rc == SQLITE_INTERRUPT) Fail(fileName, QStringLiteral("zu lange Lesezeit"));
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    if (IsAccessError(rc)) FailAccess(fileName, msg);
+    Fail(fileName, msg);
+}
+
+// Defensive settings for a file that may come from anywhere: the schema
+// cannot run functions with side effects, the file cannot be changed behind
+// SQLite's back, no trigger or view runs, values stay small.
+void Harden(sqlite3 *db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+}
+
+void PrepareRead(TDb &db, const QString &fileName, const QString &sql) {
+    if (db.Stmt) sqlite3_finalize(db.Stmt);
+    db.Stmt = nullptr;
+    if (sqlite3_prepare_v2(db.Db, sql.toUtf8().constData(), -1, &db.Stmt, nullptr) != SQLITE_OK)
+        FailRead(db.Db, fileName);
+}
+
+int ProgressCheck(void *arg) {
+    const auto *timer = static_cast<const QElapsedTimer *>(arg);
+    return timer->elapsed() > GReadLimitMs ? 1 : 0;
 }
 
 void Exec(TDb &db, const QString &fileName, const QString &sql) {
@@ -78,10 +149,11 @@ void Prepare(TDb &db, const QString &fileName, const QString &sql) {
 }
 
 // Reads the value in column `i` of the current result row into row `row` of
-// `col`. Anything the column cannot hold stays empty.
-void ReadValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, TColumnData &col, size_t row) {
+// `col`. Anything the column cannot hold stays empty. Returns false when the
+// value was changed on the way (emptied or cut).
+bool ReadValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, TColumnData &col, size_t row) {
     const int type = sqlite3_column_type(stmt, i);
-    if (type == SQLITE_NULL) return;
+    if (type == SQLITE_NULL) return true;
     switch (def.DataType) {
     case ftInteger:
     case ftBoolean:
@@ -91,38 +163,43 @@ void ReadValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, TColumnData 
             v = sqlite3_column_int64(stmt, i);
         } else if (type == SQLITE_FLOAT) {
             const double d = sqlite3_column_double(stmt, i);
-            if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9.0e15) return;
+            if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9.0e15) return false;
             v = static_cast<qint64>(d);
         } else {
-            return;
+            return false;
         }
         if (def.DataType == ftInteger && (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
-            return;
-        if (def.DataType == ftDateTime && (v < MinDateTimeMs || v > MaxDateTimeMs)) return;
+            return false;
+        if (def.DataType == ftDateTime && (v < MinDateTimeMs || v > MaxDateTimeMs)) return false;
         if (def.DataType == ftBoolean) v = v != 0 ? 1 : 0;
         col.Int[row] = v;
         break;
     }
     case ftFloat: {
-        if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return;
+        if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
         const double d = sqlite3_column_double(stmt, i);
-        if (!std::isfinite(d)) return;
+        if (!std::isfinite(d)) return false;
         col.Float[row] = d;
         break;
     }
     case ftString:
     case ftMemo: {
-        if (type == SQLITE_BLOB) return;
+        if (type == SQLITE_BLOB) return false;
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
         const int bytes = sqlite3_column_bytes(stmt, i);
         QString s = QString::fromUtf8(text, bytes);
-        if (def.DataType == ftString && def.Size > 0 && s.size() > def.Size)
+        bool whole = true;
+        if (def.DataType == ftString && def.Size > 0 && s.size() > def.Size) {
             s.truncate(s.at(def.Size - 1).isHighSurrogate() ? def.Size - 1 : def.Size);
+            whole = false;
+        }
         col.Str[row] = std::move(s);
-        break;
+        col.Null[row] = 0;
+        return whole;
     }
     }
     col.Null[row] = 0;
+    return true;
 }
 
 void SizeColumn(const TStoredColumn &def, TColumnData &col, size_t rows) {
@@ -158,31 +235,60 @@ bool SyncPath(const QByteArray &path, int flags) {
 
 } // namespace
 
+void SetTableFileReadLimitMs(qint64 ms) { GReadLimitMs = ms; }
+qint64 TableFileReadLimitMs() { return GReadLimitMs; }
+
 std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
-                                       std::vector<qint64> *rowIds) {
+                                       std::vector<qint64> *rowIds, bool *altered) {
     const QFileInfo info(fileName);
     if (!info.exists()) Fail(fileName, QStringLiteral("Datei fehlt"));
     if (!info.isFile()) Fail(fileName, QStringLiteral("keine Datei"));
+    const QByteArray path = QFile::encodeName(fileName);
+    {
+        // SQLite hides why a file cannot be opened; ask the system first.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) FailAccess(fileName, AccessReason(errno));
+        ::close(fd);
+    }
 
     TDb db;
     // Read-write where allowed: a change cut off by a crash left its journal
     // beside the file, and only a writing connection can roll it back.
-    const QByteArray path = QFile::encodeName(fileName);
     if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         db.Close();
         if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            Fail(fileName, db.Message());
+            FailRead(db.Db, fileName);
     }
+    Harden(db.Db);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_progress_handler(db.Db, 1000, ProgressCheck, &timer);
+
+    // Only a real table is read: a view or a virtual table of that name could
+    // compute rows without end.
+    const QString table = Quoted(QString::fromLatin1(TableName));
+    PrepareRead(db, fileName, QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = '%1' COLLATE NOCASE")
+                              .arg(QString::fromLatin1(TableName)));
+    int rc;
+    bool realTable = false, found = false;
+    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
+        found = true;
+        const QByteArray type(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 0)));
+        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1))).trimmed();
+        realTable = type == "table" && !sql.left(20).toUpper().startsWith("CREATE VIRTUAL");
+    }
+    if (rc != SQLITE_DONE) FailRead(db.Db, fileName);
+    if (!found) Fail(fileName, QStringLiteral("Tabelle fehlt"));
+    if (!realTable) Fail(fileName, QStringLiteral("keine echte Tabelle"));
 
     // The file must hold the table with every column of the definition.
-    Prepare(db, fileName, QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(QString::fromLatin1(TableName))));
+    PrepareRead(db, fileName, QStringLiteral("PRAGMA table_info(%1)").arg(table));
     QHash<QString, QString> present; // lower-case name -> name in the file
-    int rc;
     while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
         const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1)));
         present.insert(name.toLower(), name);
     }
-    if (rc != SQLITE_DONE) Fail(fileName, db.Message());
+    if (rc != SQLITE_DONE) FailRead(db.Db, fileName);
     if (present.isEmpty()) Fail(fileName, QStringLiteral("Tabelle fehlt"));
 
     QString sql = QStringLiteral("SELECT rowid");
@@ -192,35 +298,39 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
         sql += QLatin1Char(',');
         sql += Quoted(it.value());
     }
-    sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(Quoted(QString::fromLatin1(TableName)));
-    Prepare(db, fileName, sql);
+    sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(table);
+    PrepareRead(db, fileName, sql);
 
     // Size the columns once; rows beyond the count (none in a read-only file) grow them.
     sqlite3_stmt *count = nullptr;
     size_t expected = 0;
-    if (sqlite3_prepare_v2(db.Db, QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(QString::fromLatin1(TableName))).toUtf8().constData(),
-                           -1, &count, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db.Db, QStringLiteral("SELECT count(*) FROM %1").arg(table).toUtf8().constData(), -1,
+                           &count, nullptr) == SQLITE_OK &&
         sqlite3_step(count) == SQLITE_ROW)
         expected = static_cast<size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(count, 0)));
     sqlite3_finalize(count);
+    // A page holds at least one row: a count far beyond the file's size is a lie.
+    expected = std::min<size_t>(expected, static_cast<size_t>(info.size() / 4 + 1));
 
     std::vector<TColumnData> data(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], expected);
     std::vector<qint64> ids;
     ids.reserve(expected);
     size_t row = 0;
+    bool same = true;
     while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
         ids.push_back(sqlite3_column_int64(db.Stmt, 0));
         for (size_t i = 0; i < columns.size(); ++i) {
             if (row >= expected) SizeColumn(columns[i], data[i], row + 1);
-            ReadValue(db.Stmt, static_cast<int>(i) + 1, columns[i], data[i], row);
+            same = ReadValue(db.Stmt, static_cast<int>(i) + 1, columns[i], data[i], row) && same;
         }
         ++row;
     }
     if (row < expected)
         for (size_t i = 0; i < columns.size(); ++i) SizeColumn(columns[i], data[i], row);
-    if (rc != SQLITE_DONE) Fail(fileName, db.Message());
+    if (rc != SQLITE_DONE) FailRead(db.Db, fileName);
     if (rowIds) *rowIds = std::move(ids);
+    if (altered) *altered = !same;
     return data;
 }
 
@@ -288,6 +398,7 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
     if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
         Fail(fileName, db.Message());
+    Harden(db.Db);
     // The rollback journal keeps the file's format; a full sync at the commit
     // puts the change on the disk before the caller goes on.
     Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));

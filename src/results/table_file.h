@@ -32,6 +32,20 @@ public:
     explicit EKogTableFileError(const QString &text) : EKogError(text) {}
 };
 
+// A table file that exists but cannot be reached for reasons that say nothing
+// about its content (no permission, an input/output error, locked, out of
+// memory). Such a file is left where it is and never written over.
+class EKogTableFileAccessError : public EKogError {
+public:
+    explicit EKogTableFileAccessError(const QString &text) : EKogError(text) {}
+};
+
+// Reading a table file is given this much time (milliseconds) before it is
+// called unreadable; a crafted file could otherwise keep the reader busy for
+// ever. Tests shorten it.
+void SetTableFileReadLimitMs(qint64 ms);
+qint64 TableFileReadLimitMs();
+
 // Name, kind and maximum length (strings only) of one stored column.
 struct TStoredColumn {
     QString Name;
@@ -52,13 +66,16 @@ struct TColumnData {
 
 // Loads all rows of the table file into one TColumnData per column of
 // `columns` (same order), rows in file order. Values the column cannot hold
-// (wrong kind, out of range, too long strings are cut) read as empty. When
+// (wrong kind, out of range) read as empty, too long strings are cut; when
+// `altered` is given it is set to whether any value was changed so. When
 // `rowIds` is given it receives the file's row id of every row, so single rows
 // can later be changed in place. A change interrupted by a crash is rolled
-// back first. Throws EKogTableFileError when the file cannot be read as this
-// table.
+// back first. Only a real table named "records" is read (no view, no virtual
+// table), with SQLite's defensive settings and within the read time limit.
+// Throws EKogTableFileError when the file cannot be read as this table, and
+// EKogTableFileAccessError when it cannot be reached at all.
 std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
-                                       std::vector<qint64> *rowIds = nullptr);
+                                       std::vector<qint64> *rowIds = nullptr, bool *altered = nullptr);
 
 // Replaces the file with a new one holding the rows `rows` (indexes into the
 // column data) of `data`. Throws EKogTableFileError when the file cannot be

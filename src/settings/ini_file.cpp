@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include "dialog_service.h"
 #include "kog_error.h"
 #include "program_folder.h"
 
@@ -119,6 +120,7 @@ TVELIni::TFileStamp TVELIni::CurrentStamp() const {
     struct stat sb {};
     if (::stat(QFile::encodeName(FFileName).constData(), &sb) != 0) return st;
     st.Exists = true;
+    st.Regular = S_ISREG(sb.st_mode);
     st.Dev = static_cast<std::uint64_t>(sb.st_dev);
     st.Ino = static_cast<std::uint64_t>(sb.st_ino);
     st.Size = static_cast<std::int64_t>(sb.st_size);
@@ -128,6 +130,7 @@ TVELIni::TFileStamp TVELIni::CurrentStamp() const {
 }
 
 void TVELIni::Refresh() const {
+    if (FMemoryOnly && FLoaded) return;
     const TFileStamp st = CurrentStamp();
     if (FLoaded && FGeneration == GWriteGeneration && st == FStamp) return;
     FLines.clear();
@@ -135,9 +138,16 @@ void TVELIni::Refresh() const {
     FGeneration = GWriteGeneration;
     FLoaded = true;
     if (!st.Exists) return;
+    if (!st.Regular || st.Size > MaxIniFileSize) {
+        // A device or a pipe never ends, a huge file fills the memory: leave
+        // it alone for the rest of the session.
+        FMemoryOnly = true;
+        MessageDlg(QString::fromUtf8(txt::MsgIniIgnored).arg(FFileName), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+        return;
+    }
     QFile f(FFileName);
     if (!f.open(QIODevice::ReadOnly)) return; // unreadable reads as empty
-    QByteArray bytes = f.readAll();
+    QByteArray bytes = f.read(MaxIniFileSize + 1);
     qsizetype pos = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) pos = 3;
     const char *data = bytes.constData();
@@ -153,6 +163,7 @@ void TVELIni::Refresh() const {
 }
 
 void TVELIni::Store() {
+    if (FMemoryOnly) return;
     QByteArray out;
     for (const TLine &l : FLines) {
         out += l.Raw.toUtf8();
@@ -277,9 +288,19 @@ void TVELIni::EraseSection(const QString &section) {
 
 void TVELIni::Flush() {}
 
+void TVELIni::SetMemoryOnly(bool value) {
+    if (value) Refresh(); // what the file holds now stays readable
+    FMemoryOnly = value;
+}
+
 TVELIniEx::TVELIniEx() : TVELIni(SettingsFileName()) {}
 
-void CreateSharedIni() { GSharedIni = std::make_unique<TVELIniEx>(); }
+void CreateSharedIni() {
+    GSharedIni = std::make_unique<TVELIniEx>();
+    // Look at the file now, so a file that is ignored is reported at start.
+    GSharedIni->SectionExists(QString());
+    if (!ProgramUserFolderWritable()) GSharedIni->SetMemoryOnly(true);
+}
 
 TVELIniEx &SharedIni() {
     if (!GSharedIni) CreateSharedIni();

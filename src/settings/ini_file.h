@@ -13,6 +13,12 @@
 // or "\n", and a line that is not valid UTF-8 is read as Latin-1.
 //
 // A write that cannot reach the file throws EKogError(ErrIniWrite).
+//
+// Only a regular file of at most MaxIniFileSize bytes is read. Anything else
+// under the name (a device, a pipe, a huge file) is ignored with one message
+// to the player and left alone: the object then keeps its keys in memory for
+// the rest of its life and never writes the file. The same memory-only mode
+// can be switched on (a player folder that cannot be written).
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +30,11 @@ namespace kog {
 namespace txt {
 // "%s" is replaced by the file name.
 inline const char *const ErrIniWrite = "Datei %s konnte nicht geschrieben werden!";
+// "%1" is the file name.
+inline const char *const MsgIniIgnored =
+    "Die Einstellungsdatei \"%1\" ist keine gewöhnliche Datei oder größer als 4 MB.\r\n"
+    "Sie wird nicht gelesen und nicht verändert; das Spiel beginnt mit den üblichen Einstellungen,\r\n"
+    "und Änderungen gelten nur bis zum Ende dieser Sitzung.";
 } // namespace txt
 
 // Reads an INI integer: decimal with optional sign, or hexadecimal after "0x",
@@ -64,6 +75,12 @@ public:
     // Writes pending changes; every write is already on disk, so nothing is left.
     void Flush();
 
+    // Keep every change in memory only; the file is neither read again nor written.
+    void SetMemoryOnly(bool value);
+    bool MemoryOnly() const { return FMemoryOnly; }
+
+    static constexpr std::int64_t MaxIniFileSize = 4 * 1024 * 1024;
+
 private:
     struct TLine {
         enum TKind : std::uint8_t { lkOther, lkSection, lkKey };
@@ -74,6 +91,7 @@ private:
     };
     struct TFileStamp {
         bool Exists = false;
+        bool Regular = false;
         std::uint64_t Dev = 0, Ino = 0;
         std::int64_t Size = 0, MTimeNs = 0, CTimeNs = 0;
         bool operator==(const TFileStamp &) const = default;
@@ -92,6 +110,7 @@ private:
     mutable TFileStamp FStamp;
     mutable std::uint64_t FGeneration = 0;
     mutable bool FLoaded = false;
+    mutable bool FMemoryOnly = false;
 };
 
 // The settings file of the program: ProgramUserFolder() + "V.ini".

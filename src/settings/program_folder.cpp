@@ -13,6 +13,7 @@ namespace kog {
 namespace {
 
 QString GUserFolder;
+bool GUserFolderWritable = true;
 
 
 // A folder that exists can still refuse new files (read-only mount, rights);
@@ -40,9 +41,13 @@ void InitProgramUserFolder() {
     const QString folder = BuildProgramUserFolder(base, exe);
     GUserFolder.clear();
     ForceDir(folder, true);
-    if (!CanCreateFileIn(folder))
-        throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), folder));
+    GUserFolderWritable = CanCreateFileIn(folder);
     GUserFolder = folder;
+}
+
+bool ProgramUserFolderWritable() {
+    if (GUserFolder.isEmpty()) InitProgramUserFolder();
+    return GUserFolderWritable;
 }
 
 QString ProgramUserFolder() {

@@ -20,8 +20,13 @@ QString BuildProgramUserFolder(const QString &base, const QString &exeFileName);
 // Computes the per-user folder from the system's per-user data location and the
 // running executable, creates it with all missing parents and checks that a file
 // can be created in it. Throws EKogError with ErrDataAppPathNotFound or
-// ErrFolderNotCreated. Called once at start-up; calling it again recomputes it.
+// ErrFolderNotCreated. A folder that exists but takes no new file (read-only
+// mount, rights) is accepted: ProgramUserFolderWritable() is then false and
+// the game runs without storing. Called once at start-up; calling it again
+// recomputes it.
 void InitProgramUserFolder();
+// False when the per-user folder exists but cannot be written.
+bool ProgramUserFolderWritable();
 
 // The per-user folder with a trailing "/" (computed on first use if start-up
 // did not do it yet).

@@ -1,8 +1,12 @@
 #include "sound_player.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <utility>
 
 namespace kog {
 
@@ -67,6 +71,39 @@ bool IsPcmWaveFile(const QString &FileName) {
     }
 }
 
+// Effects closed while their sample was still loading. The toolkit loads a
+// sample on a thread of its own; an effect deleted before that is done leaves
+// the half-loaded sample and its reader behind for good. Such an effect is
+// deleted once its loading has ended, and at the latest when the program ends.
+QSet<QSoundEffect *> &ClosedWhileLoading() {
+    static QSet<QSoundEffect *> effects;
+    return effects;
+}
+
+void DeleteClosedEffects() {
+    const QSet<QSoundEffect *> effects = std::exchange(ClosedWhileLoading(), {});
+    qDeleteAll(effects);
+}
+
+void RetireEffect(QSoundEffect *effect) {
+    if (effect->status() != QSoundEffect::Loading) {
+        delete effect;
+        return;
+    }
+    static const bool registered = [] {
+        qAddPostRoutine(DeleteClosedEffects);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    effect->stop();
+    effect->setParent(nullptr);
+    ClosedWhileLoading().insert(effect);
+    QObject::connect(effect, &QObject::destroyed, [effect] { ClosedWhileLoading().remove(effect); });
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() != QSoundEffect::Loading) effect->deleteLater();
+    });
+}
+
 } // namespace
 
 TVELSoundPlayer::TVELSoundPlayer(QObject *parent) : QObject(parent) {}
@@ -83,7 +120,7 @@ bool TVELSoundPlayer::Open(const QString &FileName) {
 }
 
 void TVELSoundPlayer::Close() {
-    delete FEffect;
+    if (FEffect) RetireEffect(FEffect);
     FEffect = nullptr;
     FFileName.clear();
 }

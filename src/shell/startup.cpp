@@ -29,6 +29,12 @@
 
 namespace kog {
 
+namespace {
+const char *const MsgFolderReadOnly =
+    "Der Ordner \"%1\" kann nicht beschrieben werden.\r\n"
+    "Sie können spielen, aber Ergebnisse und Einstellungen werden in dieser Sitzung nicht gespeichert.";
+} // namespace
+
 TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("kog"));
     setApplicationVersion(QStringLiteral("1.1"));
@@ -68,6 +74,9 @@ void InitUnits() {
     InitKindUnit();
     InitDeclarationsUnit();
     InitProgramUserFolder();
+    if (!ProgramUserFolderWritable())
+        MessageDlg(QString::fromUtf8(MsgFolderReadOnly).arg(ProgramUserFolder()), TMsgDlgType::mtWarning,
+                   TMsgDlgButtons::mbOK);
     CreateSharedIni();
     InitWortListen();
 }

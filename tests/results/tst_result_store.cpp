@@ -3,6 +3,7 @@
 #include "kog_error.h"
 #include "result_store.h"
 #include "scripted_dialogs.h"
+#include "unprivileged.h"
 #include "program_folder.h"
 #include "run_stats.h"
 
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace kog;
@@ -33,6 +35,40 @@ void AddResult(TLDM1 &dm, int kind, const QDateTime &dtm, double score, int tp1 
     t->FieldByName(QStringLiteral("FTZt")).SetAsInteger(tzt);
     t->Post();
     t->AppendMaxLock = true;
+}
+
+// Runs SQL on a file through the plain library, as another program would.
+bool RunSql(const QString &file, const QString &sql) {
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray Content(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A results file written by the game with `rows` results numbered from `firstId`.
+QString ResultsFile(int rows, int firstId = 0) {
+    {
+        TLDM1 dm;
+        dm.Open();
+        for (int i = 0; i < rows; ++i) AddResult(dm, ttMT, QDateTime::currentDateTime().addDays(-i), 2.0);
+        if (firstId != 0) {
+            auto *t = dm.cdsErgeb;
+            qint64 id = firstId;
+            for (t->First(); !t->Eof(); t->Next()) {
+                t->Edit();
+                t->FieldByName(QStringLiteral("FID")).SetAsInteger(static_cast<int>(id++));
+                t->Post();
+            }
+        }
+        dm.Absp();
+    }
+    return ProgramDataFolder() + QStringLiteral("c1sys.dat");
 }
 
 TVELPTstEinstellDta Record(TVELTstArt kind, int int1, int int2, int tmSec, bool bool1) {
@@ -231,9 +267,8 @@ private slots:
         QCOMPARE(dm.cdsBerch->RecordCount(), 19);
         dialogs->Clear();
         AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
-        dialogs->ExpectStartingWith(QString()); // one message
-        dm.Absp(); // the areas cannot be written: one message, the results are
-        QCOMPARE(dialogs->Asked().size(), 1);
+        dm.Absp(); // the areas were reported at the start; the results are written
+        QVERIFY(dialogs->Asked().isEmpty());
         QVERIFY(QFileInfo(ProgramDataFolder() + QStringLiteral("c2sys.dat")).isDir());
         QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c1sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
@@ -511,6 +546,163 @@ private slots:
         TLDM1 again;
         again.Open();
         QCOMPARE(again.cdsErgeb->RecordCount(), 2);
+    }
+
+    // A view under the table's name could compute rows without end before
+    // any window shows: only a real table is read, and the file is set aside
+    // like a damaged one.
+    void endlessViewIsSetAside() {
+        const QString file = ResultsFile(1);
+        QVERIFY(RunSql(file, QStringLiteral("CREATE TABLE t AS SELECT * FROM records; DROP TABLE records; "
+                                            "CREATE VIEW records AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                                            "SELECT x + 1 FROM c) SELECT c.x AS rowid, t.* FROM t, c")));
+        TLDM1 dm;
+        dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file));
+        dm.Open();
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.defekt-*")}, QDir::Files).size(), 1);
+    }
+
+    // A file that takes longer than the reading limit is set aside, not read for ever.
+    void fileBeyondReadingTimeIsSetAside() {
+        const QString file = ResultsFile(1);
+        QVERIFY(RunSql(file, QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT "
+                                            "300000) INSERT INTO records (FID) SELECT x FROM c")));
+        const qint64 limit = TableFileReadLimitMs();
+        SetTableFileReadLimitMs(0);
+        TLDM1 dm;
+        dialogs->ExpectStartingWith(QStringLiteral("Die Datei \""));
+        dm.Open();
+        SetTableFileReadLimitMs(limit);
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.defekt-*")}, QDir::Files).size(), 1);
+    }
+
+    // A file the player may not read is not damaged: it keeps its name and
+    // content, the player hears why, a result cannot be stored and is said
+    // so at once, and nothing is written over the file.
+    void unreadableFileStaysAndIsNotWrittenOver() {
+        const QString file = ResultsFile(2);
+        const QByteArray before = Content(file);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        // The other tables are written at exit as usual.
+        const auto dataPerms = QFile::permissions(ProgramDataFolder());
+        QVERIFY(QFile::setPermissions(ProgramDataFolder(), QFileDevice::Permissions(0x7777)));
+        for (const char *other : {"c2sys.dat", "c3sys.dat", "c4sys.dat"})
+            QFile::remove(ProgramDataFolder() + QString::fromLatin1(other));
+        {
+            test::TUnprivileged nobody;
+            if (!nobody.Active()) QSKIP("cannot drop the super-user's rights");
+            TLDM1 dm;
+            dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file) +
+                                        QStringLiteral("\" kann nicht gelesen werden"));
+            dm.Open();
+            QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+            QVERIFY(dialogs->Asked().first().contains(QStringLiteral("keine Berechtigung")));
+            dialogs->Clear();
+            dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis konnte nicht gespeichert werden"));
+            dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+            QVERIFY(dialogs->AllAsked());
+            QVERIFY(!dialogs->Asked().first().contains(QStringLiteral("cds")));
+            QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+            dialogs->Clear();
+            dm.Absp(); // already told: no word about internal objects at exit
+            QVERIFY(dialogs->Asked().isEmpty());
+        }
+        QVERIFY(QFile::setPermissions(ProgramDataFolder(), dataPerms));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(Content(file), before);
+        QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.*")}, QDir::Files).isEmpty());
+    }
+
+    // A player folder that cannot be written: the game shows the stored
+    // results, plays and stores nothing, and says nothing more.
+    void readOnlyFolderPlaysWithoutStoring() {
+        const QString file = ResultsFile(1);
+        const QByteArray before = Content(file);
+        const QString folder = ProgramUserFolder();
+        const auto perms = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(ProgramDataFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                               QFileDevice::ReadOther | QFileDevice::ExeOther));
+        {
+            test::TUnprivileged nobody;
+            if (!nobody.Active()) QSKIP("cannot drop the super-user's rights");
+            InitProgramUserFolder();
+            QVERIFY(!ProgramUserFolderWritable());
+            TLDM1 dm;
+            dm.Open();
+            QVERIFY(!dm.Storing());
+            QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+            dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+            QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
+            dm.Absp();
+            QVERIFY(dialogs->Asked().isEmpty());
+        }
+        QVERIFY(QFile::setPermissions(ProgramDataFolder(), perms));
+        QVERIFY(QFile::setPermissions(folder, perms));
+        InitProgramUserFolder();
+        QVERIFY(ProgramUserFolderWritable());
+        QCOMPARE(Content(file), before);
+    }
+
+    // Values a foreign or hand-edited file holds that the table cannot take
+    // unchanged: before the first write the file is copied beside it, once,
+    // and the player is told once.
+    void alteredValuesKeepACopyBeforeTheFirstWrite() {
+        const QString file = ResultsFile(1);
+        QVERIFY(RunSql(file, QStringLiteral("UPDATE records SET FTP1 = 'drei', FBestt = '%1'").arg(QString(30, QLatin1Char('x')))));
+        const QByteArray edited = Content(file);
+        TLDM1 dm;
+        dm.Open();
+        QVERIFY(dialogs->Asked().isEmpty()); // nothing is written yet
+        dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral("\" enthielt Werte"));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        const QStringList copies = QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(dialogs->Asked().first().contains(copies.first()));
+        QCOMPARE(Content(ProgramDataFolder() + copies.first()), edited);
+        dialogs->Clear();
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        dm.Absp();
+        QVERIFY(dialogs->Asked().isEmpty());
+        QCOMPARE(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files).size(), 1);
+    }
+
+    // Record numbers never wrap: at the largest number the table is full and
+    // the player is told so; no number is used twice.
+    void fullTableRefusesToStore() {
+        const QString file = ResultsFile(1, 2147483647);
+        TLDM1 dm;
+        dm.Open();
+        dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis konnte nicht gespeichert werden:\r\nDie Tabelle ist voll"));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
+        QCOMPARE(dm.cdsErgeb->State(), dsBrowse);
+        TLDM1 again;
+        again.Open();
+        QCOMPARE(again.cdsErgeb->RecordCount(), 1);
+    }
+
+    // The installation number file is read only when it is a small regular
+    // file; a pipe under its name neither hangs the game nor is replaced.
+    void installationNumberIgnoresAPipe() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        InitProgramUserFolder();
+        const QString pipe = ProgramUserFolder() + QStringLiteral("Ntzr.id");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const qint32 n = InstallationNumber();
+        qputenv("XDG_DATA_HOME", oldHome);
+        InitProgramUserFolder();
+        QVERIFY(n > 0);
+        QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
     }
 
     // Deleting all files when a table cannot be written first: nothing is

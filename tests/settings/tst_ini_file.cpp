@@ -1,10 +1,14 @@
 // The INI file class: values kept verbatim, numbers, damaged files, write-through.
 #include "kog_error.h"
 #include "ini_file.h"
+#include "scripted_dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kog;
 
@@ -104,9 +108,9 @@ private slots:
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + tail << "Wert";
         static const char junk[] = "\x00\x01\xFF\xFE[\x00=\x80\x81\n\x1A\x1B junk ] = \n";
         QTest::newRow("binary junk before") << QByteArray(junk, sizeof junk - 1) + tail << "Wert";
-        QTest::newRow("10 MB line before") << QByteArray(10 * 1024 * 1024, 'A') + "\n" + tail << "Wert";
-        QTest::newRow("10 MB value") << "[S]\nK=" + QByteArray(10 * 1024 * 1024, 'x') + "\n"
-                                     << QString(10 * 1024 * 1024, QLatin1Char('x'));
+        QTest::newRow("3 MB line before") << QByteArray(3 * 1024 * 1024, 'A') + "\n" + tail << "Wert";
+        QTest::newRow("3 MB value") << "[S]\nK=" + QByteArray(3 * 1024 * 1024, 'x') + "\n"
+                                    << QString(3 * 1024 * 1024, QLatin1Char('x'));
         QTest::newRow("Latin-1 value") << QByteArray("[S]\nK=M\xFCller Gr\xF6\xDF" "e\n") << "Müller Größe";
         QTest::newRow("UTF-8 value") << QByteArray("[S]\nK=M\xC3\xBCller\n") << "Müller";
         QTest::newRow("cut UTF-8 sequence") << QByteArray("[S]\nK=ab\xC3\n") << "ab\u00C3";
@@ -184,6 +188,36 @@ private slots:
             QCOMPARE(e.Text(), QStringLiteral("Datei %1 konnte nicht geschrieben werden!").arg(bad));
         }
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // Only a regular file of sane size is read. A pipe would hang the start,
+    // a huge file fill the memory: either is ignored with one message, left
+    // as it is, and the session's settings live in memory.
+    void fileThatIsNoPlainFileIsIgnoredOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("larger than 4 MB") << "huge";
+    }
+    void fileThatIsNoPlainFileIsIgnoredOnce() {
+        QFETCH(QString, kind);
+        QByteArray huge;
+        if (kind == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(FFile).constData(), 0600), 0);
+        } else {
+            huge = "[S]\nK=7\n" + QByteArray(TVELIni::MaxIniFileSize, ';');
+            WriteAll(FFile, huge);
+        }
+        test::TScriptedDialogs dialogs;
+        dialogs.ExpectStartingWith(QStringLiteral("Die Einstellungsdatei \"%1\" ist keine gewöhnliche Datei").arg(FFile));
+        TVELIni ini(FFile);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 3), 3);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("K"), 5);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 3), 5);
+        QVERIFY(dialogs.AllAsked());
+        QCOMPARE(dialogs.Asked().size(), 1);
+        if (kind == QStringLiteral("pipe")) QVERIFY(!QFileInfo(FFile).isFile() && QFileInfo::exists(FFile));
+        else QCOMPARE(ReadAll(FFile), huge);
+        QFile::remove(FFile);
     }
 };
 

@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("Latin-1 picture path") << QByteArray("GroMoHiGruBldEigenDatei=/home/p/Gr\xF6\xDF" "e.png")
                                               << QStringList{"GroMoHiGruBldEigenDatei=/home/p/Größe.png"} << false;
         QTest::newRow("junk around the section")
-            << QByteArray("\x01\xFF\xFE junk\n" + QByteArray(10 * 1024 * 1024, '\xFF') + "\nHinwOn=0\n[OTHER]\nTimeOn=0")
+            << QByteArray("\x01\xFF\xFE junk\n" + QByteArray(3 * 1024 * 1024, '\xFF') + "\nHinwOn=0\n[OTHER]\nTimeOn=0")
             << QStringList{"HinwOn=0"} << false;
     }
     void damagedValuesRead() {

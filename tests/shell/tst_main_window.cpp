@@ -207,7 +207,7 @@ private slots:
         f.write(QByteArray(3, '\0'));
         f.write("\xff\xfe garbage\n[STARTPARAM]\nGroMoHiGruMode=7\nZtCnDwnSec=2147483647\n"
                 "HiGrFarb=Bananas\nOKAnzOn=kaputt\nSnd4Ende=\xe4\xf6\n");
-        f.write(QByteArray(10 * 1024 * 1024, 'x'));
+        f.write(QByteArray(3 * 1024 * 1024, 'x'));
         f.write("\nHinwOn=0\n");
         f.close();
         auto w = MakeWindow();

@@ -15,6 +15,8 @@
 #include "warning_dialog.h"
 #include "splash.h"
 #include "startup.h"
+#include "ini_file.h"
+#include "unprivileged.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -26,6 +28,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+struct TLeakCheckPause {
+    TLeakCheckPause() { __lsan_disable(); }
+    ~TLeakCheckPause() { __lsan_enable(); }
+};
+#else
+struct TLeakCheckPause {};
+#endif
 
 using namespace kog;
 
@@ -127,6 +139,33 @@ private slots:
                              [](QWidget *w) { return w->isVisible(); }));
     }
 
+    // A player folder that exists but cannot be written does not stop the
+    // start: the player hears once that nothing is stored, and the settings
+    // live in memory.
+    void readOnlyUserFolderStartsWithOneNotice() {
+        const QString folder = ProgramUserFolder();
+        const auto perms = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QStringList shown;
+        bool memoryOnly = false;
+        {
+            test::TUnprivileged nobody;
+            if (!nobody.Active()) QSKIP("cannot drop the super-user's rights");
+            test::TScriptedDialogs dialogs;
+            dialogs.ExpectStartingWith(QStringLiteral("Der Ordner \"%1\" kann nicht beschrieben werden.").arg(folder));
+            InitUnits();
+            SharedIni().WriteInteger(QStringLiteral("S"), QStringLiteral("K"), 1);
+            memoryOnly = SharedIni().MemoryOnly();
+            shown = dialogs.Asked();
+        }
+        QVERIFY(QFile::setPermissions(folder, perms));
+        InitProgramUserFolder();
+        CreateSharedIni();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(memoryOnly);
+    }
+
     void uncaughtErrorIsShownAndProgramGoesOn() {
         test::TScriptedDialogs dialogs;
         dialogs.Expect(QStringLiteral("Inval. Tst-No"));
@@ -154,6 +193,10 @@ private slots:
         connect(&timer, &QTimer::timeout, [] { throw EKogError(QStringLiteral("UnKnown ZwTst!")); });
         timer.start(0);
         QTRY_COMPARE(dialogs.Asked().size(), 1);
+        // The error from the click unwinds through the toolkit's mouse event
+        // delivery, which does not free its copy of the event on that path;
+        // the leak checker is told to look away from this deliberate throw.
+        [[maybe_unused]] TLeakCheckPause pause;
         QPushButton button(QStringLiteral("Los"));
         int clicks = 0;
         connect(&button, &QPushButton::clicked, [&clicks] {
