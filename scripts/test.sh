@@ -19,7 +19,7 @@ fuzz="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DKOG_FUZZ=ON -DKOG_BUILD_TESTS=OFF >/dev/null
 cmake --build "$fuzz" --parallel "$(nproc)"
 mkdir -p "$fuzz/artifacts"
-for target in fuzz_ini_file fuzz_color_names fuzz_filter fuzz_table_file; do
+for target in fuzz_ini_file fuzz_color_names fuzz_filter fuzz_table_file fuzz_name_texts; do
   work="$(mktemp -d)"
   if ! "$fuzz/fuzz/$target" -max_total_time="${KOG_FUZZ_SECONDS:-20}" -max_len=65536 -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz/artifacts/$target-" \

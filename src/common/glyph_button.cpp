@@ -33,10 +33,13 @@ void TVELGlyphButton::paintEvent(QPaintEvent *) {
         p.drawPixmap(x, r.center().y() - FGlyph.height() / 2, FGlyph);
         x += FGlyph.width() + FSpacing;
     }
-    p.setFont(font());
+    // The caption keeps its font unless a word would be cut at the edges
+    // (the font's width differs with the screen's scale).
+    const QRect textRect(x, r.top(), r.right() - x, r.height());
+    p.setFont(FittedFont(font(), text(), textRect.size()));
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
                          : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 QPixmap NextButtonGlyph() {

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kog {
 
@@ -31,7 +34,13 @@ QFont FittedFont(const QFont &font, const QString &text, const QSize &box) {
         f.setPixelSize(px);
         const QFontMetrics fm(f);
         const QRect r = fm.boundingRect(QRect(QPoint(0, 0), box), Qt::AlignCenter | Qt::TextWordWrap, plain);
-        if (r.width() <= box.width() && fm.height() <= box.height() + 2 && r.height() <= box.height() + 2) break;
+        // A word wider than the box is cut, not wrapped: each word must fit.
+        int widest = 0;
+        for (const QString &word : plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        if (r.width() <= box.width() && widest <= box.width() && fm.height() <= box.height() + 2 &&
+            r.height() <= box.height() + 2)
+            break;
         --px;
     }
     return f;

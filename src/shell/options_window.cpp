@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -102,6 +103,8 @@ TfrmOptionen::TfrmOptionen(TfrmMain &Main, TLDM1 *Data, QWidget *parent)
     setModal(true);
     BuildUi();
     ConnectHandlers();
+    // A player on the keyboard starts at the page tabs.
+    pgCtrlOptionen->tabBar()->setFocus();
     CenterOnScreen(this);
 }
 
@@ -122,6 +125,7 @@ void TfrmOptionen::BuildUi() {
     pgCtrlOptionen = new QTabWidget(this);
     pgCtrlOptionen->setObjectName(QStringLiteral("pgCtrlOptionen"));
     pgCtrlOptionen->setDocumentMode(true);
+    pgCtrlOptionen->setAccessibleName(QStringLiteral("Seiten der Optionen"));
     pgCtrlOptionen->setGeometry(4, 4, 456, ClientHeight - 8);
     pgCtrlOptionen->addTab(BuildPageAllgemein(), QStringLiteral("&Allgem."));
     pgCtrlOptionen->addTab(BuildPageZeit(), QStringLiteral("&Zeit"));

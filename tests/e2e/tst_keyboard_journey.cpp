@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
+#include "options_window.h"
 #include "overall_statistics_window.h"
 #include "run_stats.h"
 #include "scripted_dialogs.h"
@@ -248,6 +249,20 @@ private slots:
         if (QTest::currentTestFailed()) return;
         TfrmGesStatKOGMED::OnShown = nullptr;
         QVERIFY(overallShown);
+
+        // The options dialog (Alt+O, A) opens and Escape closes it as
+        // "Abbrechen" does (its Tab order is walked in its own test).
+        dialogs->Allow(QStringLiteral("Test abbrechen"), TModalResult::mrOK);
+        bool optionsShown = false;
+        TfrmOptionen::OnShown = [&](TfrmOptionen *dlg) {
+            optionsShown = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        };
+        Menu(Qt::Key_O, Qt::Key_A);
+        TfrmOptionen::OnShown = nullptr;
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(optionsShown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };
 

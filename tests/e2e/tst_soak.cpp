@@ -62,9 +62,15 @@ class TstSoak : public QObject {
     int FModals = 0, FTestEnds = 0, FAnswered = 0;
     int Draw(int n) { return static_cast<int>(rng() % static_cast<quint32>(n)); }
 
-    // Closes whatever modal window is open, the way a player would: the
+    // Closes whatever popup or modal window is open, the way a player would: the
     // test-end dialog stores the result or is dismissed, others are closed.
     void CloseModal() {
+        // A drop-down menu (a button's menu opened by Space) runs a loop of
+        // its own: it is closed first, as a player would press Escape.
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal) return;
         ++FModals;
