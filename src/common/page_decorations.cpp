@@ -150,4 +150,17 @@ void TVELPaintedPicture::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
 }
 
+namespace {
+const char *const LookProperty = "kogLook";
+} // namespace
+
+void MarkLook(QWidget *Page, std::initializer_list<std::pair<const char *, int>> Roles) {
+    for (const auto &[Name, Role] : Roles)
+        if (QWidget *w = Page->findChild<QWidget *>(QString::fromLatin1(Name))) MarkLook(w, Role);
+}
+
+void MarkLook(QWidget *Control, int Roles) { Control->setProperty(LookProperty, LookRoles(Control) | Roles); }
+
+int LookRoles(const QWidget *Control) { return Control->property(LookProperty).toInt(); }
+
 } // namespace kog

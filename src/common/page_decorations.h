@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QGroupBox;
 class QRadioButton;
@@ -99,5 +101,25 @@ protected:
 private:
     TPainterFn FPainter;
 };
+
+// The part a control of an exercise page plays in the main window's look:
+// it takes the exercise background, the text colour contrasting with it, it
+// is a gradient (black into the colour, or back into black), or decoration
+// (an ellipse or a picture). A page marks its controls; the main window
+// finds them by their marks on any page.
+enum TLookRole : int {
+    lrBackground = 1,
+    lrText = 2,
+    lrGradientLeft = 4,
+    lrGradientRight = 8,
+    lrDecoShape = 16,
+    lrDecoPicture = 32,
+};
+// Marks the named controls below Page with their roles.
+void MarkLook(QWidget *Page, std::initializer_list<std::pair<const char *, int>> Roles);
+// Marks one control with its roles.
+void MarkLook(QWidget *Control, int Roles);
+// The roles of a control (0: none).
+int LookRoles(const QWidget *Control);
 
 } // namespace kog

@@ -126,6 +126,17 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
     cbkT5ADEinkauf->setToolTip(U(TxtShoppingHint));
     cbkT5ADEinkauf->setGeometry(300, 270, 200, 28);
     connect(cbkT5ADEinkauf, &QCheckBox::clicked, this, &TArithmeticPage::cbkT5ADEinkaufClick);
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"pnlTst5ADRaumOrdngLinks", lrBackground},
+                    {"pnlTst5ADRaumOrdngLiSpacr", lrBackground},
+                    {"pnl1Tst5", lrBackground},
+                    {"grpBxTst5ADTstAbfrAnzg", lrBackground | lrText},
+                    {"lblTst5ADStellenAnzhlAushlAnzg", lrText},
+                    {"cbkT5ADEinkauf", lrText},
+                    {"grdT6L", lrGradientLeft},
+                    {"grdT6R", lrGradientRight},
+                    {"ShpT6Dco1", lrDecoShape},
+                    {"imgReAbfrAnzgHiGru", lrDecoPicture}});
 }
 
 // ---------------------------------------------------------------- options

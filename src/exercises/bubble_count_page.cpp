@@ -114,6 +114,16 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     btnTst2Bestaetigen->setFocusPolicy(Qt::NoFocus);
     btnTst2Bestaetigen->setEnabled(false);
     connect(btnTst2Bestaetigen, &QPushButton::clicked, this, &TBubblePage::btnTst2BestaetigenClick);
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"pnlTstSFAntwoUMode", lrBackground},
+                    {"grpBxKrzzt21", lrText},
+                    {"lblKzzt2GesehnMsg", lrText},
+                    {"lblKzzt2Zeichn", lrText},
+                    {"grdT3L", lrGradientLeft},
+                    {"grdT3R", lrGradientRight},
+                    {"ShpT3Dco1", lrDecoShape},
+                    {"imgT3GrTeich", lrDecoPicture},
+                    {"imgT3GrFrsch", lrDecoPicture}});
 }
 
 // ---------------------------------------------------------------- engine operations

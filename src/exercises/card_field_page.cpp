@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "dialog_service.h"
 #include "grid_keyboard.h"
+#include "page_decorations.h"
 #include "random.h"
 #include "ui_helpers.h"
 
@@ -211,6 +212,11 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     btnMMZudeck->setFocusPolicy(Qt::NoFocus);
     btnMMZudeck->setGeometry(497, 292, 120, 34);
     connect(btnMMZudeck, &QPushButton::clicked, this, &TCardFieldPage::btnMMZudeckClick);
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"lblTst4MMGefundenAnzhl", lrText},
+                    {"lblMMryAnzPaerchen", lrText},
+                    {"lblMmryGrTst4", lrText},
+                    {"chkMMryAbstrakt", lrText}});
 }
 
 int TCardFieldPage::BoardSize() const { return edtMMryGroesse->value(); }

@@ -32,21 +32,25 @@ constexpr int CardFieldMinLevel = 0;
 
 const TExerciseRegistry Rows = {{
     {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
-     &Make<TMemoriseTextPage>, erTab},
+     &Make<TMemoriseTextPage>, erTab, nullptr, "merktext", "Merktext"},
     {ttGE, TFacesEngine::MinLevel, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>,
-     erTab},
+     erTab, nullptr, "gesichter", "Gesichter"},
     {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
-     &Make<TBubblePage>, erTab},
-    {ttNT, 0, 0, "actnTstNamTxt", "mnuUT7NamTxt", nullptr, &Make<TNameTextsPage>, erMoreMenu, "&Namenstexte"},
-    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>, erTab},
-    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>, erTab},
+     &Make<TBubblePage>, erTab, nullptr, "blasen", "Wieviel Blasen?"},
+    {ttNT, 0, 0, "actnTstNamTxt", "mnuUT7NamTxt", nullptr, &Make<TNameTextsPage>, erMoreMenu, "&Namenstexte",
+     "namenstexte", "Namenstexte"},
+    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>, erTab,
+     nullptr, "kartenfeld", "Kartenfeld"},
+    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>, erTab,
+     nullptr, "rechnen", "Rechnen"},
     {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, "actnTstWiedErk", "mnuUT8WiedErk", nullptr, &Make<TGraphicPage>,
-     erMoreMenu, "&Wiedererkennung Graph"},
+     erMoreMenu, "&Wiedererkennung Graph", "wiedererkennung", "Wiedererkennung Graph"},
     // The word list's highest level depends on the size of its choice list;
     // its page keeps the level within it.
     {ttWO, TWordListEngine::MinLevel, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
-     &Make<TWordListPage>, erTab},
-    {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>},
+     &Make<TWordListPage>, erTab, nullptr, "wortliste", "Wortliste"},
+    {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>, erNone, nullptr, "zwischenaufgabe",
+     "Zwischenaufgabe"},
 }};
 
 } // namespace

@@ -40,6 +40,10 @@ struct TExerciseRow {
     TExerciseReach Reach = erNone;
     // The caption of the entry in "&Weitere Übungen" (erMoreMenu only).
     const char *MoreMenuCaption = nullptr;
+    // The exercise's page in the help (the name of its file in the help
+    // folder) and its title in the help's table of contents.
+    const char *HelpPage = nullptr;
+    const char *HelpTitle = nullptr;
 };
 
 using TExerciseRegistry = std::array<TExerciseRow, TstArtCount>;

@@ -146,6 +146,11 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
             [this](int index) { Image2Click(FImages.at(static_cast<std::size_t>(index))); });
     HideFaces();
     lblT2GesFragAuswhl->hide();
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"grpBxTst1", lrBackground | lrText},
+                    {"chkLevelTst1", lrText},
+                    {"grdT2L", lrGradientLeft},
+                    {"ShpT2Dco1", lrDecoShape}});
 }
 
 TVELFacePicture *TFacesPage::Image(int Number) const {

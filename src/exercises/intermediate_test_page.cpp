@@ -2,6 +2,7 @@
 
 #include "dialog_service.h"
 #include "kog_error.h"
+#include "page_decorations.h"
 #include "ui_helpers.h"
 
 #include <QFrame>
@@ -60,6 +61,8 @@ TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, 
             l->setObjectName(QString::fromLatin1(stem) + n);
             l->setAlignment(Qt::AlignCenter);
             l->setGeometry(x, y, width, LineHeight);
+            // The rows take the text colour of the look.
+            MarkLook(l, lrText);
             return l;
         };
         *nrBez[i] = label("lblZwTst0NrBez", QStringLiteral("Zeile Nr.") + n + QStringLiteral(":"), 40, 120);
@@ -104,6 +107,8 @@ TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, 
     }
     FitLabelFont(lblZwTst0TxtFalseZeil, lblZwTst0TxtFalseZeil->text());
     pnlFehlerInZwTst->setVisible(false);
+    // The part its headings play in the main window's look.
+    MarkLook(this, {{"lblZwTst0UberschrGr", lrText}, {"lblZwTst0ZwUeberschr", lrText}, {"lblZwTstBitteAusrech", lrText}});
 }
 
 QLineEdit *TIntermediatePage::AnswerEdit(int Line) const { return FEdits.at(static_cast<std::size_t>(Line - 1)); }

@@ -91,6 +91,21 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
     chkVisuellTst0->setGeometry(4, 4, 110, 22);
     connect(chkVisuellTst0, &QCheckBox::clicked, this, &TMemoriseTextPage::chkVisuellTst0Click);
     pnlVisuellTst0->setVisible(false);
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"pnlTst1Unten", lrBackground},
+                    {"pnlTst1Oben", lrBackground},
+                    {"pnlTst1UntenMode", lrBackground},
+                    {"pnlVisuellTst0", lrBackground},
+                    {"chkVisuellTst0", lrBackground | lrText},
+                    {"GrpBxTst0MerkTxtArt", lrText},
+                    {"rbTst0OptnPseudowo", lrText},
+                    {"rbTst0OptnBuchst", lrText},
+                    {"rbTst0OptnZahlen", lrText},
+                    {"rbTst0OptnBuUZahlen", lrText},
+                    {"grdT1L", lrGradientLeft},
+                    {"grdT1R", lrGradientRight},
+                    {"ShpT1Dco1", lrDecoShape},
+                    {"imtT1MTBustDeco", lrDecoPicture}});
 }
 
 TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {

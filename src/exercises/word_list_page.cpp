@@ -124,6 +124,11 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     btnTst8Bestaetign->setGeometry(446, 290, 160, 34);
     btnTst8Bestaetign->setEnabled(false);
     btnTst8Bestaetign->installEventFilter(this);
+    // The part its controls play in the main window's look.
+    MarkLook(this, {{"RGrpTst7", lrBackground | lrText},
+                    {"ChkZwTstTst7", lrBackground | lrText},
+                    {"grpBx1Tst7", lrBackground | lrText},
+                    {"cmbBxT7AbfragListnLaengLvl", lrBackground | lrText}});
 }
 
 TWordListPage::~TWordListPage() = default;

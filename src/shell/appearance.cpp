@@ -36,54 +36,19 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <initializer_list>
 
 namespace kog {
 
 namespace {
 
-// Controls of the pages that take the exercise background colour.
-constexpr std::initializer_list<const char *> BackgroundControls = {
-    "pnlTstSFAntwoUMode", "pnlTst1Unten", "pnlTst1Oben", "pnlTst1UntenMode", "pnlVisuellTst0", "chkVisuellTst0",
-    "grpBxTst1", "pnlTst5ADRaumOrdngLinks", "pnlTst5ADRaumOrdngLiSpacr", "pnl1Tst5", "grpBxTst5ADTstAbfrAnzg",
-    "RGrpTst7", "ChkZwTstTst7", "grpBx1Tst7", "cmbBxT7AbfragListnLaengLvl"};
-
-// Controls of the pages whose text contrasts with the exercise background.
-constexpr std::initializer_list<const char *> TextControls = {
-    "GrpBxTst0MerkTxtArt", "chkVisuellTst0", "rbTst0OptnPseudowo", "rbTst0OptnBuchst", "rbTst0OptnZahlen",
-    "rbTst0OptnBuUZahlen", "grpBxTst1", "chkLevelTst1", "grpBxKrzzt21", "lblKzzt2GesehnMsg", "lblKzzt2Zeichn",
-    "lblTst4MMGefundenAnzhl", "lblMMryAnzPaerchen", "lblMmryGrTst4", "chkMMryAbstrakt",
-    "lblTst5ADStellenAnzhlAushlAnzg", "grpBxTst5ADTstAbfrAnzg", "cbkT5ADEinkauf", "RGrpTst7", "ChkZwTstTst7",
-    "grpBx1Tst7", "cmbBxT7AbfragListnLaengLvl",
-    // the intermediate test
-    "lblZwTst0UberschrGr", "lblZwTst0ZwUeberschr", "lblZwTstBitteAusrech"};
-
-// The five rows of the intermediate test: left and right number, row
-// number, plus and equals sign.
-constexpr std::initializer_list<const char *> IntermediateRowControls = {
-    "lblZwTst0AL", "lblZwTst0NrBez", "lblZwTst0AR", "lblZwTst0Plus", "lblZwTst0Gleich"};
-constexpr int IntermediateRows = 5;
-
-// Gradients running from black into the player's colour, and from it into black.
-constexpr std::initializer_list<const char *> LeftGradients = {"grdT1L", "grdT2L", "grdT3L", "grdT6L"};
-constexpr std::initializer_list<const char *> RightGradients = {"grdT1R", "grdT3R", "grdT6R"};
-
-// The decoration: ellipses and pictures.
-constexpr std::initializer_list<const char *> DecoShapes = {"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1"};
-constexpr std::initializer_list<const char *> DecoPictures = {"imtT1MTBustDeco", "imgT3GrTeich", "imgT3GrFrsch",
-                                                             "imgReAbfrAnzgHiGru"};
-
 // The colour changer draws colour values below this bound, so blue never exceeds 0x98.
 constexpr int ColourChangerBound = 9'999'999;
 
-template <class W = QWidget> W *PageControl(QStackedWidget *notebook, const char *name) {
-    return notebook->findChild<W *>(QString::fromLatin1(name));
-}
-
-template <class W, class Fn> void ForEachControl(QStackedWidget *notebook, std::initializer_list<const char *> names,
-                                                 Fn &&fn) {
-    for (const char *name : names)
-        if (W *w = PageControl<W>(notebook, name)) fn(w);
+// Calls fn for every control of the pages that plays the role (the pages
+// mark their controls); W narrows the kind of control.
+template <class W, class Fn> void ForEachControl(QStackedWidget *notebook, int role, Fn &&fn) {
+    for (W *w : notebook->findChildren<W *>())
+        if (LookRoles(w) & role) fn(w);
 }
 
 // A control's background. A combo box shows it on its face and in its list.
@@ -173,14 +138,8 @@ void TfrmMain::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
     const QColor back = ToQColor(TstHintgrdFarbe);
     const QColor text = ToQColor(ContrastTextColor(TstHintgrdFarbe));
     SetBackground(ntbkMain, back);
-    ForEachControl<QWidget>(ntbkMain, BackgroundControls, [&](QWidget *w) { PaintControlBackground(w, back); });
-    ForEachControl<QWidget>(ntbkMain, TextControls, [&](QWidget *w) { PaintControlText(w, text); });
-    for (const char *row : IntermediateRowControls) {
-        for (int i = 1; i <= IntermediateRows; ++i) {
-            const QString name = QString::fromLatin1(row) + QString::number(i);
-            if (auto *w = ntbkMain->findChild<QWidget *>(name)) PaintControlText(w, text);
-        }
-    }
+    ForEachControl<QWidget>(ntbkMain, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
+    ForEachControl<QWidget>(ntbkMain, lrText, [&](QWidget *w) { PaintControlText(w, text); });
 }
 
 void TfrmMain::BereichtrennerFarbesetzn(TColor aClr) {
@@ -192,26 +151,25 @@ void TfrmMain::BereichtrennerFarbesetzn(TColor aClr) {
 }
 
 void TfrmMain::SetFarbVerlaufEA(bool Angeschaltet) {
-    ForEachControl<TVELGradientPanel>(ntbkMain, LeftGradients, [&](auto *g) { g->setVisible(Angeschaltet); });
-    ForEachControl<TVELGradientPanel>(ntbkMain, RightGradients, [&](auto *g) { g->setVisible(Angeschaltet); });
+    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientLeft | lrGradientRight,
+                                      [&](auto *g) { g->setVisible(Angeschaltet); });
 }
 
 void TfrmMain::SetFarbVerlaufFarbe(TColor EndFarbe) {
     const QColor c = ToQColor(EndFarbe);
     // The left gradients run from black into the colour, the right ones back into black.
-    ForEachControl<TVELGradientPanel>(ntbkMain, LeftGradients, [&](auto *g) { g->SetColors(Qt::black, c); });
-    ForEachControl<TVELGradientPanel>(ntbkMain, RightGradients, [&](auto *g) { g->SetColors(c, Qt::black); });
+    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientLeft, [&](auto *g) { g->SetColors(Qt::black, c); });
+    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientRight, [&](auto *g) { g->SetColors(c, Qt::black); });
     repaint();
 }
 
 void TfrmMain::SetDecoEA(bool Angeschaltet) {
-    ForEachControl<QWidget>(ntbkMain, DecoShapes, [&](QWidget *w) { w->setVisible(Angeschaltet); });
-    ForEachControl<QWidget>(ntbkMain, DecoPictures, [&](QWidget *w) { w->setVisible(Angeschaltet); });
+    ForEachControl<QWidget>(ntbkMain, lrDecoShape | lrDecoPicture, [&](QWidget *w) { w->setVisible(Angeschaltet); });
 }
 
 void TfrmMain::SetDecoFarbe(TColor Farbe) {
     const QColor c = ToQColor(Farbe);
-    ForEachControl<TVELShape>(ntbkMain, DecoShapes, [&](TVELShape *s) { s->SetBrushColor(c); });
+    ForEachControl<TVELShape>(ntbkMain, lrDecoShape, [&](TVELShape *s) { s->SetBrushColor(c); });
     repaint();
 }
 

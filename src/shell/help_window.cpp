@@ -1,5 +1,8 @@
 #include "help_window.h"
 
+#include "exercise_registry.h"
+#include "kinds.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -11,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace kog {
 
@@ -76,16 +81,31 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("hilfe"), 0, QStringLiteral("Hilfe verwenden")},
         {QStringLiteral("hauptfenster"), 1001, QStringLiteral("Das Hauptfenster")},
         {QStringLiteral("kennzahl"), 0, QStringLiteral("Stufe, Kennzahl und Testzeit")},
-        {QStringLiteral("merktext"), 2001, QStringLiteral("Merktext")},
-        {QStringLiteral("gesichter"), 2002, QStringLiteral("Gesichter")},
-        {QStringLiteral("blasen"), 2003, QStringLiteral("Wieviel Blasen?")},
-        {QStringLiteral("kartenfeld"), 2004, QStringLiteral("Kartenfeld")},
-        {QStringLiteral("rechnen"), 2005, QStringLiteral("Rechnen")},
-        {QStringLiteral("wortliste"), 2006, QStringLiteral("Wortliste")},
-        {QStringLiteral("zwischenaufgabe"), 2011, QStringLiteral("Zwischenaufgabe")},
-        {QStringLiteral("weitere"), 200, QStringLiteral("Weitere Übungen")},
-        {QStringLiteral("namenstexte"), 0, QStringLiteral("Namenstexte")},
-        {QStringLiteral("wiedererkennung"), 0, QStringLiteral("Wiedererkennung Graph")},
+    };
+    // The exercises' pages come from their rows: those with a tab in tab
+    // order, the intermediate test, the overview of "Weitere Übungen", then
+    // its exercises (which share the overview's help context, so F1 on them
+    // opens the overview).
+    QList<const TExerciseRow *> Ordered;
+    for (const TExerciseRow &Row : ExerciseRegistry())
+        if (Row.HelpPage) Ordered.append(&Row);
+    const auto Rank = [](const TExerciseRow *Row) { return Row->Reach == erTab ? 0 : Row->Reach == erNone ? 1 : 2; };
+    std::stable_sort(Ordered.begin(), Ordered.end(), [&Rank](const TExerciseRow *a, const TExerciseRow *b) {
+        return Rank(a) != Rank(b) ? Rank(a) < Rank(b) : ExerciseNo(a->Kind) < ExerciseNo(b->Kind);
+    });
+    QVector<const char *> Uebungen;
+    bool MoreOverview = false;
+    for (const TExerciseRow *Row : Ordered) {
+        if (Row->Reach == erMoreMenu && !MoreOverview) {
+            FPages.append({QStringLiteral("weitere"), 200, QStringLiteral("Weitere Übungen")});
+            Uebungen.append("weitere");
+            MoreOverview = true;
+        }
+        const int Context = Row->Reach == erMoreMenu ? 0 : GetHelpCtx4TstArt(Row->Kind);
+        FPages.append({QString::fromLatin1(Row->HelpPage), Context, QString::fromUtf8(Row->HelpTitle)});
+        Uebungen.append(Row->HelpPage);
+    }
+    FPages += QVector<THelpPage>{
         {QStringLiteral("testende"), 1006, QStringLiteral("Zeit abgelaufen")},
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
@@ -97,9 +117,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"hilfe", nullptr, {}},
         {"hauptfenster", nullptr, {}},
         {"kennzahl", nullptr, {}},
-        {nullptr, "Die Übungen",
-         {"merktext", "gesichter", "blasen", "kartenfeld", "rechnen", "wortliste",
-          "zwischenaufgabe", "weitere", "namenstexte", "wiedererkennung"}},
+        {nullptr, "Die Übungen", Uebungen},
         {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
         {"optionen", nullptr, {}},
     };

@@ -42,19 +42,6 @@ const QColor DarkText(44, 44, 44);
 const QColor LightText(244, 244, 244);
 const QString ParkFallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
 
-// A page standing in for an exercise page that is still to come: it carries
-// controls of the given kinds under the names the appearance looks for.
-class TNamedControlsPage : public TExercisePage {
-public:
-    explicit TNamedControlsPage(int pageIndex) : TExercisePage(pageIndex) { resize(623, 329); }
-    template <class W> W *Add(const char *name) {
-        auto *w = new W(this);
-        w->setObjectName(QString::fromLatin1(name));
-        w->setGeometry(10 * int(children().size()), 10, 20, 20);
-        return w;
-    }
-};
-
 // Writes the settings file: the keys' defaults, changed by `change`.
 void WriteSettings(const std::function<void(TGlobalParam &)> &change) {
     InitProgramUserFolder();
@@ -250,24 +237,17 @@ private slots:
         QTest::newRow("123,123,0: light text") << RGB2Color(123, 123, 0) << LightText;
         QTest::newRow("124,124,0: dark text") << RGB2Color(124, 124, 0) << DarkText;
     }
-    // The exercise background reaches the listed controls of every page by
-    // name; the text of each listed control contrasts with it; controls not
-    // listed keep their colours.
+    // The exercise background reaches the controls every page marks for it;
+    // the text of each marked control contrasts with it; controls not marked
+    // keep their colours.
     void contrastingTextOnTheListedControls() {
         QFETCH(TColor, colour);
         QFETCH(QColor, text);
         TfrmMain *w = Create();
-        auto *zw = new TNamedControlsPage(11);
-        for (const char *name : {"lblZwTst0UberschrGr", "lblZwTst0AL1", "lblZwTst0AR5", "lblZwTst0NrBez3",
-                                 "lblZwTst0Plus2", "lblZwTst0Gleich4", "lblZwTstBitteAusrech"})
-            zw->Add<QLabel>(name);
-        auto *notListed = zw->Add<QLabel>("lblZwTst0Ergebnis");
+        // The real pages mark their controls; one the look leaves alone keeps its colour.
+        QWidget *notListed = Control(w, "lblZwTst0TxtFalseZeil");
+        QVERIFY(notListed);
         const QColor ownText = TextOf(notListed);
-        w->ReplacePage(11, zw);
-        auto *bubble = new TNamedControlsPage(2);
-        auto *answerPanel = bubble->Add<QFrame>("pnlTstSFAntwoUMode");
-        bubble->Add<QLabel>("lblKzzt2GesehnMsg");
-        w->ReplacePage(2, bubble);
 
         w->SetFarbeTestHintergrund(colour);
         const QColor back = ToQColor(colour);
@@ -279,7 +259,6 @@ private slots:
             QVERIFY2(TextOf(Control(w, name)) == text, name);
         for (const char *name : {"pnlVisuellTst0", "chkVisuellTst0", "grpBxTst1", "grpBx1Tst7", "ChkZwTstTst7"})
             QVERIFY2(BackOf(Control(w, name)) == back && Control(w, name)->autoFillBackground(), name);
-        QVERIFY(answerPanel->autoFillBackground() && BackOf(answerPanel) == back);
         // A combo box shows the colour on its face.
         QCOMPARE(Control(w, "cmbBxT7AbfragListnLaengLvl")->palette().color(QPalette::Button), back);
         QCOMPARE(TextOf(notListed), ownText);
@@ -317,23 +296,6 @@ private slots:
     // carries them, whatever the page.
     void gradientsAndDecorationOnEveryPage() {
         TfrmMain *w = Create();
-        auto *faces = new TNamedControlsPage(1);
-        faces->Add<TVELGradientPanel>("grdT2L");
-        faces->Add<TVELShape>("ShpT2Dco1");
-        w->ReplacePage(1, faces);
-        auto *bubble = new TNamedControlsPage(2);
-        bubble->Add<TVELGradientPanel>("grdT3L");
-        bubble->Add<TVELGradientPanel>("grdT3R");
-        bubble->Add<TVELShape>("ShpT3Dco1");
-        bubble->Add<TVELPaintedPicture>("imgT3GrTeich");
-        bubble->Add<QLabel>("imgT3GrFrsch");
-        w->ReplacePage(2, bubble);
-        auto *sums = new TNamedControlsPage(5);
-        sums->Add<TVELGradientPanel>("grdT6L");
-        sums->Add<TVELGradientPanel>("grdT6R");
-        sums->Add<TVELShape>("ShpT6Dco1");
-        sums->Add<QLabel>("imgReAbfrAnzgHiGru");
-        w->ReplacePage(5, sums);
         const QList<const char *> left{"grdT1L", "grdT2L", "grdT3L", "grdT6L"};
         const QList<const char *> right{"grdT1R", "grdT3R", "grdT6R"};
         const QList<const char *> deco{"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1",

@@ -179,6 +179,21 @@ private slots:
         }
     }
 
+    // The exercises' entries come from the exercise registry: the six with
+    // a tab in tab order, the intermediate test, then "Weitere Übungen" with
+    // its exercises.
+    void exercisesGroupFollowsTheRegistry()
+    {
+        TfrmHilfe *Wnd = TfrmHilfe::Instance();
+        QTreeWidgetItem *Group = ContentsItem(Wnd, QStringLiteral("Die Übungen"));
+        QVERIFY(Group);
+        QStringList Children;
+        for (int i = 0; i < Group->childCount(); ++i) Children << Group->child(i)->text(0);
+        QCOMPARE(Children, (QStringList{"Merktext", "Gesichter", "Wieviel Blasen?", "Kartenfeld", "Rechnen",
+                                         "Wortliste", "Zwischenaufgabe", "Weitere Übungen", "Namenstexte",
+                                         "Wiedererkennung Graph"}));
+    }
+
     void linkBetweenPagesOpensTargetAndBackReturns()
     {
         TfrmHilfe *Wnd = TfrmHilfe::Instance();
