@@ -1,12 +1,10 @@
 #include "sound_player.h"
 
-#include <QCoreApplication>
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
-#include <QSet>
-#include <QSoundEffect>
-#include <QUrl>
-
-#include <utility>
+#include <QMediaDevices>
 
 namespace kog {
 
@@ -23,9 +21,12 @@ quint32 Le32(const char *b) {
 
 constexpr quint16 WaveFormatPcm = 0x0001;
 constexpr quint16 WaveFormatExtensible = 0xFFFE;
+// Sound files of the game are a few seconds long; anything far larger is not one.
+constexpr qint64 MaxWaveFileSize = 64 * 1024 * 1024;
 
-// Checks the contents of a "fmt " chunk.
-bool IsPcmFormat(const QByteArray &fmt) {
+// Reads the contents of a "fmt " chunk into Format (with the bits per sample
+// in Bits); false unless it names integer PCM samples of 8, 16, 24 or 32 bits.
+bool ReadPcmFormat(const QByteArray &fmt, QAudioFormat &Format, int &Bits) {
     if (fmt.size() < 16) return false;
     const char *b = fmt.constData();
     quint16 tag = Le16(b);
@@ -37,31 +38,56 @@ bool IsPcmFormat(const QByteArray &fmt) {
         if (fmt.size() < 26) return false;
         tag = Le16(b + 24);
     }
-    return tag == WaveFormatPcm && channels >= 1 && rate > 0 &&
-           (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    if (tag != WaveFormatPcm || channels < 1 || rate == 0 || rate > 384000) return false;
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    Format.setChannelCount(channels);
+    Format.setSampleRate(int(rate));
+    // 24-bit samples are widened to 32 bits when the file is read.
+    Format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : bits == 16 ? QAudioFormat::Int16 : QAudioFormat::Int32);
+    Bits = bits;
+    return true;
 }
 
-// True when the file starts with a RIFF/WAVE header whose format chunk names
-// PCM samples and which has a data chunk with samples in it. The effect loads
-// its file in the background, so this check is what tells in time whether the
-// file will play.
-bool IsPcmWaveFile(const QString &FileName) {
+QByteArray Widen24To32(const QByteArray &data) {
+    QByteArray wide;
+    wide.reserve(data.size() / 3 * 4);
+    for (qsizetype i = 0; i + 2 < data.size(); i += 3) {
+        wide.append('\0');
+        wide.append(data.constData() + i, 3);
+    }
+    return wide;
+}
+
+// Reads a RIFF/WAVE file whose format chunk names PCM samples and which has a
+// data chunk with whole samples in it: the samples into Samples, their format
+// into Format. A data chunk that claims more than the file holds is taken as
+// far as it goes.
+bool ReadPcmWave(const QString &FileName, QAudioFormat &Format, QByteArray &Samples) {
     QFile f(FileName);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxWaveFileSize) return false;
     const QByteArray head = f.read(12);
     if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return false;
     bool fmtOk = false;
+    int bits = 0;
     // Walk the chunks: "fmt " must come before "data"; others are skipped.
     while (true) {
         const QByteArray chunk = f.read(8);
         if (chunk.size() != 8) return false;
         const QByteArray id = chunk.left(4);
         const quint32 len = Le32(chunk.constData() + 4);
-        if (id == "data") return fmtOk && len > 0 && !f.atEnd();
+        if (id == "data") {
+            if (!fmtOk) return false;
+            QByteArray data = f.read(qMin<qint64>(len, f.size() - f.pos()));
+            const int frameBytes = Format.channelCount() * bits / 8;
+            data.truncate(data.size() - data.size() % frameBytes);
+            if (data.isEmpty()) return false;
+            Samples = bits == 24 ? Widen24To32(data) : data;
+            return true;
+        }
         if (id == "fmt ") {
             if (len > 1024) return false;
             const QByteArray fmt = f.read(len);
-            if (fmt.size() != qsizetype(len) || !IsPcmFormat(fmt)) return false;
+            if (fmt.size() != qsizetype(len) || !ReadPcmFormat(fmt, Format, bits)) return false;
             fmtOk = true;
             if ((len & 1) && !f.seek(f.pos() + 1)) return false;
             continue;
@@ -69,39 +95,6 @@ bool IsPcmWaveFile(const QString &FileName) {
         const qint64 next = f.pos() + qint64(len) + (len & 1);
         if (next >= f.size() || !f.seek(next)) return false;
     }
-}
-
-// Effects closed while their sample was still loading. The toolkit loads a
-// sample on a thread of its own; an effect deleted before that is done leaves
-// the half-loaded sample and its reader behind for good. Such an effect is
-// deleted once its loading has ended, and at the latest when the program ends.
-QSet<QSoundEffect *> &ClosedWhileLoading() {
-    static QSet<QSoundEffect *> effects;
-    return effects;
-}
-
-void DeleteClosedEffects() {
-    const QSet<QSoundEffect *> effects = std::exchange(ClosedWhileLoading(), {});
-    qDeleteAll(effects);
-}
-
-void RetireEffect(QSoundEffect *effect) {
-    if (effect->status() != QSoundEffect::Loading) {
-        delete effect;
-        return;
-    }
-    static const bool registered = [] {
-        qAddPostRoutine(DeleteClosedEffects);
-        return true;
-    }();
-    Q_UNUSED(registered);
-    effect->stop();
-    effect->setParent(nullptr);
-    ClosedWhileLoading().insert(effect);
-    QObject::connect(effect, &QObject::destroyed, [effect] { ClosedWhileLoading().remove(effect); });
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() != QSoundEffect::Loading) effect->deleteLater();
-    });
 }
 
 } // namespace
@@ -112,24 +105,43 @@ TVELSoundPlayer::~TVELSoundPlayer() { Close(); }
 
 bool TVELSoundPlayer::Open(const QString &FileName) {
     Close();
-    if (!IsPcmWaveFile(FileName)) return false;
-    FEffect = new QSoundEffect(this);
-    FEffect->setSource(QUrl::fromLocalFile(FileName));
+    QAudioFormat format;
+    QByteArray samples;
+    if (!ReadPcmWave(FileName, format, samples)) return false;
+    FFormat = format;
+    FSamples = samples;
     FFileName = FileName;
+    FOpen = true;
     return true;
 }
 
 void TVELSoundPlayer::Close() {
-    if (FEffect) RetireEffect(FEffect);
-    FEffect = nullptr;
+    if (FSink) {
+        FSink->stop();
+        delete FSink;
+        FSink = nullptr;
+    }
+    delete FBuffer;
+    FBuffer = nullptr;
+    FSamples.clear();
     FFileName.clear();
+    FOpen = false;
 }
 
 void TVELSoundPlayer::Play() {
-    if (!FEffect) return;
-    // An effect that is still loading plays as soon as it is ready; without an
-    // audio device it simply stays silent.
-    FEffect->play();
+    if (!FOpen) return;
+    if (!FSink) {
+        // Without an audio device the player simply stays silent.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;
+        FSink = new QAudioSink(device, FFormat, this);
+        FBuffer = new QBuffer(&FSamples, this);
+    }
+    // A sound that is still playing starts again from its beginning.
+    FSink->stop();
+    FBuffer->close();
+    if (!FBuffer->open(QIODevice::ReadOnly)) return;
+    FSink->start(FBuffer);
 }
 
 } // namespace kog

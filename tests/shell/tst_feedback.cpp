@@ -33,12 +33,14 @@ QByteArray Le32(quint32 v) {
     return b;
 }
 
-// A small mono 16-bit WAV file with the given format tag, with or without a
-// data chunk.
-QByteArray WaveFixture(quint16 formatTag, bool withData) {
-    QByteArray fmt = Le16(formatTag) + Le16(1) + Le32(22050) + Le32(44100) + Le16(2) + Le16(16);
+// A small WAV file with the given format tag, with or without a data chunk
+// (mono 16-bit unless said otherwise; the data as given or eight bytes).
+QByteArray WaveFixture(quint16 formatTag, bool withData, quint16 channels = 1, quint16 bits = 16,
+                       const QByteArray &data = QByteArray(8, '\x10')) {
+    const quint16 align = quint16(channels * bits / 8);
+    QByteArray fmt = Le16(formatTag) + Le16(channels) + Le32(22050) + Le32(22050u * align) + Le16(align) + Le16(bits);
     QByteArray body = QByteArray("WAVE") + "fmt " + Le32(quint32(fmt.size())) + fmt;
-    if (withData) body += QByteArray("data") + Le32(8) + QByteArray(8, '\x10');
+    if (withData) body += QByteArray("data") + Le32(quint32(data.size())) + data;
     return QByteArray("RIFF") + Le32(quint32(body.size())) + body;
 }
 
@@ -159,9 +161,51 @@ private slots:
         QVERIFY(player.Open(SoundFile(name)));
         QVERIFY(player.IsOpen());
         QCOMPARE(player.FileName(), SoundFile(name));
+        // Opened means read: nothing of the file is still being loaded in the
+        // background when the player is closed or the program ends.
+        QCOMPARE(player.Format().sampleRate(), 22050);
+        QCOMPARE(player.Format().channelCount(), 1);
+        QCOMPARE(player.Format().sampleFormat(), QAudioFormat::Int16);
+        QCOMPARE(player.Samples().size(), w.Samples.size() * 2);
         player.Play(); // returns at once, with or without an audio device
         player.Close();
         QVERIFY(!player.IsOpen());
+    }
+
+    // Every integer PCM layout plays; 24-bit samples are widened to 32 bits
+    // and a part sample at the end is dropped.
+    void soundPlayerReadsEveryPcmLayout_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("samples");
+        QTest::newRow("8 bit") << WaveFixture(1, true, 1, 8, "\x80\x90") << 1 << int(QAudioFormat::UInt8)
+                               << QByteArray("\x80\x90");
+        QTest::newRow("16 bit stereo, part frame dropped")
+            << WaveFixture(1, true, 2, 16, QByteArray("\1\2\3\4\5", 5)) << 2 << int(QAudioFormat::Int16)
+            << QByteArray("\1\2\3\4", 4);
+        QTest::newRow("24 bit") << WaveFixture(1, true, 1, 24, QByteArray("\1\2\3\4\5\6", 6)) << 1
+                                << int(QAudioFormat::Int32) << QByteArray("\0\1\2\3\0\4\5\6", 8);
+        QTest::newRow("32 bit") << WaveFixture(1, true, 1, 32, QByteArray("\1\2\3\4", 4)) << 1
+                                << int(QAudioFormat::Int32) << QByteArray("\1\2\3\4", 4);
+    }
+    void soundPlayerReadsEveryPcmLayout() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, channels);
+        QFETCH(int, format);
+        QFETCH(QByteArray, samples);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("s.wav"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        TVELSoundPlayer player;
+        QVERIFY(player.Open(name));
+        QCOMPARE(player.Format().channelCount(), channels);
+        QCOMPARE(int(player.Format().sampleFormat()), format);
+        QCOMPARE(player.Samples(), samples);
+        player.Play();
     }
 
     // A file that cannot play is refused at once, and the file opened before
@@ -196,6 +240,7 @@ private slots:
         }
         TVELSoundPlayer player;
         QVERIFY(player.Open(good));
+        QCOMPARE(player.Samples(), QByteArray(8, '\x10'));
         QVERIFY(!player.Open(bad));
         QVERIFY(!player.IsOpen());
         player.Play();
