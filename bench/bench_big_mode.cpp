@@ -5,14 +5,18 @@
 // its own backing store, as on screen):
 //   enter    the window is maximised: big mode comes on, the background is
 //            scaled for the new size and everything is painted
-//   resize   the maximised window goes to 2400 x 1350, or back to full size
+//   resize   the maximised window goes to 160 x 90 pixels less, or back to
+//            full size (only without a window manager: a manager keeps a
+//            maximised window at its own size)
 //   repaint  the whole window painted again at the same size
 // Wall-clock time decides; the processor time of the process (all threads)
 // is shown beside it, as the machine may be shared. Target: every median
 // under 50 ms.
 //
-// It runs on an X server of that size; without a window manager it does
-// the manager's part itself (gives the maximised window the screen's size):
+// It runs on an X server of that size. Under a window manager it measures the
+// size the manager gives the maximised window (the screen less its panels and
+// the window's frame); without one it does the manager's part itself (gives
+// the maximised window the screen's size):
 //   cmake --build build/release --target bench_big_mode
 //   xvfb-run -a -s "-screen 0 2560x1440x24" build/release/bench/bench_big_mode [rounds]
 #include "bottom_strip.h"
@@ -43,6 +47,10 @@ namespace {
 
 constexpr double TargetMs = 50.0;
 QSize Screen(2560, 1440);
+// The size of the maximised window, learnt once; whether the benchmark has to
+// give it that size itself (no window manager).
+QSize Maximised;
+bool MaximiseOurselves = false;
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -59,6 +67,36 @@ bool WaitForSize(TfrmMain *w, const QSize &size) {
     t.start();
     while (!reached() && t.elapsed() < 2000) QCoreApplication::processEvents();
     return reached();
+}
+
+// Lets events run until the window's size has not changed for a while.
+QSize SettledSize(TfrmMain *w) {
+    QElapsedTimer t, still;
+    t.start();
+    still.start();
+    QSize last = w->size();
+    while (t.elapsed() < 3000 && still.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (w->size() != last) {
+            last = w->size();
+            still.restart();
+        }
+    }
+    return last;
+}
+
+// Finds the size a maximised window gets here.
+void LearnMaximisedSize(TfrmMain *w) {
+    w->showNormal();
+    const QSize normal = SettledSize(w);
+    w->showMaximized();
+    Maximised = SettledSize(w);
+    MaximiseOurselves = Maximised == normal;
+    if (MaximiseOurselves) Maximised = Screen;
+    std::printf("the maximised window is %d x %d (%s)\n", Maximised.width(), Maximised.height(),
+                MaximiseOurselves ? "no window manager: set by this benchmark" : "given by the window manager");
+    w->showNormal();
+    SettledSize(w);
 }
 
 double CpuMs() {
@@ -88,7 +126,7 @@ struct Figures {
 
 Figures Measure(TfrmMain *w, int rounds) {
     Figures f;
-    const QSize smaller(2400, 1350);
+    const QSize smaller = Maximised - QSize(160, 90);
     for (int i = 0; i < rounds; ++i) {
         w->showNormal();
         WaitForSize(w, w->minimumSize());
@@ -96,17 +134,22 @@ Figures Measure(TfrmMain *w, int rounds) {
         Time(f.enter, [&] {
             w->showMaximized();
             QCoreApplication::processEvents();
-            if (w->size() != Screen) w->windowHandle()->setGeometry(QRect(QPoint(0, 0), Screen));
-            if (!WaitForSize(w, Screen) || !w->IsGroMoEin()) {
-                std::fprintf(stderr, "the window did not reach big mode at %d x %d (%d x %d)\n", Screen.width(),
-                             Screen.height(), w->width(), w->height());
+            if (MaximiseOurselves) w->windowHandle()->setGeometry(QRect(QPoint(0, 0), Maximised));
+            if (!WaitForSize(w, Maximised) || !w->IsGroMoEin()) {
+                std::fprintf(stderr, "the window did not reach big mode at %d x %d (%d x %d)\n", Maximised.width(),
+                             Maximised.height(), w->width(), w->height());
                 std::exit(2);
             }
         });
-        for (const QSize &size : {smaller, Screen})
-            Time(f.resize, [&] {
-                w->windowHandle()->setGeometry(QRect(QPoint(0, 0), size));
-                WaitForSize(w, size);
+        if (MaximiseOurselves)
+            for (const QSize &size : {smaller, Maximised})
+                Time(f.resize, [&] {
+                w->windowHandle()->setGeometry(QRect(w->windowHandle()->geometry().topLeft(), size));
+                if (!WaitForSize(w, size)) {
+                    std::fprintf(stderr, "the window did not take the size %d x %d (%d x %d)\n", size.width(),
+                                 size.height(), w->width(), w->height());
+                    std::exit(2);
+                }
             });
         Time(f.repaint, [&] { w->repaint(); });
     }
@@ -120,6 +163,7 @@ bool Report(const char *name, const Figures &f) {
         const TSample &s;
     } rows[] = {{"enter", f.enter}, {"resize", f.resize}, {"repaint", f.repaint}};
     for (const auto &row : rows) {
+        if (row.s.wall.empty()) continue;
         const double median = Median(row.s.wall);
         ok = ok && median < TargetMs;
         std::printf("  %-14s %-8s median %7.2f ms (processor %7.2f ms)   worst %7.2f ms   %s\n", name, row.what,
@@ -161,7 +205,8 @@ int main(int argc, char **argv) {
     TfrmMain *w = pw.frmMain;
     w->show();
     QCoreApplication::processEvents();
-    std::printf("Main window in big mode at %d x %d, %d rounds\n", Screen.width(), Screen.height(), rounds);
+    LearnMaximisedSize(w);
+    std::printf("Main window in big mode at %d x %d, %d rounds\n", Maximised.width(), Maximised.height(), rounds);
     // The very first big paint of the process also starts Qt's drawing threads: not counted.
     Measure(w, 1);
     bool ok = true;

@@ -13,8 +13,6 @@
 #include "prompt_blinker.h"
 #include "selection_panel.h"
 #include "memorise_text_page.h"
-#include "name_texts_page.h"
-#include "memorise_text_page.h"
 #include "startup.h"
 #include "ini_file.h"
 
@@ -93,8 +91,13 @@ struct TModeResult {
     bool computedSteady = true;        // the computed time stayed the same
 };
 
+TMemoriseTextPage *MemoriseTextPage(TfrmMain &w) {
+    return qobject_cast<TMemoriseTextPage *>(w.ExercisePage(ttMT));
+}
+
 TModeResult Measure(TfrmMain &w, bool visual, int tasks) {
-    TMemoriseTextPage *page = w.MemoriseTextPage();
+    TMemoriseTextPage *page = MemoriseTextPage(w);
+    QTimer *tmrShowTime = w.Timers().tmrShowTime;
     TModeResult r;
     r.name = visual ? "visuell" : "normal";
     r.tasks = tasks;
@@ -109,7 +112,7 @@ TModeResult Measure(TfrmMain &w, bool visual, int tasks) {
     enum { Off, WaitShow, WaitHide, Done } state = Off;
     qint64 shownAt = -1, hiddenAt = -1, timerAt = -1;
     TTimerProbe probe(clock, timerAt);
-    w.tmrShowTime->installEventFilter(&probe);
+    tmrShowTime->installEventFilter(&probe);
 
     QEventLoop loop;
     const auto conn = QObject::connect(page->lblAnzeige, &TVELDisplayLabel::Painted, page, [&](bool withText) {
@@ -133,7 +136,8 @@ TModeResult Measure(TfrmMain &w, bool visual, int tasks) {
         page->MTStartRun(kind);
         page->MTNewTask(kind);
         const qint64 returnedAt = clock.nsecsElapsed();
-        const int computed = page->Engine().DisplayTimeMs();
+        // The time the page computed for this task is what it gave the display timer.
+        const int computed = tmrShowTime->interval();
         if (i == 0)
             r.computedMs = computed;
         else if (computed != r.computedMs)
@@ -161,7 +165,7 @@ TModeResult Measure(TfrmMain &w, bool visual, int tasks) {
         Idle(PauseBetweenTasksMs);
     }
     QObject::disconnect(conn);
-    w.tmrShowTime->removeEventFilter(&probe);
+    tmrShowTime->removeEventFilter(&probe);
     w.StopRunClock();
     return r;
 }
@@ -237,8 +241,9 @@ int main(int argc, char **argv) {
     w.show();
     const bool ready = WaitUntil(
         [&] {
-            return w.windowHandle() && w.windowHandle()->isExposed() && w.MemoriseTextPage() &&
-                   w.MemoriseTextPage()->isVisible() && !w.SlideRunning() && !w.tmrBeweg->isActive();
+            return w.windowHandle() && w.windowHandle()->isExposed() && MemoriseTextPage(w) &&
+                   MemoriseTextPage(w)->isVisible() && !w.SelectionPanel()->SlideRunning() &&
+                   !w.Timers().tmrBeweg->isActive();
         },
         10000);
     if (!ready) {
