@@ -1,6 +1,6 @@
 #include "name_texts_engine.h"
 
-#include "ini_file.h"
+#include "ini_text.h"
 #include "random.h"
 
 #include <QFile>
@@ -30,9 +30,13 @@ bool ReadLines(const QString &FileName, QStringList &Lines) {
     return true;
 }
 
-bool Readable(const QString &FileName) {
+// The whole question file, or false when it cannot be read or is larger than
+// an INI file may be.
+bool ReadQuestionFile(const QString &FileName, QByteArray &Bytes) {
     QFile f(FileName);
-    return QFileInfo(FileName).isFile() && f.open(QIODevice::ReadOnly);
+    if (!QFileInfo(FileName).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    Bytes = f.read(IniMaxFileSize + 1);
+    return f.error() == QFileDevice::NoError && Bytes.size() <= IniMaxFileSize;
 }
 
 } // namespace
@@ -79,11 +83,12 @@ bool TNameTextsEngine::LoadText(const QString &ProgramFolder, int TextNo, QStrin
         Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(storyFile));
         return false;
     }
-    if (!Readable(questionFile)) {
+    QByteArray questionBytes;
+    if (!ReadQuestionFile(questionFile, questionBytes)) {
         Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(questionFile));
         return false;
     }
-    const TVELIni ini(questionFile);
+    const TIniText ini(questionBytes);
     std::array<TQuestion, QuestionCount> questions{};
     for (int i = 0; i < QuestionCount; ++i) {
         const QString section = QStringLiteral("*%1*").arg(i);

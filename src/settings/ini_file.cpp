@@ -7,9 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
-#include <limits>
 #include <memory>
 #include <sys/stat.h>
 
@@ -24,96 +22,17 @@ std::uint64_t GWriteGeneration = 0;
 
 std::unique_ptr<TVELIniEx> GSharedIni;
 
-bool SameText(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
-
 QString OneLine(QString s) {
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return s;
 }
 
-QString DecodeLine(const char *data, qsizetype len) {
-    bool ascii = true;
-    for (qsizetype i = 0; i < len && ascii; ++i) ascii = static_cast<unsigned char>(data[i]) < 0x80;
-    if (ascii) return QString::fromLatin1(data, len);
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = dec.decode(QByteArrayView(data, len));
-    if (!dec.hasError()) return s;
-    return QString::fromLatin1(data, len);
-}
-
-bool ParseHex(QStringView digits, std::uint32_t &out) {
-    if (digits.isEmpty() || digits.size() > 8) return false;
-    std::uint32_t v = 0;
-    for (QChar c : digits) {
-        const char16_t u = c.unicode();
-        std::uint32_t d;
-        if (u >= u'0' && u <= u'9') d = u - u'0';
-        else if (u >= u'a' && u <= u'f') d = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F') d = u - u'A' + 10;
-        else return false;
-        v = (v << 4) | d;
-    }
-    out = v;
-    return true;
-}
-
 } // namespace
-
-bool TryParseIniInteger(const QString &text, std::int32_t &value) {
-    QStringView s = QStringView(text).trimmed();
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
-    }
-    std::int64_t v = 0;
-    if (s.startsWith(u'$') || s.startsWith(u"0x") || s.startsWith(u"0X")) {
-        std::uint32_t bits = 0;
-        if (!ParseHex(s.mid(s.front() == u'$' ? 1 : 2), bits)) return false;
-        v = static_cast<std::int32_t>(bits);
-        if (negative) v = -v;
-    } else {
-        if (s.isEmpty()) return false;
-        for (QChar c : s) {
-            if (c < u'0' || c > u'9') return false;
-            v = v * 10 + (c.unicode() - u'0');
-            if (v > std::int64_t{1} << 32) return false; // out of range; stop before overflow
-        }
-        if (negative) v = -v;
-    }
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
-    value = static_cast<std::int32_t>(v);
-    return true;
-}
 
 TVELIni::TVELIni(const QString &fileName) : FFileName(fileName) {}
 
 TVELIni::~TVELIni() = default;
-
-TVELIni::TLine TVELIni::ParseLine(QString raw) {
-    TLine line;
-    const QStringView t = QStringView(raw).trimmed();
-    if (t.startsWith(u'[')) {
-        const qsizetype close = t.indexOf(u']');
-        if (close > 0) {
-            line.Kind = TLine::lkSection;
-            line.Name = t.mid(1, close - 1).trimmed().toString();
-        }
-    } else if (!t.startsWith(u';')) {
-        const qsizetype eq = raw.indexOf(QLatin1Char('='));
-        if (eq > 0) {
-            const QStringView key = QStringView(raw).left(eq).trimmed();
-            if (!key.isEmpty()) {
-                line.Kind = TLine::lkKey;
-                line.Name = key.toString();
-                line.Value = QStringView(raw).mid(eq + 1).trimmed().toString();
-            }
-        }
-    }
-    line.Raw = std::move(raw);
-    return line;
-}
 
 TVELIni::TFileStamp TVELIni::CurrentStamp() const {
     TFileStamp st;
@@ -147,25 +66,13 @@ void TVELIni::Refresh() const {
     }
     QFile f(FFileName);
     if (!f.open(QIODevice::ReadOnly)) return; // unreadable reads as empty
-    QByteArray bytes = f.read(MaxIniFileSize + 1);
-    qsizetype pos = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) pos = 3;
-    const char *data = bytes.constData();
-    while (pos < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', pos);
-        const bool lastLine = end < 0;
-        if (lastLine) end = bytes.size();
-        qsizetype len = end - pos;
-        if (len > 0 && data[pos + len - 1] == '\r') --len;
-        FLines.push_back(ParseLine(DecodeLine(data + pos, len)));
-        pos = end + 1;
-    }
+    FLines = ParseIniBytes(f.read(MaxIniFileSize + 1));
 }
 
 void TVELIni::Store() {
     if (FMemoryOnly) return;
     QByteArray out;
-    for (const TLine &l : FLines) {
+    for (const TIniLine &l : FLines) {
         out += l.Raw.toUtf8();
         out += '\n';
     }
@@ -181,13 +88,7 @@ void TVELIni::Store() {
 }
 
 int TVELIni::FindKey(const QString &section, const QString &ident) const {
-    bool inSection = false;
-    for (std::size_t i = 0; i < FLines.size(); ++i) {
-        const TLine &l = FLines[i];
-        if (l.Kind == TLine::lkSection) inSection = SameText(l.Name, section);
-        else if (inSection && l.Kind == TLine::lkKey && SameText(l.Name, ident)) return static_cast<int>(i);
-    }
-    return -1;
+    return FindIniKey(FLines, section, ident);
 }
 
 QString TVELIni::ReadString(const QString &section, const QString &ident, const QString &def) const {
@@ -212,28 +113,28 @@ void TVELIni::WriteString(const QString &section, const QString &ident, const QS
     const QString val = OneLine(value);
     const int found = FindKey(sect, key);
     if (found >= 0) {
-        TLine &l = FLines[static_cast<std::size_t>(found)];
+        TIniLine &l = FLines[static_cast<std::size_t>(found)];
         if (l.Value == val.trimmed()) return; // already in the file
-        l = ParseLine(l.Name + QLatin1Char('=') + val);
+        l = ParseIniLine(l.Name + QLatin1Char('=') + val);
         Store();
         return;
     }
     std::size_t head = FLines.size();
     for (std::size_t i = 0; i < FLines.size(); ++i)
-        if (FLines[i].Kind == TLine::lkSection && SameText(FLines[i].Name, sect)) {
+        if (FLines[i].Kind == TIniLine::lkSection && SameIniName(FLines[i].Name, sect)) {
             head = i;
             break;
         }
-    TLine keyLine = ParseLine(key + QLatin1Char('=') + val);
+    TIniLine keyLine = ParseIniLine(key + QLatin1Char('=') + val);
     if (head < FLines.size()) {
         std::size_t end = head + 1;
-        while (end < FLines.size() && FLines[end].Kind != TLine::lkSection) ++end;
+        while (end < FLines.size() && FLines[end].Kind != TIniLine::lkSection) ++end;
         // New keys go after the last non-blank line of the section.
         while (end > head + 1 && FLines[end - 1].Raw.trimmed().isEmpty()) --end;
         FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(end), std::move(keyLine));
     } else {
-        if (!FLines.empty() && !FLines.back().Raw.trimmed().isEmpty()) FLines.push_back(ParseLine(QString()));
-        FLines.push_back(ParseLine(QLatin1Char('[') + sect + QLatin1Char(']')));
+        if (!FLines.empty() && !FLines.back().Raw.trimmed().isEmpty()) FLines.push_back(ParseIniLine(QString()));
+        FLines.push_back(ParseIniLine(QLatin1Char('[') + sect + QLatin1Char(']')));
         FLines.push_back(std::move(keyLine));
     }
     Store();
@@ -249,8 +150,8 @@ void TVELIni::WriteBool(const QString &section, const QString &ident, bool value
 
 bool TVELIni::SectionExists(const QString &section) const {
     Refresh();
-    for (const TLine &l : FLines)
-        if (l.Kind == TLine::lkSection && SameText(l.Name, section)) return true;
+    for (const TIniLine &l : FLines)
+        if (l.Kind == TIniLine::lkSection && SameIniName(l.Name, section)) return true;
     return false;
 }
 
@@ -263,9 +164,9 @@ void TVELIni::ReadSection(const QString &section, QStringList &idents) const {
     Refresh();
     idents.clear();
     bool inSection = false;
-    for (const TLine &l : FLines) {
-        if (l.Kind == TLine::lkSection) inSection = SameText(l.Name, section);
-        else if (inSection && l.Kind == TLine::lkKey && !idents.contains(l.Name, Qt::CaseInsensitive))
+    for (const TIniLine &l : FLines) {
+        if (l.Kind == TIniLine::lkSection) inSection = SameIniName(l.Name, section);
+        else if (inSection && l.Kind == TIniLine::lkKey && !idents.contains(l.Name, Qt::CaseInsensitive))
             idents.append(l.Name);
     }
 }
@@ -273,11 +174,11 @@ void TVELIni::ReadSection(const QString &section, QStringList &idents) const {
 
 void TVELIni::EraseSection(const QString &section) {
     Refresh();
-    std::vector<TLine> kept;
+    std::vector<TIniLine> kept;
     kept.reserve(FLines.size());
     bool inSection = false, erased = false;
-    for (TLine &l : FLines) {
-        if (l.Kind == TLine::lkSection) inSection = SameText(l.Name, section);
+    for (TIniLine &l : FLines) {
+        if (l.Kind == TIniLine::lkSection) inSection = SameIniName(l.Name, section);
         if (inSection) erased = true;
         else kept.push_back(std::move(l));
     }

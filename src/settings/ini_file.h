@@ -1,16 +1,12 @@
 #pragma once
-// INI files: sections in square brackets, one "key=value" per line. Sections
-// and keys are compared without regard to case; a value is the text after the
-// first '=' with surrounding blanks removed and nothing else interpreted (',',
-// '\', '%', ';' and '"' are plain characters). Lines that are neither a section
-// nor a key (comments, junk) are kept as they are when the file is rewritten.
+// INI files in the text form of ini_text.h (sections, keys, values; other
+// lines are kept as they are when the file is rewritten).
 //
 // Every write goes straight to the file: the current file is read again, the
 // change is applied and the whole file is replaced atomically (a new file that
 // is renamed over the old one), so two instances on one file never keep a stale
 // copy of each other's keys and a failed write never leaves a half-written
-// file. Files are written as UTF-8 with "\n" line ends; reading accepts "\r\n"
-// or "\n", and a line that is not valid UTF-8 is read as Latin-1.
+// file. Files are written as UTF-8 with "\n" line ends.
 //
 // A write that cannot reach the file throws EKogError(ErrIniWrite).
 //
@@ -19,6 +15,8 @@
 // to the player and left alone: the object then keeps its keys in memory for
 // the rest of its life and never writes the file. The same memory-only mode
 // can be switched on (a player folder that cannot be written).
+#include "ini_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,12 +34,6 @@ inline const char *const MsgIniIgnored =
     "Sie wird nicht gelesen und nicht verändert; das Spiel beginnt mit den üblichen Einstellungen,\r\n"
     "und Änderungen gelten nur bis zum Ende dieser Sitzung.";
 } // namespace txt
-
-// Reads an INI integer: decimal with optional sign, or hexadecimal after "0x",
-// "0X" or "$" (up to eight digits, taken as the 32-bit pattern, so "$FF00000F"
-// is negative). Blanks around the number are allowed. False when `text` is not
-// such a number or does not fit into 32 bits.
-bool TryParseIniInteger(const QString &text, std::int32_t &value);
 
 // TVELIni: the settings file: sections of keys and values, written safely.
 class TVELIni {
@@ -79,16 +71,9 @@ public:
     void SetMemoryOnly(bool value);
     bool MemoryOnly() const { return FMemoryOnly; }
 
-    static constexpr std::int64_t MaxIniFileSize = 4 * 1024 * 1024;
+    static constexpr std::int64_t MaxIniFileSize = IniMaxFileSize;
 
 private:
-    struct TLine {
-        enum TKind : std::uint8_t { lkOther, lkSection, lkKey };
-        TKind Kind = lkOther;
-        QString Raw;
-        QString Name;  // section name or key, trimmed
-        QString Value; // value of a key, trimmed
-    };
     struct TFileStamp {
         bool Exists = false;
         bool Regular = false;
@@ -101,12 +86,11 @@ private:
     void Refresh() const;
     TFileStamp CurrentStamp() const;
     void Store(); // writes FLines to the file; throws on failure
-    static TLine ParseLine(QString raw);
     // Index of the key line, or -1.
     int FindKey(const QString &section, const QString &ident) const;
 
     QString FFileName;
-    mutable std::vector<TLine> FLines;
+    mutable std::vector<TIniLine> FLines;
     mutable TFileStamp FStamp;
     mutable std::uint64_t FGeneration = 0;
     mutable bool FLoaded = false;

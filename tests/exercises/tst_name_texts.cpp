@@ -1,3 +1,4 @@
+#include "ini_text.h"
 #include "name_texts_engine.h"
 #include "program_folder.h"
 #include "random.h"
@@ -211,6 +212,23 @@ private slots:
         QVERIFY(!e.LoadText(dir.path() + QLatin1Char('/'), 1, error));
         QVERIFY(error.startsWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden.")));
         QVERIFY(error.contains(missing));
+        QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
+    }
+
+    // A question file too large to be an INI file is not read: it is reported
+    // like a missing one (not with the settings file's warning), and the
+    // loaded text stays.
+    void oversizedQuestionFileIsReported() {
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-1a.dat")), "(*0**)\n");
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-1b.dat")),
+                  "[*0*]\nFrage=Wer?\n" + QByteArray(IniMaxFileSize, ';'));
+        TNameTextsEngine e(Random::Source());
+        e.SetText({QStringLiteral("alt")}, MakeQuestions(1));
+        QString error;
+        QVERIFY(!e.LoadText(dir.path() + QLatin1Char('/'), 1, error));
+        QVERIFY(error.startsWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden.")));
+        QVERIFY(error.contains(QStringLiteral("TST4-1b.dat")));
         QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
     }
 
