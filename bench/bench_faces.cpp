@@ -43,7 +43,7 @@ void Run(qreal dpr, bool hard, bool reuse) {
     TRandomSource random;
     random.SetSeed(2024);
     TFacesEngine engine(random);
-    engine.LevelRef() = TFacesEngine::MaxLevel;
+    engine.SetLevel(TFacesEngine::MaxLevel);
     const QSize size(TFacesEngine::PictureWidth, TFacesEngine::PictureHeight);
     std::vector<double> ms, cpu;
     ms.reserve(Tasks);

@@ -55,7 +55,7 @@ class TTimingShell final : public IKogShell {
 public:
     Clock::time_point FaceShownAt;
     double FaceShownCpuMs = 0;
-    void ReportAnswer(bool, bool, int &, int) override {}
+    void ReportAnswer(const TAnswerOutcome &) override {}
     void NoDoubleEntryNotice() override {}
     void g0SetOnNaechster() override {}
     void ChangeTstMode4All() override {}
@@ -93,7 +93,7 @@ void Run(TFacesPage &page, TTimingShell &shell, bool hard) {
     page.chkLevelTst1->setChecked(hard);
     std::vector<double> ms, cpu, shownMs, shownCpu;
     for (int t = -WarmUp; t < Tasks; ++t) {
-        page.Engine().LevelRef() = TFacesEngine::MaxLevel;
+        page.Engine().SetLevel(TFacesEngine::MaxLevel);
         const double cpuStart = ThreadCpuMs();
         const auto start = Clock::now();
         page.GENewTask();

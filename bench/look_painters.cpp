@@ -94,7 +94,7 @@ void GraphicGrid(const QString &dir, bool hard, qreal dpr) {
     TRandomSource random;
     random.SetSeed(hard ? 33 : 44);
     TGraphicEngine engine(random);
-    engine.LevelRef() = TGraphicEngine::MaxLevel;
+    engine.SetLevel(TGraphicEngine::MaxLevel);
     engine.NewTask(hard);
     const QSize pic(TGraphicEngine::PictureWidth, TGraphicEngine::PictureHeight);
     const int gap = 4;

@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
         engine.NTShowQuestion();
         std::array<bool, TNameTextsEngine::BoxCount> ticks = engine.CorrectBox();
-        if (!engine.NTCheckAnswer(ticks)) fuzz::Broken("the right ticks judged wrong", QString::number(q));
+        if (!engine.NTCheckAnswer(ticks).Right) fuzz::Broken("the right ticks judged wrong", QString::number(q));
         ticks[static_cast<std::size_t>(q % TNameTextsEngine::BoxCount)] ^= true;
-        if (engine.NTCheckAnswer(ticks)) fuzz::Broken("wrong ticks judged right", QString::number(q));
+        if (engine.NTCheckAnswer(ticks).Right) fuzz::Broken("wrong ticks judged right", QString::number(q));
         engine.NextQuestion();
     }
     return 0;

@@ -36,8 +36,7 @@ bool AppendDigits(std::int64_t &Value, const QString &s) {
 } // namespace
 
 void TArithmeticEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
+    FLevel.Restart();
     FColumn.clear();
 }
 
@@ -99,11 +98,11 @@ const QStringList &TArithmeticEngine::NewTask(int Digits, bool Shopping) {
     FTaskShopping = Shopping;
     FTaskDigits = Digits;
     FColumn.clear();
-    FColumn.reserve(FLevel);
+    FColumn.reserve(FLevel.Level());
     const QString sep = DecimalSeparator();
-    for (int i = 0; i < FLevel; ++i)
+    for (int i = 0; i < FLevel.Level(); ++i)
         FColumn << (Shopping ? DrawPrice(Digits, sep, FRandom) : DrawNumber(Digits, FRandom));
-    FAnswered = false;
+    FLevel.SetAnswered(false);
     return FColumn;
 }
 
@@ -177,8 +176,9 @@ TArithmeticEngine::TResult TArithmeticEngine::Evaluate(const QStringList &Column
     return r;
 }
 
-TArithmeticEngine::TResult TArithmeticEngine::CheckAnswer(const QString &Answer) const {
-    return Evaluate(FColumn, FTaskShopping, Answer, FLocale);
+TArithmeticEngine::TAnswer TArithmeticEngine::CheckAnswer(const QString &Answer) {
+    const TResult result = Evaluate(FColumn, FTaskShopping, Answer, FLocale);
+    return {FLevel.Answer(result.Right), result.SumText};
 }
 
 } // namespace kog

@@ -2,6 +2,7 @@
 // TArithmeticEngine: the logic of the arithmetic exercise: the level (lines of
 // a column), the column of numbers or prices, its display time, the
 // characters the answer field takes and the check of a sum. No widgets.
+#include "level_step.h"
 #include "random.h"
 
 #include <QLocale>
@@ -37,14 +38,15 @@ public:
     const QLocale &Locale() const { return FLocale; }
     QString DecimalSeparator() const { return FLocale.decimalPoint(); }
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
     // The column of the current task, one number or price per line.
     const QStringList &Column() const { return FColumn; }
     // A task was shown and is not answered yet.
-    bool TaskOpen() const { return !FColumn.isEmpty() && !FAnswered; }
+    bool TaskOpen() const { return !FColumn.isEmpty() && !FLevel.Answered(); }
 
     // A new run: not answered, two lines, no column.
     void StartRun();
@@ -92,7 +94,12 @@ public:
     // prices are right when they differ by less than one hundredth, compared
     // exactly in decimal (12,344 is right for 12,34, 12,35 is not).
     static TResult Evaluate(const QStringList &Column, bool Shopping, const QString &Answer, const QLocale &Locale);
-    TResult CheckAnswer(const QString &Answer) const;
+    // ReCheckAnswer's engine part: takes the answer to the column and steps
+    // the level (no upper bound; down to MinLevel). The true sum comes with it.
+    struct TAnswer : TAnswerOutcome {
+        QString SumText;
+    };
+    TAnswer CheckAnswer(const QString &Answer);
 
     // A decimal text read exactly: its value in hundredths, truncated towards
     // zero, and whether digits beyond the hundredths are not all zero.
@@ -108,8 +115,7 @@ public:
 private:
     TRandomSource &FRandom;
     QLocale FLocale;
-    int FLevel = MinLevel;
-    bool FAnswered = false;
+    TExerciseLevel FLevel{MinLevel, NoHighestLevel, true};
     bool FWithSeparator = false;
     QStringList FColumn;
     bool FTaskShopping = false;

@@ -1,15 +1,11 @@
 #include "bubble_count_engine.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace kog {
 
-void TBubbleCountEngine::KeepLevelInBounds() { FLevel = std::clamp(FLevel, MinLevel, MaxLevel); }
-
 void TBubbleCountEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
+    FLevel.Restart();
     FCount = 0;
     FPond.clear();
 }
@@ -26,9 +22,10 @@ QString TBubbleCountEngine::CheckedBubbleField(const QString &FieldText) {
 }
 
 const QStringList &TBubbleCountEngine::NewTask(QChar Bubble) {
-    KeepLevelInBounds();
-    FAnswered = false;
-    FCount = FLevel - 2 + FRandom.RandomInt(3);
+    // A level set beyond the pond elsewhere comes back into it.
+    FLevel.KeepInBounds();
+    FLevel.SetAnswered(false);
+    FCount = FLevel.Level() - 2 + FRandom.RandomInt(3);
     FPond = QStringList(PondLines, QString(PondColumns, u' '));
     // Each bubble takes one of the positions still free, so every bubble is
     // seen on a place of its own and placing ends after Count draws.
@@ -44,8 +41,10 @@ const QStringList &TBubbleCountEngine::NewTask(QChar Bubble) {
     return FPond;
 }
 
+TAnswerOutcome TBubbleCountEngine::CheckAnswer(const QString &Answer) { return FLevel.Answer(IsRight(Answer)); }
+
 int TBubbleCountEngine::DisplayTimeMs(int ZeitMult, int TimeMult) const {
-    return (ZeitMult / 4 + TimeMult * 17) * FLevel;
+    return (ZeitMult / 4 + TimeMult * 17) * FLevel.Level();
 }
 
 int TBubbleCountEngine::ReadCount(const QString &Answer) {

@@ -2,6 +2,7 @@
 // TBubbleCountEngine: the logic of the bubble-count exercise: the level, the
 // pond of ten lines with the bubbles of a task, the display time and the
 // check of a count. No widgets.
+#include "level_step.h"
 #include "random.h"
 
 #include <QChar>
@@ -25,14 +26,13 @@ public:
     // The bubble when the character field holds none.
     static constexpr char16_t DefaultBubble = u'o';
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
-    // Brings the level into MinLevel..MaxLevel.
-    void KeepLevelInBounds();
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
     int Count() const { return FCount; }
     const QStringList &Pond() const { return FPond; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
 
     // A new run: not answered, level 7, an empty pond.
     void StartRun();
@@ -51,13 +51,15 @@ public:
     // The count as typed, read as a whole number (0 when it is none).
     static int ReadCount(const QString &Answer);
     bool IsRight(const QString &Answer) const { return ReadCount(Answer) == FCount; }
+    // SFCheckAnswer's engine part: takes the count as the task's answer and
+    // steps the level (up to MaxLevel, down to MinLevel).
+    TAnswerOutcome CheckAnswer(const QString &Answer);
 
 private:
     TRandomSource &FRandom;
-    int FLevel = MinLevel;
+    TExerciseLevel FLevel{MinLevel, MaxLevel, true};
     int FCount = 0;
     QStringList FPond;
-    bool FAnswered = false;
 };
 
 } // namespace kog

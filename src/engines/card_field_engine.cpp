@@ -111,14 +111,14 @@ TMMClickResult TCardFieldEngine::RightClick(int X, int Y) {
             const TMMPaint card = RevealCell(TMMBoard::Right, cell);
             result.Paints.push_back(card);
             const int leftNumber = CellNumber(FLeftPick.Row, FLeftPick.Col);
-            result.LevelBefore = FLevel;
-            if (card.LeftCell == leftNumber) {
-                result.Answer = TMMAnswer::Right;
-                ++FLevel;
+            const bool right = card.LeftCell == leftNumber;
+            const int before = FLevel;
+            FLevel = StepLevel(FLevel, right, false, 0, CellCount());
+            result.Answer = TAnswerOutcome{right, false, before, FLevel};
+            if (right) {
                 FFoundRight[static_cast<std::size_t>(number)] = true;
                 FFoundLeft[static_cast<std::size_t>(leftNumber)] = true;
             } else {
-                result.Answer = TMMAnswer::Wrong;
                 mismatch = true;
             }
             FState = TMMState::BothOpen;

@@ -6,6 +6,7 @@
 // card_painters.h, reading "Graphik" each time it turns a card, reports the
 // answer to the shell and builds the settings record and the run statistics.
 #include "card_painters.h"
+#include "level_step.h"
 #include "random.h"
 
 #include <QSize>
@@ -13,6 +14,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kog {
@@ -38,8 +40,6 @@ struct TMMPaint {
     bool operator==(const TMMPaint &) const = default;
 };
 
-enum class TMMAnswer : quint8 { None, Right, Wrong };
-
 // What a click did, for the page to carry out in this order: clear the
 // message panel, paint the cells, report the answer, end the game.
 struct TMMClickResult {
@@ -48,11 +48,10 @@ struct TMMClickResult {
     // An open pair was covered: the message panel is cleared first.
     bool ClearMessage = false;
     std::vector<TMMPaint> Paints;
-    // The answer to report, with adjust off and minimum 0, counted with
-    // LevelBefore: the shell raises that copy by one for a right answer,
-    // which is the engine's Level() afterwards.
-    TMMAnswer Answer = TMMAnswer::None;
-    int LevelBefore = 0;
+    // The answer to report when the click turned the second card of a pair:
+    // it counts with the pairs found before it; a right one finds one more
+    // pair, a wrong one leaves the count (the level never steps down).
+    std::optional<TAnswerOutcome> Answer;
     // All pairs are found: the next-button takes the focus.
     bool Finished = false;
     // "Zudecken" with only the left card open: the page shows

@@ -8,15 +8,14 @@
 namespace kog {
 
 void TFacesEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
+    FLevel.Restart();
     FTargetIndex = 0;
     FGrid.clear();
 }
 
 void TFacesEngine::NewTask(bool Hard) {
     FHard = Hard;
-    const int count = std::clamp(FLevel, MinLevel, MaxLevel);
+    const int count = std::clamp(FLevel.Level(), MinLevel, MaxLevel);
     FShown = RandomFace(Hard, FRandom);
     FGrid.clear();
     FGrid.reserve(static_cast<std::size_t>(count));
@@ -30,7 +29,7 @@ void TFacesEngine::NewTask(bool Hard) {
     const int p = FRandom.RandomInt(count);
     FTargetIndex = FirstPicture + p;
     FGrid[static_cast<std::size_t>(p)] = FShown;
-    FAnswered = false;
+    FLevel.SetAnswered(false);
 }
 
 const TFaceParams &TFacesEngine::GridFace(int Number) const {
@@ -41,9 +40,6 @@ const TFaceParams &TFacesEngine::GridFace(int Number) const {
 
 bool TFacesEngine::IsRight(const QString &PictureName) const { return IsRight(PictureNumberFromName(PictureName)); }
 
-bool TFacesEngine::CheckAnswer(int Number) {
-    FAnswered = true;
-    return IsRight(Number);
-}
+TAnswerOutcome TFacesEngine::CheckAnswer(int Number) { return FLevel.Answer(IsRight(Number)); }
 
 } // namespace kog

@@ -2,9 +2,9 @@
 // The logic of the faces exercise: level, the faces of a task, the
 // display time and the check of an answer. No widgets: the page paints the
 // faces (face_painter.h) into its pictures Image2 .. Image<L+1> and
-// imgAbfragGesicht, and the shell's ReportAnswer steps the level through
-// LevelRef().
+// imgAbfragGesicht. Taking an answer steps the level (3 to 35).
 #include "face_painter.h"
+#include "level_step.h"
 #include "random.h"
 
 #include <QString>
@@ -27,10 +27,11 @@ public:
     static constexpr int PictureWidth = 70;
     static constexpr int PictureHeight = 60;
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
     // The number n of the picture Image<n> that holds the copy (2..L+1); 0
     // before the first task.
     int TargetIndex() const { return FTargetIndex; }
@@ -56,14 +57,14 @@ public:
     // Whether the picture Image<Number> holds the copy of the shown face.
     bool IsRight(int Number) const { return FTargetIndex != 0 && Number == FTargetIndex; }
     bool IsRight(const QString &PictureName) const;
-    // GECheckAnswer's engine part: answered := true; whether it was right.
-    // The page first asks Answered() for the double-entry notice.
-    bool CheckAnswer(int Number);
+    // GECheckAnswer's engine part: takes the picture Image<Number> as the
+    // task's answer and steps the level. The page first asks Answered() for
+    // the double-entry notice.
+    TAnswerOutcome CheckAnswer(int Number);
 
 private:
     TRandomSource &FRandom;
-    int FLevel = MinLevel;
-    bool FAnswered = false;
+    TExerciseLevel FLevel{MinLevel, MaxLevel, true};
     bool FHard = false;
     int FTargetIndex = 0;
     TFaceParams FShown;

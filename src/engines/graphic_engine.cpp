@@ -8,8 +8,7 @@
 namespace kog {
 
 void TGraphicEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
+    FLevel.Restart();
     FTargetIndex = 0;
     FGridNumbers.clear();
     FGridFigures.clear();
@@ -17,7 +16,7 @@ void TGraphicEngine::StartRun() {
 
 void TGraphicEngine::NewTask(bool Hard, QSize Picture) {
     FHard = Hard;
-    const int count = std::clamp(FLevel, MinLevel, MaxLevel);
+    const int count = std::clamp(FLevel.Level(), MinLevel, MaxLevel);
     const int W = Picture.width();
     const int H = Picture.height();
     // 2. The table and the target.
@@ -43,7 +42,7 @@ void TGraphicEngine::NewTask(bool Hard, QSize Picture) {
         FTargetFigure = TCardFigure{};
         FGridNumbers.assign(FTable.begin(), FTable.begin() + count);
     }
-    FAnswered = false;
+    FLevel.SetAnswered(false);
 }
 
 void TGraphicEngine::PaintTarget(QPainter &Painter, QSize Size) const {
@@ -65,9 +64,6 @@ void TGraphicEngine::PaintGridPicture(QPainter &Painter, QSize Size, int Number)
 
 bool TGraphicEngine::IsRight(const QString &PictureName) const { return IsRight(PictureNumberFromName(PictureName)); }
 
-bool TGraphicEngine::CheckAnswer(int Number) {
-    FAnswered = true;
-    return IsRight(Number);
-}
+TAnswerOutcome TGraphicEngine::CheckAnswer(int Number) { return FLevel.Answer(IsRight(Number)); }
 
 } // namespace kog

@@ -2,9 +2,10 @@
 // The logic of the graphic recognition exercise: level, the number
 // table and the pictures of a task, the display time and the check of an
 // answer. No widgets: the page draws the pictures (graphic_painters.h) into
-// ImgOrgAbstr and Image37 .. Image<36+L>, and the shell's ReportAnswer steps
-// the level through LevelRef().
+// ImgOrgAbstr and Image37 .. Image<36+L>. Taking an answer steps the level
+// (3 to 48).
 #include "graphic_painters.h"
+#include "level_step.h"
 #include "random.h"
 
 #include <QSize>
@@ -27,10 +28,11 @@ public:
     static constexpr int PictureWidth = 60;
     static constexpr int PictureHeight = 53;
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
     // "Stufe 2" of the task: figures instead of numbers.
     bool Hard() const { return FHard; }
     // The number n of the picture Image<n> that holds the seen picture
@@ -60,13 +62,13 @@ public:
 
     bool IsRight(int Number) const { return FTargetIndex != 0 && Number == FTargetIndex; }
     bool IsRight(const QString &PictureName) const;
-    // WECheckAnswer's engine part: answered := true; whether it was right.
-    bool CheckAnswer(int Number);
+    // WECheckAnswer's engine part: takes the picture Image<Number> as the
+    // task's answer and steps the level.
+    TAnswerOutcome CheckAnswer(int Number);
 
 private:
     TRandomSource &FRandom;
-    int FLevel = MinLevel;
-    bool FAnswered = false;
+    TExerciseLevel FLevel{MinLevel, MaxLevel, true};
     bool FHard = false;
     int FTargetIndex = 0;
     int FTargetNumber = 0;

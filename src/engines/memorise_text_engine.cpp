@@ -17,8 +17,7 @@ void TMemoriseTextEngine::SetTimeFactor(int Factor) {
 }
 
 void TMemoriseTextEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
+    FLevel.Restart();
 }
 
 QString TMemoriseTextEngine::GenerateText(TVELTxtOptionTst0 Kind, int Length, TRandomSource &Random) {
@@ -49,13 +48,13 @@ QString TMemoriseTextEngine::GenerateText(TVELTxtOptionTst0 Kind, int Length, TR
 }
 
 QString TMemoriseTextEngine::NewTask(TVELTxtOptionTst0 Kind) {
-    FExpectedText = GenerateText(Kind, FLevel, FRandom);
-    FAnswered = false;
+    FExpectedText = GenerateText(Kind, FLevel.Level(), FRandom);
+    FLevel.SetAnswered(false);
     return FExpectedText;
 }
 
 int TMemoriseTextEngine::DisplayTimeMs(int ZeitMult, int TimeMult) const {
-    return (ZeitMult + TimeMult * 4) * (FLevel * FTimeFactor);
+    return (ZeitMult + TimeMult * 4) * (FLevel.Level() * FTimeFactor);
 }
 
 QString TMemoriseTextEngine::NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind) {
@@ -64,6 +63,10 @@ QString TMemoriseTextEngine::NormaliseAnswer(const QString &Answer, TVELTxtOptio
 
 bool TMemoriseTextEngine::IsRight(const QString &Answer, TVELTxtOptionTst0 Kind) const {
     return NormaliseAnswer(Answer, Kind) == FExpectedText;
+}
+
+TAnswerOutcome TMemoriseTextEngine::CheckAnswer(const QString &Answer, TVELTxtOptionTst0 Kind) {
+    return FLevel.Answer(IsRight(Answer, Kind));
 }
 
 } // namespace kog

@@ -2,6 +2,7 @@
 // TMemoriseTextEngine: the logic of the memorise-text exercise: level,
 // display time, the string of a task and the check of an answer. No widgets.
 #include "declarations.h"
+#include "level_step.h"
 #include "random.h"
 
 #include <QString>
@@ -17,14 +18,15 @@ public:
     static constexpr int NormalTimeFactor = 10;
     static constexpr int VisualTimeFactor = 1;
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
     int TimeFactor() const { return FTimeFactor; }
     // A factor outside 1..50 is stored as 10.
     void SetTimeFactor(int Factor);
     const QString &ExpectedText() const { return FExpectedText; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
 
     // A new run: not answered, level 3.
     void StartRun();
@@ -37,6 +39,9 @@ public:
     // else in upper case.
     static QString NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind);
     bool IsRight(const QString &Answer, TVELTxtOptionTst0 Kind) const;
+    // MTCheckAnswer's engine part: takes the answer to the task and steps the
+    // level (no upper bound; down to MinLevel).
+    TAnswerOutcome CheckAnswer(const QString &Answer, TVELTxtOptionTst0 Kind);
 
     static QString GenerateText(TVELTxtOptionTst0 Kind, int Length, TRandomSource &Random);
 
@@ -45,10 +50,9 @@ public:
 
 private:
     TRandomSource &FRandom;
-    int FLevel = MinLevel;
+    TExerciseLevel FLevel{MinLevel, NoHighestLevel, true};
     int FTimeFactor = NormalTimeFactor;
     QString FExpectedText;
-    bool FAnswered = false;
 };
 
 } // namespace kog

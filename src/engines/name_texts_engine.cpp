@@ -168,7 +168,9 @@ void TNameTextsEngine::NTShowQuestion() {
     }
 }
 
-bool TNameTextsEngine::NTCheckAnswer(const std::array<bool, BoxCount> &Ticks) { return Ticks == FCorrectBox; }
+TAnswerOutcome TNameTextsEngine::NTCheckAnswer(const std::array<bool, BoxCount> &Ticks) const {
+    return {Ticks == FCorrectBox, false, AnswerLevel, AnswerLevel};
+}
 
 void TNameTextsEngine::NextQuestion() { FQuestionIndex = std::min(FQuestionIndex + 1, QuestionCount - 1); }
 

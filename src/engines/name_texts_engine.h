@@ -4,6 +4,8 @@
 // from the question's candidates, into the name slots "(*i**)" of the story.
 // After reading, each question offers five names, and the player ticks
 // exactly those that stood in the story.
+#include "level_step.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +24,8 @@ public:
     // Names put into the story come from L0..L13; wrong options from L0..L14.
     static constexpr int StoryCandidates = 14;
     static constexpr int OptionCandidates = 15;
-    // The level an answer is counted with, and the lowest the shell may step it to.
+    // The exercise has no level: every answer counts with this one.
     static constexpr int AnswerLevel = 1;
-    static constexpr int MinLevel = 3;
     static constexpr const char *SingleChoice = "Einfachauswahl";
 
     // One question of the question file.
@@ -67,8 +68,8 @@ public:
     // Draws the five options of the current question and where its names stand.
     void NTShowQuestion();
     // The ticks of the five boxes: right when each box is ticked exactly if
-    // it holds a chosen name.
-    bool NTCheckAnswer(const std::array<bool, BoxCount> &Ticks);
+    // it holds a chosen name. The answer counts with AnswerLevel.
+    TAnswerOutcome NTCheckAnswer(const std::array<bool, BoxCount> &Ticks) const;
     // The next question (at most the last one).
     void NextQuestion();
 

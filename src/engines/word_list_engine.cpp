@@ -13,19 +13,17 @@ int TWordListEngine::MaxLevel(TT7AbfragListnLaengLvlWert Groesse) {
     return std::min(GetListnLaenge(Groesse), TVELVProc::MaxNtrys);
 }
 
-void TWordListEngine::KeepLevelInBounds() {
-    FLevel = std::clamp(FLevel, MinLevel, std::max(MinLevel, MaxLevel(FListnLaengLvl)));
+void TWordListEngine::SetListnLaengLvl(TT7AbfragListnLaengLvlWert Groesse) {
+    FListnLaengLvl = Groesse;
+    FLevel.SetMaxLevel(MaxLevel(Groesse));
 }
 
-void TWordListEngine::StartRun() {
-    FAnswered = false;
-    FLevel = MinLevel;
-}
+void TWordListEngine::StartRun() { FLevel.Restart(); }
 
 void TWordListEngine::ChangeOptions(TVELKOGWortArt Art, TT7AbfragListnLaengLvlWert Groesse) {
     StartRun();
     FWortArt = Art;
-    FListnLaengLvl = Groesse;
+    SetListnLaengLvl(Groesse);
 }
 
 TVELStringList TWordListEngine::DrawEntries(int EntryCount, int WordCount,
@@ -63,8 +61,9 @@ void TWordListEngine::BuildWordEntries(TVELKOGWortArt Art, TT7AbfragListnLaengLv
 
 TWordListTask TWordListEngine::NewTask(TVELKOGWortArt Art, TT7AbfragListnLaengLvlWert Groesse) {
     FWortArt = Art;
-    FListnLaengLvl = Groesse;
-    KeepLevelInBounds();
+    SetListnLaengLvl(Groesse);
+    // A level set beyond the list elsewhere comes back into it.
+    FLevel.KeepInBounds();
     BuildWordEntries(Art, Groesse);
 
     TWordListTask task;
@@ -72,21 +71,17 @@ TWordListTask TWordListEngine::NewTask(TVELKOGWortArt Art, TT7AbfragListnLaengLv
     FVProc.AddNtrys(FEntries);
     FVProc.SetWortArt(Art);
     FVProc.GetAntwrtAuswahlListe(task.Auswahl);
-    FVProc.GetFragListe(task.Fragen, FLevel);
-    FAnswered = false;
+    FVProc.GetFragListe(task.Fragen, FLevel.Level());
+    FLevel.SetAnswered(false);
     return task;
 }
 
 int TWordListEngine::DisplayTimeMs(int ZeitMult, int TimeMult) const {
-    return (ZeitMult + TimeMult * 7) * (FLevel * 10);
+    return (ZeitMult + TimeMult * 7) * (FLevel.Level() * 10);
 }
 
 TWordListAnswer TWordListEngine::CheckAnswer(const QList<int> &Selected) {
-    TWordListAnswer answer;
-    if (FAnswered) {
-        answer.DoubleEntry = true;
-        return answer;
-    }
+    if (FLevel.Answered()) return {FLevel.Answer(false), {}};
     const int count = FEntries.Count();
     TVELTstNtryByteSet chosen;
     for (int pos : Selected) {
@@ -94,8 +89,7 @@ TWordListAnswer TWordListEngine::CheckAnswer(const QList<int> &Selected) {
             throw EKogError(QStringLiteral("Auswahlposition %1 außerhalb der Liste!").arg(pos));
         chosen.set(static_cast<std::size_t>(pos));
     }
-    FAnswered = true;
-    answer.Right = FVProc.IsEingabeObOK(chosen);
+    TWordListAnswer answer{FLevel.Answer(FVProc.IsEingabeObOK(chosen)), {}};
     for (int i = 0; i < count; ++i) {
         if (!chosen.test(static_cast<std::size_t>(i)) && FVProc.IsAntwortIdxInFrageSet(i)) answer.Missed << i;
     }

@@ -3,6 +3,7 @@
 // the built-in word lists, the words to memorise, the display time and the
 // check of the player's selection. No widgets.
 #include "declarations.h"
+#include "level_step.h"
 #include "random.h"
 #include "string_list.h"
 #include "vocabulary_processor.h"
@@ -20,13 +21,10 @@ struct TWordListTask {
     TVELStringList Fragen;
 };
 
-// What the check of a selection found.
-struct TWordListAnswer {
-    // The task was answered already; nothing else was judged.
-    bool DoubleEntry = false;
-    // The selection equals the shown set.
-    bool Right = false;
-    // Positions of the choice list that were shown but not selected, ascending.
+// What the check of a selection found: the answer's outcome (right when the
+// selection equals the shown set; a double entry judges nothing else) and the
+// positions of the choice list that were shown but not selected, ascending.
+struct TWordListAnswer : TAnswerOutcome {
     QList<int> Missed;
 };
 
@@ -39,19 +37,18 @@ public:
     // How a missed entry of the choice list reads after the check.
     static QString MarkMissed(const QString &Choice) { return QStringLiteral(">> *") + Choice; }
 
-    int Level() const { return FLevel; }
-    int &LevelRef() { return FLevel; }
-    // The most words the choice list of size Groesse can serve.
+    int Level() const { return FLevel.Level(); }
+    // Tests, benchmarks and screenshots start from a level of their choice.
+    void SetLevel(int Level) { FLevel.SetLevel(Level); }
+    // The most words the choice list of size Groesse can serve: the highest
+    // level with that list size.
     static int MaxLevel(TT7AbfragListnLaengLvlWert Groesse);
-    // Brings the level into MinLevel..MaxLevel of the list size in use; the page
-    // calls it after the shell has stepped the level.
-    void KeepLevelInBounds();
 
     TVELKOGWortArt WortArt() const { return FWortArt; }
     TT7AbfragListnLaengLvlWert ListnLaengLvl() const { return FListnLaengLvl; }
     const TVELStringList &Entries() const { return FEntries; }
-    bool Answered() const { return FAnswered; }
-    void SetAnswered(bool Value) { FAnswered = Value; }
+    bool Answered() const { return FLevel.Answered(); }
+    void SetAnswered(bool Value) { FLevel.SetAnswered(Value); }
 
     // A new run: not answered, level 2.
     void StartRun();
@@ -75,17 +72,19 @@ public:
     int DisplayTimeMs(int ZeitMult, int TimeMult) const;
 
     // Judges the selected positions of the choice list. The first call after a
-    // task answers it; later calls only report the double entry.
+    // task answers it and steps the level (up to the highest level of the list
+    // size, down to MinLevel); later calls only report the double entry.
     TWordListAnswer CheckAnswer(const QList<int> &Selected);
 
 private:
+    void SetListnLaengLvl(TT7AbfragListnLaengLvlWert Groesse);
+
     TVELVProc &FVProc;
     TRandomSource &FRandom;
-    int FLevel = MinLevel;
+    TExerciseLevel FLevel{MinLevel, MaxLevel(t7lvlKlein), true};
     TVELKOGWortArt FWortArt = waObj;
     TT7AbfragListnLaengLvlWert FListnLaengLvl = t7lvlKlein;
     TVELStringList FEntries;
-    bool FAnswered = false;
 };
 
 } // namespace kog

@@ -265,17 +265,16 @@ void TArithmeticPage::ReCheckAnswer(int Key) {
         if (edtTst5Abfrage->isEnabled()) edtTst5Abfrage->setFocus();
         return;
     }
-    FEngine.SetAnswered(true);
+    const TArithmeticEngine::TAnswer result = FEngine.CheckAnswer(edtTst5Abfrage->text());
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     Shell().DisplayTimer()->stop();
     Shell().g0SetOnNaechster();
-    const TArithmeticEngine::TResult result = FEngine.CheckAnswer(edtTst5Abfrage->text());
     // The true sum, and the column again under its heading.
     lblTst5Anzeige->setFont(FittedFont(NumberFont(), result.SumText, lblTst5Anzeige->contentsRect().size()));
     lblTst5Anzeige->setText(result.SumText);
     mmoTst5Anzeige->setPlainText(U(TxtWasToAdd) + QLatin1Char('\n') + FEngine.Column().join(QLatin1Char('\n')));
     mmoTst5Anzeige->setVisible(true);
-    Shell().ReportAnswer(result.Right, true, FEngine.LevelRef(), TArithmeticEngine::MinLevel);
+    Shell().ReportAnswer(result);
     btnBestaetTst5->setEnabled(false);
 }
 

@@ -177,17 +177,12 @@ void TBubblePage::SFCheckAnswer(int Key) {
         EdtKzzt2GesehnAbfr->setFocus();
         return;
     }
-    FEngine.SetAnswered(true);
     // An answer given while the pond is shown leaves the display time
     // running; its end still empties the pond.
-    if (FEngine.IsRight(EdtKzzt2GesehnAbfr->text())) {
-        Shell().ReportAnswer(true, true, FEngine.LevelRef(), TBubbleCountEngine::MinLevel);
-    } else {
-        Shell().ReportAnswer(false, true, FEngine.LevelRef(), TBubbleCountEngine::MinLevel);
-        // A wrong count shows the pond again, to count once more.
-        ShowTGrAnzeige();
-    }
-    FEngine.KeepLevelInBounds();
+    const TAnswerOutcome outcome = FEngine.CheckAnswer(EdtKzzt2GesehnAbfr->text());
+    Shell().ReportAnswer(outcome);
+    // A wrong count shows the pond again, to count once more.
+    if (!outcome.Right) ShowTGrAnzeige();
     btnTst2Bestaetigen->setEnabled(false);
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     Shell().EnableNextButton(true, true);

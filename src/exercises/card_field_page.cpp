@@ -332,12 +332,8 @@ void TCardFieldPage::Apply(const TMMClickResult &Result) {
     // lets pending events run, and a click among them sees this state.
     ImgMmry2->setEnabled(FEngine.RightBoardEnabled());
     lblMMryAnzPaerchen->setText(QString::number(FEngine.Level()));
-    if (Result.Answer != TMMAnswer::None) {
-        // The answer counts with the pairs found before it; the level does
-        // not adjust (the count is the engine's).
-        int level = Result.LevelBefore;
-        Shell().ReportAnswer(Result.Answer == TMMAnswer::Right, false, level, 0);
-    }
+    // The answer counts with the pairs found before it.
+    if (Result.Answer) Shell().ReportAnswer(*Result.Answer);
     if (Result.Finished) Shell().g0SetOnNaechster();
 }
 

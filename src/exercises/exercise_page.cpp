@@ -12,7 +12,7 @@ namespace {
 // The shell of a page that has none: every request is quietly ignored.
 class TNullShell final : public IKogShell {
 public:
-    void ReportAnswer(bool, bool, int &, int) override {}
+    void ReportAnswer(const TAnswerOutcome &) override {}
     void NoDoubleEntryNotice() override {}
     void g0SetOnNaechster() override {}
     void ChangeTstMode4All() override {}

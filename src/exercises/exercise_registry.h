@@ -25,10 +25,6 @@ enum TExerciseReach : std::uint8_t { erNone, erTab, erMoreMenu };
 // TExerciseRow: what the shell knows of one exercise.
 struct TExerciseRow {
     TVELTstArt Kind = ttMT;
-    // Level bounds: a wrong answer never steps below MinLevel, a right one
-    // never above MaxLevel (0: no upper bound).
-    int MinLevel = 0;
-    int MaxLevel = 0;
     // Object names of the exercise action, its entry under "&Übungen" and
     // its label on the selection panel; nullptr for an exercise the player
     // does not choose from the menu.

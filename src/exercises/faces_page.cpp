@@ -234,8 +234,7 @@ void TFacesPage::GECheckAnswer(const QString &PictureName) {
     // The task counts as answered before the shell reports it: the report
     // lets pending events through, and a second click among them must not
     // count again.
-    const bool right = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
-    Shell().ReportAnswer(right, true, FEngine.LevelRef(), TFacesEngine::MinLevel);
+    Shell().ReportAnswer(FEngine.CheckAnswer(PictureNumberFromName(PictureName)));
     // The shown face comes back beside the grid, for comparing.
     imgAbfragGesicht->show();
     lblT2GesFrageZ->hide();

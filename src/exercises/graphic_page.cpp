@@ -139,8 +139,7 @@ void TGraphicPage::WECheckAnswer(const QString &PictureName) {
     }
     // The answer is taken before the shell is told: reporting lets pending
     // events run, and a second click among them is a double entry.
-    const bool right = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
-    Shell().ReportAnswer(right, true, FEngine.LevelRef(), TGraphicEngine::MinLevel);
+    Shell().ReportAnswer(FEngine.CheckAnswer(PictureNumberFromName(PictureName)));
     // The picture seen stands beside the grid for comparison.
     ImgOrgAbstr->show();
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();

@@ -181,17 +181,12 @@ void TMemoriseTextPage::MTCheckAnswer(int Key) {
         Shell().AnzeigeAnforderungMindEinZeichenEigeb();
         return;
     }
-    FEngine.SetAnswered(true);
+    const TAnswerOutcome outcome = FEngine.CheckAnswer(edtKurzzeit->text(), GetTst0WoMo());
     Shell().DisplayTimer()->stop();
     Shell().EnableNextButton(true, true);
     // A wrong answer shows the string that was expected.
-    const TVELTxtOptionTst0 kind = GetTst0WoMo();
-    if (FEngine.IsRight(edtKurzzeit->text(), kind)) {
-        Shell().ReportAnswer(true, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
-    } else {
-        lblAnzeige->setText(FEngine.ExpectedText());
-        Shell().ReportAnswer(false, true, FEngine.LevelRef(), TMemoriseTextEngine::MinLevel);
-    }
+    if (!outcome.Right) lblAnzeige->setText(FEngine.ExpectedText());
+    Shell().ReportAnswer(outcome);
 }
 
 void TMemoriseTextPage::Tst0GrpBxChangeWoMo() {

@@ -226,10 +226,7 @@ void TNameTextsPage::NTCheckAnswer() {
     std::array<bool, TNameTextsEngine::BoxCount> ticks{};
     for (int i = 0; i < TNameTextsEngine::BoxCount; ++i)
         ticks.at(static_cast<std::size_t>(i)) = ChkBxFrage.at(static_cast<std::size_t>(i))->checkState() == Qt::Checked;
-    const bool right = FEngine.NTCheckAnswer(ticks);
-    // The answer counts at level 1; the shared level stays as it is.
-    int scratch = TNameTextsEngine::AnswerLevel;
-    Shell().ReportAnswer(right, true, scratch, TNameTextsEngine::MinLevel);
+    Shell().ReportAnswer(FEngine.NTCheckAnswer(ticks));
     btnTst3NaechstFrage->setEnabled(true);
     btnTst3NaechstFrage->setFocus();
     if (FEngine.LastQuestion()) {

@@ -4,6 +4,7 @@
 // do-nothing one, and tests use a fake that records what the page asked.
 #include "declarations.h"
 #include "kinds.h"
+#include "level_step.h"
 
 class QTimer;
 
@@ -16,9 +17,11 @@ class TVELVProc;
 class IKogShell {
 public:
     virtual ~IKogShell() = default;
-    // Counts an answer, shows right or wrong and steps the level (up to the
-    // exercise's highest level; down to MinLevel when Adjust is set).
-    virtual void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) = 0;
+    // What an engine's answer did: counted in the run statistics with the
+    // level its task was set at, and shown as right or wrong (message, sound,
+    // face). A double entry brings the notice against answering twice
+    // instead. The engine has stepped its own level already.
+    virtual void ReportAnswer(const TAnswerOutcome &Outcome) = 0;
     // The notice against answering a task twice.
     virtual void NoDoubleEntryNotice() = 0;
     // The next-button takes the focus again (when allowed).

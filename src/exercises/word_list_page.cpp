@@ -233,16 +233,13 @@ void TWordListPage::WOCheckAnswer() {
     if (!FTaskShown) return;
     TWordListEngine &engine = Engine();
     const TWordListAnswer answer = engine.CheckAnswer(SelectedPositions());
-    if (answer.DoubleEntry) {
-        Shell().NoDoubleEntryNotice();
-        return;
-    }
+    // A double entry misses nothing and only brings the notice.
     for (int pos : answer.Missed) {
         QListWidgetItem *item = ListBxTst7->item(pos);
         item->setText(TWordListEngine::MarkMissed(item->text()));
     }
-    Shell().ReportAnswer(answer.Right, true, engine.LevelRef(), TWordListEngine::MinLevel);
-    engine.KeepLevelInBounds();
+    Shell().ReportAnswer(answer);
+    if (answer.DoubleEntry) return;
     // The shown words beside the flagged choice list.
     ShowMemoAndList(true, true);
     btnTst8Bestaetign->setEnabled(false);

@@ -113,7 +113,7 @@ public:
     void SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec);
 
     // ---- feedback
-    void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override;
+    void ReportAnswer(const TAnswerOutcome &Outcome) override;
     void NoDoubleEntryNotice() override;
     QTimer *DisplayTimer() override;
     void ClearMessagePanel() override;

@@ -340,15 +340,16 @@ void TfrmMain::SetZeit4CntDwnOO(bool ZtCountDownAn, int ZtCountDownSec) {
 
 // ------------------------------------------------------------------ answer feedback
 
-void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
-    // The answer counts with the level it was given at.
-    CountAnswer(Right, Level);
-    if (Right) {
-        // The level steps up before pending messages run, so nothing that
-        // runs meanwhile (a reset at the end of the time) sees the old level.
-        const TExerciseRow *row = ExerciseRowOfPage(ntbkMain->currentIndex());
-        const int maxLevel = row ? row->MaxLevel : 0;
-        if (maxLevel == 0 || Level < maxLevel) ++Level;
+void TfrmMain::ReportAnswer(const TAnswerOutcome &Outcome) {
+    if (Outcome.DoubleEntry) {
+        NoDoubleEntryNotice();
+        return;
+    }
+    // The answer counts with the level its task was set at; the engine has
+    // stepped its level before, so nothing that runs while pending messages
+    // are processed below (a reset at the end of the time) sees the old level.
+    CountAnswer(Outcome.Right, Outcome.LevelBefore);
+    if (Outcome.Right) {
         // The message is painted before the sound plays.
         pnlBtm->PnlBigMsg1->ShowOK();
         QCoreApplication::processEvents();
@@ -358,7 +359,6 @@ void TfrmMain::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
         pnlBtm->PnlBigMsg1->ShowFalse();
         FFeedback->SndDoPlaySnd4Fehler();
         FFeedback->ShowGesichtImgOK(isFalse);
-        if (Adjust && Level > MinLevel) --Level;
     }
 }
 

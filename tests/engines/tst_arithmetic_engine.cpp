@@ -23,7 +23,7 @@ private slots:
         TArithmeticEngine engine(rnd, German());
         engine.StartRun();
         QCOMPARE(engine.Level(), 2);
-        engine.LevelRef() = 30;
+        engine.SetLevel(30);
         QSet<QString> seen;
         for (int task = 0; task < 20; ++task) {
             const QStringList column = engine.NewTask(1, false);
@@ -72,7 +72,7 @@ private slots:
         rnd.SetSeed(3);
         TArithmeticEngine engine(rnd, locale);
         engine.StartRun();
-        engine.LevelRef() = 100;
+        engine.SetLevel(100);
         const QRegularExpression re(pattern);
         int lines = 0, zeroTenths = 0;
         for (int task = 0; task < 40; ++task) {

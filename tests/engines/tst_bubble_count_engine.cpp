@@ -54,7 +54,7 @@ private slots:
         QFETCH(int, level);
         TBubbleCountEngine e(rnd);
         for (int task = 0; task < 20; ++task) {
-            e.LevelRef() = level;
+            e.SetLevel(level);
             const QStringList &pond = e.NewTask(u'#');
             QCOMPARE(pond.size(), 10);
             for (const QString &line : pond) QCOMPARE(line.size(), 39);
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, kept);
         TBubbleCountEngine e(rnd);
-        e.LevelRef() = level;
+        e.SetLevel(level);
         e.NewTask(u'o');
         QCOMPARE(e.Level(), kept);
         QVERIFY(e.Count() <= TBubbleCountEngine::PondPositions);

@@ -20,7 +20,7 @@ QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
 
 // Carries out what the engine returns the way the page will: paints the
 // boards (numbers or figures, grey backs, red found cells) and records the
-// steps, reporting answers by the shell's rule for this page.
+// steps and the answers it would report.
 class FakePage {
 public:
     explicit FakePage(const TCardFieldEngine &Engine, bool Figures = false)
@@ -41,14 +41,11 @@ public:
     void Apply(const TMMClickResult &r) {
         if (r.ClearMessage) events << "clear";
         for (const TMMPaint &c : r.Paints) Paint(c);
-        if (r.Answer != TMMAnswer::None) {
-            const bool isRight = r.Answer == TMMAnswer::Right;
-            events << QString("report %1").arg(isRight ? "right" : "wrong");
-            // The shell's rule on this page: right raises the level by one;
-            // wrong with adjust off keeps it.
-            int level = r.LevelBefore;
-            if (isRight) ++level;
-            QCOMPARE(level, engine.Level());
+        if (r.Answer) {
+            events << QString("report %1").arg(r.Answer->Right ? "right" : "wrong");
+            // The answer reports the pairs found after it.
+            QCOMPARE(r.Answer->LevelAfter, engine.Level());
+            QVERIFY(!r.Answer->DoubleEntry);
         }
         if (r.Finished) events << "finished";
         if (r.SecondCardFirst) events << "second card first";
@@ -505,7 +502,7 @@ void TstCardField::zudeckenWithOneCardOpenOnlyAsksForTheSecond() {
     v.events.clear();
     const TMMClickResult z = e.Zudecken();
     QVERIFY(z.SecondCardFirst);
-    QVERIFY(z.Paints.empty() && !z.ClearMessage && z.Answer == TMMAnswer::None);
+    QVERIFY(z.Paints.empty() && !z.ClearMessage && !z.Answer);
     QCOMPARE(e.State(), TMMState::WaitRight);
 }
 

@@ -336,7 +336,7 @@ void TstFaces::exactlyOneGridFaceIsPixelIdentical() {
     r.SetSeed(seed);
     TFacesEngine engine(r);
     engine.StartRun();
-    engine.LevelRef() = level;
+    engine.SetLevel(level);
     for (int task = 0; task < 3; ++task) {
         engine.NewTask(hard);
         QCOMPARE(int(engine.GridFaces().size()), level);
@@ -361,19 +361,19 @@ void TstFaces::levelBoundsAndStart() {
     TRandomSource r;
     r.SetSeed(3);
     TFacesEngine engine(r);
-    engine.LevelRef() = 20;
+    engine.SetLevel(20);
     engine.SetAnswered(true);
     engine.StartRun();
     QCOMPARE(engine.Level(), 3);
     QVERIFY(!engine.Answered());
     engine.NewTask(false);
     QCOMPARE(int(engine.GridFaces().size()), 3);
-    // The shell steps the level through LevelRef.
-    engine.LevelRef() = TFacesEngine::MaxLevel;
+    // At the highest level the grid holds 35 faces.
+    engine.SetLevel(TFacesEngine::MaxLevel);
     engine.NewTask(false);
     QCOMPARE(int(engine.GridFaces().size()), 35);
     QVERIFY(engine.TargetIndex() >= 2 && engine.TargetIndex() <= 36);
-    engine.LevelRef() = 9;
+    engine.SetLevel(9);
     engine.ChangeOptions();
     QCOMPARE(engine.Level(), 3);
 }
@@ -394,7 +394,7 @@ void TstFaces::answerChecksThePictureNumber() {
     QCOMPARE(PictureNumberFromName("Image17"), 17);
     QVERIFY(engine.IsRight(PictureName(t)));
     QVERIFY(!engine.IsRight(PictureName(t == 2 ? 3 : 2)));
-    QVERIFY(!engine.CheckAnswer(t == 2 ? 3 : 2));
+    QVERIFY(!engine.CheckAnswer(t == 2 ? 3 : 2).Right);
     QVERIFY(engine.Answered());
     QVERIFY_THROWS_EXCEPTION(std::exception, engine.GridFace(1));
     QVERIFY_THROWS_EXCEPTION(std::exception, engine.GridFace(2 + engine.Level()));

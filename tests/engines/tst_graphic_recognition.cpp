@@ -77,7 +77,7 @@ void TstGraphicRecognition::exactlyOneGridPictureEqualsTheSeenOne() {
     r.SetSeed(quint32(level * 3 + hard));
     TGraphicEngine e(r);
     e.StartRun();
-    e.LevelRef() = level;
+    e.SetLevel(level);
     for (int task = 0; task < 4; ++task) {
         e.NewTask(hard);
         QCOMPARE(e.Hard(), hard);
@@ -104,14 +104,14 @@ void TstGraphicRecognition::levelBounds3To48() {
     TRandomSource r;
     r.SetSeed(1);
     TGraphicEngine e(r);
-    e.LevelRef() = 30;
+    e.SetLevel(30);
     e.SetAnswered(true);
     e.StartRun();
     QCOMPARE(e.Level(), 3);
     QVERIFY(!e.Answered());
     e.NewTask(false);
     QCOMPARE(int(e.GridNumbers().size()), 3);
-    e.LevelRef() = 48;
+    e.SetLevel(48);
     std::set<int> targets;
     for (int i = 0; i < 600; ++i) {
         e.NewTask(false);
@@ -148,7 +148,7 @@ void TstGraphicRecognition::gridNumbersArePairwiseDifferent() {
     TRandomSource r;
     r.SetSeed(3);
     TGraphicEngine e(r);
-    e.LevelRef() = 48;
+    e.SetLevel(48);
     for (int i = 0; i < 50; ++i) {
         e.NewTask(false);
         const auto &g = e.GridNumbers();
@@ -163,7 +163,7 @@ void TstGraphicRecognition::stufe2DrawsFiguresNumberModeDrawsNumbers() {
     TRandomSource r;
     r.SetSeed(4);
     TGraphicEngine e(r);
-    e.LevelRef() = 10;
+    e.SetLevel(10);
     e.NewTask(true);
     const QRgb yellow = ToQColor(cl::clYellow).rgb();
     QVERIFY(Count(Target(e), yellow) > 100);
@@ -231,7 +231,7 @@ void TstGraphicRecognition::answerChecksThePictureNumber() {
     const int t = e.TargetIndex();
     QVERIFY(e.IsRight(PictureName(t)));
     QVERIFY(!e.IsRight(PictureName(t == 37 ? 38 : 37)));
-    QVERIFY(e.CheckAnswer(t));
+    QVERIFY(e.CheckAnswer(t).Right);
     QVERIFY(e.Answered());
 }
 

@@ -53,7 +53,7 @@ private slots:
         TRandomSource rnd;
         TMemoriseTextEngine engine(rnd);
         engine.StartRun();
-        engine.LevelRef() = level;
+        engine.SetLevel(level);
         engine.SetTimeFactor(factor);
         QCOMPARE(engine.DisplayTimeMs(3, 10), ms);
     }

@@ -152,21 +152,22 @@ private slots:
         QVERIFY(e.LastQuestion());
     }
 
-    // Right only when the ticks match the boxes with chosen names exactly.
+    // Right only when the ticks match the boxes with chosen names exactly;
+    // without a level of its own, every answer counts at level 1.
     void rightNeedsExactlyTheRightTicks() {
         TNameTextsEngine e(Random::Source());
         e.SetText(MakeStory(3), MakeQuestions(3));
         e.NTNewTask();
         e.NTEndDisplay();
         const auto correct = e.CorrectBox();
-        QVERIFY(e.NTCheckAnswer(correct));
+        QCOMPARE(e.NTCheckAnswer(correct), (TAnswerOutcome{true, false, 1, 1}));
         auto missing = correct;
         *std::find(missing.begin(), missing.end(), true) = false;
-        QVERIFY(!e.NTCheckAnswer(missing));
+        QVERIFY(!e.NTCheckAnswer(missing).Right);
         auto extra = correct;
         *std::find(extra.begin(), extra.end(), false) = true;
-        QVERIFY(!e.NTCheckAnswer(extra));
-        QVERIFY(!e.NTCheckAnswer({}));
+        QVERIFY(!e.NTCheckAnswer(extra).Right);
+        QVERIFY(!e.NTCheckAnswer({}).Right);
     }
 
     // An "Anz" of 20 in a question file gives three names and the task ends.

@@ -31,20 +31,18 @@ class TstWordListEngine : public QObject {
     std::unique_ptr<TVELVProc> proc;
     std::unique_ptr<TWordListEngine> engine;
 
-    // What the shell does with the level after an answer (one up when right,
-    // one down above the minimum when wrong), followed by the page's bound.
-    void Answer(bool right) {
-        int &level = engine->LevelRef();
-        if (right) ++level;
-        else if (level > TWordListEngine::MinLevel) --level;
-        engine->KeepLevelInBounds();
-    }
     // The choice-list positions of the shown words.
     QList<int> Shown() const {
         QList<int> shown;
         for (int i = 0; i < engine->Entries().Count(); ++i)
             if (proc->IsAntwortIdxInFrageSet(i)) shown << i;
         return shown;
+    }
+    // A new task with the word kind and list size of the last one, answered
+    // right (the shown words) or wrong (none); the engine steps its level.
+    TWordListAnswer Answer(bool right) {
+        engine->NewTask(engine->WortArt(), engine->ListnLaengLvl());
+        return engine->CheckAnswer(right ? Shown() : QList<int>{});
     }
 
 private slots:
@@ -97,7 +95,7 @@ private slots:
     }
     void shownWordsAreTheQuestionSet() {
         QFETCH(TVELKOGWortArt, art);
-        engine->LevelRef() = 7;
+        engine->SetLevel(7);
         const TWordListTask task = engine->NewTask(art, t7lvlMittel);
         QCOMPARE(task.Fragen.Count(), 7);
         QStringList expected, memo = task.Fragen.ToStringList();
@@ -122,7 +120,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, right);
         QFETCH(int, missed);
-        engine->LevelRef() = 4;
+        engine->SetLevel(4);
         engine->NewTask(waObj, t7lvlKlein);
         const QList<int> shown = Shown();
         QCOMPARE(shown.size(), 4);
@@ -157,7 +155,7 @@ private slots:
         TWordListTask task;
         int unter = -1, zwischen = -1;
         for (int tries = 0; tries < 50 && (unter < 0 || zwischen < 0); ++tries) {
-            engine->LevelRef() = 96;
+            engine->SetLevel(96);
             task = engine->NewTask(waVok, t7lvlGross);
             unter = task.Auswahl.ToStringList().indexOf(QStringLiteral("unter"));
             zwischen = task.Auswahl.ToStringList().indexOf(QStringLiteral("zwischen"));
@@ -176,9 +174,12 @@ private slots:
         engine->NewTask(waName, t7lvlKlein);
         const TWordListAnswer first = engine->CheckAnswer(Shown());
         QVERIFY(first.Right);
+        QCOMPARE(first.LevelBefore, 2);
+        QCOMPARE(first.LevelAfter, 3);
         const TWordListAnswer second = engine->CheckAnswer(Shown());
         QVERIFY(second.DoubleEntry);
         QVERIFY(!second.Right);
+        QCOMPARE(engine->Level(), 3); // a double entry leaves the level
         // A new task can be answered again.
         engine->NewTask(waName, t7lvlKlein);
         QVERIFY(!engine->CheckAnswer({}).DoubleEntry);
@@ -224,7 +225,7 @@ private slots:
         QFETCH(TT7AbfragListnLaengLvlWert, size);
         QFETCH(int, cap);
         QCOMPARE(TWordListEngine::MaxLevel(size), cap);
-        engine->LevelRef() = cap - 1;
+        engine->SetLevel(cap - 1);
         engine->NewTask(waName, size);
         Answer(true);
         QCOMPARE(engine->Level(), cap);
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(engine->Level(), cap);
         QCOMPARE(engine->NewTask(waName, size).Fragen.Count(), cap);
         // A level raised past the cap elsewhere is brought back by the next task.
-        engine->LevelRef() = 300;
+        engine->SetLevel(300);
         QCOMPARE(engine->NewTask(waName, size).Fragen.Count(), cap);
         QCOMPARE(engine->Level(), cap);
         Answer(false);
@@ -274,7 +275,7 @@ private slots:
     }
 
     void newRunAndOptionsResetLevelAndAnswer() {
-        engine->LevelRef() = 9;
+        engine->SetLevel(9);
         engine->NewTask(waObj, t7lvlKlein);
         engine->CheckAnswer({});
         engine->ChangeOptions(waVok, t7lvlGross);
@@ -282,7 +283,7 @@ private slots:
         QVERIFY(!engine->Answered());
         QCOMPARE(engine->WortArt(), waVok);
         QCOMPARE(engine->ListnLaengLvl(), t7lvlGross);
-        engine->LevelRef() = 5;
+        engine->SetLevel(5);
         engine->SetAnswered(true);
         engine->StartRun();
         QCOMPARE(engine->Level(), 2);

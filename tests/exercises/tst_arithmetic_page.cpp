@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(int, ms);
         SetDigits(digits, shopping);
-        page->Engine().LevelRef() = lines;
+        page->Engine().SetLevel(lines);
         page->NewTask();
         QCOMPARE(MemoLines().size(), lines);
         QCOMPARE(shell->Timer.interval(), ms);
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(shell->Answers.size(), 1);
         QVERIFY(shell->Answers.at(0).Right);
         QCOMPARE(shell->Answers.at(0).LevelBefore, 2);
-        QCOMPARE(shell->Answers.at(0).MinLevel, 2);
+        QCOMPARE(shell->Answers.at(0).LevelAfter, 3);
         QVERIFY(shell->NextButtonFocused);
         QVERIFY(!page->btnBestaetTst5->isEnabled());
         QVERIFY(!shell->Timer.isActive());
@@ -164,7 +164,7 @@ private slots:
     void scrollBarFromTenLines() {
         QFETCH(int, lines);
         QFETCH(int, policy);
-        page->Engine().LevelRef() = lines;
+        page->Engine().SetLevel(lines);
         page->NewTask();
         QCOMPARE(int(page->mmoTst5Anzeige->verticalScrollBarPolicy()), policy);
     }

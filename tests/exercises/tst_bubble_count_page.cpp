@@ -48,7 +48,6 @@ private slots:
         GlobalParams.iTimeMult = 10;
         Random::SetSeed(4711);
         shell = std::make_unique<test::TFakeShell>();
-        shell->MaxLevel = TBubbleCountEngine::MaxLevel;
         page = std::make_unique<TBubblePage>();
         page->SetShell(shell.get());
         page->resize(623, 329);
@@ -92,7 +91,7 @@ private slots:
         QCOMPARE(page->Engine().Level(), 7); // a wrong answer at 7 keeps 7
         QCOMPARE(shell->Answers.size(), 3);
         QCOMPARE(shell->Answers.at(2).LevelBefore, 7);
-        QCOMPARE(shell->Answers.at(2).MinLevel, 7);
+        QCOMPARE(shell->Answers.at(2).LevelAfter, 7);
         const TStatParam stat = CalcStatParam();
         QCOMPARE(stat.iAnzVers, 3);
         QCOMPARE(stat.iAnzVersOK, 1);
@@ -162,7 +161,7 @@ private slots:
 
     // Mended: the level has a cap, so a right answer at the cap keeps it.
     void rightAnswerAtTheCapKeepsTheLevel() {
-        page->Engine().LevelRef() = TBubbleCountEngine::MaxLevel;
+        page->Engine().SetLevel(TBubbleCountEngine::MaxLevel);
         PlayTask(true);
         QCOMPARE(page->Engine().Level(), TBubbleCountEngine::MaxLevel);
         QCOMPARE(shell->Answers.at(0).LevelBefore, TBubbleCountEngine::MaxLevel);

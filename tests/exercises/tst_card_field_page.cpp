@@ -221,9 +221,8 @@ private slots:
         ClickRight(wrongRight);
         QCOMPARE(shell->Answers.size(), 2);
         QCOMPARE(shell->Answers.last().Right, false);
-        QCOMPARE(shell->Answers.last().Adjust, false);
         QCOMPARE(shell->Answers.last().LevelBefore, 1);
-        QCOMPARE(shell->Answers.last().MinLevel, 0);
+        QCOMPARE(shell->Answers.last().LevelAfter, 1);
         QCOMPARE(page->lblMMryAnzPaerchen->text(), QStringLiteral("1"));
         QVERIFY(CellPicture(page->ImgMmry1, E(), 2) != back);
         QVERIFY(CellPicture(page->ImgMmry2, E(), wrongRight) != back);

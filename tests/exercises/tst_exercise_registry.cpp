@@ -57,15 +57,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(ExerciseRow(ttWO).SelLabelName), QStringLiteral("lblAuswhl_pnlBewegWoLst"));
     }
 
-    // The grids of faces and of graphic recognition hold at most 35 and 48
-    // pictures, the pond of the bubble count 390 bubbles.
-    void highestLevels() {
-        QCOMPARE(ExerciseRow(ttGE).MaxLevel, 35);
-        QCOMPARE(ExerciseRow(ttWE).MaxLevel, 48);
-        QCOMPARE(ExerciseRow(ttMT).MaxLevel, 0);
-        // The pond holds 390 bubbles; a task has at most as many as the level.
-        QCOMPARE(ExerciseRow(ttSF).MinLevel, 7);
-        QCOMPARE(ExerciseRow(ttSF).MaxLevel, 390);
+    // The row of a notebook page; none where no exercise lives.
+    void rowOfPage() {
         QCOMPARE(ExerciseRowOfPage(1)->Kind, ttGE);
         QVERIFY(!ExerciseRowOfPage(8));
     }

@@ -1,4 +1,3 @@
-#include "exercise_registry.h"
 #include "fake_shell.h"
 #include "faces_page.h"
 #include "random.h"
@@ -25,8 +24,8 @@ class TReentrantShell : public test::TFakeShell {
 public:
     std::function<void()> DuringReport;
     std::function<void()> OnDisableNext;
-    void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override {
-        TFakeShell::ReportAnswer(Right, Adjust, Level, MinLevel);
+    void ReportAnswer(const TAnswerOutcome &Outcome) override {
+        TFakeShell::ReportAnswer(Outcome);
         if (DuringReport) std::exchange(DuringReport, nullptr)();
     }
     void EnableNextButton(bool Enable, bool Focus) override {
@@ -82,7 +81,6 @@ private slots:
         GlobalParams.iTimeMult = 10; // as the main window sets it
         Random::SetSeed(4711);
         shell = std::make_unique<TReentrantShell>();
-        shell->MaxLevel = ExerciseRow(ttGE).MaxLevel;
         page = std::make_unique<TFacesPage>();
         page->SetShell(shell.get());
         page->resize(623, 329);
@@ -126,8 +124,8 @@ private slots:
         QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
         QCOMPARE(shell->Answers.size(), 1);
         QVERIFY(shell->Answers.first().Right);
-        QVERIFY(shell->Answers.first().Adjust);
-        QCOMPARE(shell->Answers.first().MinLevel, 3);
+        QCOMPARE(shell->Answers.first().LevelBefore, 3);
+        QCOMPARE(shell->Answers.first().LevelAfter, 4);
         // The shown face is back beside the grid, which stays.
         QVERIFY(page->imgAbfragGesicht->isVisible());
         QVERIFY(!page->lblT2GesFrageZ->isVisible());
@@ -146,7 +144,7 @@ private slots:
     // The face is painted on the page before its time starts, and its time
     // starts before the grid is painted: it is shown for the full time.
     void faceIsOnScreenBeforeItsTimeStarts() {
-        page->Engine().LevelRef() = 35;
+        page->Engine().SetLevel(35);
         TPaintCounter counter;
         page->imgAbfragGesicht->installEventFilter(&counter);
         int paintsAtStart = -1, gridFacesAtStart = -1;
@@ -199,7 +197,7 @@ private slots:
         QFETCH(quint32, seed);
         Random::SetSeed(seed);
         page->chkLevelTst1->setChecked(hard);
-        page->Engine().LevelRef() = level;
+        page->Engine().SetLevel(level);
         page->NewTask();
         const QImage shown = page->imgAbfragGesicht->Picture();
         QVERIFY(!shown.isNull());

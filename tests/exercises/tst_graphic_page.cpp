@@ -1,5 +1,4 @@
 #include "colors.h"
-#include "exercise_registry.h"
 #include "fake_shell.h"
 #include "graphic_page.h"
 #include "page_decorations.h"
@@ -60,7 +59,6 @@ private slots:
         GlobalParams.iTimeMult = 10; // as the main window sets it
         Random::SetSeed(4711);
         shell = std::make_unique<test::TFakeShell>();
-        shell->MaxLevel = ExerciseRow(ttWE).MaxLevel;
         page = std::make_unique<TGraphicPage>();
         page->SetShell(shell.get());
         page->resize(623, 329);
@@ -148,8 +146,8 @@ private slots:
         PlayTask(false);
         QCOMPARE(VisibleGrid().size(), 48);
         QCOMPARE(page->Engine().Level(), 47);
-        QCOMPARE(shell->Answers.last().Adjust, true);
-        QCOMPARE(shell->Answers.last().MinLevel, 3);
+        QCOMPARE(shell->Answers.last().LevelBefore, 48);
+        QCOMPARE(shell->Answers.last().LevelAfter, 47);
         page->StartRun();
         PlayTask(false);
         QCOMPARE(page->Engine().Level(), 3);

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(shell->Answers.size(), 5);
         QCOMPARE(shell->Answers.at(3).Right, false);
         QCOMPARE(shell->Answers.at(3).LevelBefore, 6);
-        QCOMPARE(shell->Answers.at(3).MinLevel, 3);
+        QCOMPARE(shell->Answers.at(3).LevelAfter, 5);
         page->StartRun();
         PlayTask(QStringLiteral("X"));
         QCOMPARE(PlayTask().size(), 3);

@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(shell->Answers.size(), q + 1);
             QCOMPARE(shell->Answers.last().Right, q % 2 == 0);
             QCOMPARE(shell->Answers.last().LevelBefore, 1);
-            QCOMPARE(shell->Answers.last().MinLevel, 3);
+            QCOMPARE(shell->Answers.last().LevelAfter, 1);
             if (q < TNameTextsEngine::QuestionCount - 1) {
                 QVERIFY(page->btnTst3NaechstFrage->isEnabled());
                 QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);

@@ -177,7 +177,7 @@ private slots:
         for (int pos : shown.mid(1)) ClickChoice(pos);
         Confirm();
         QVERIFY(!shell->Answers.at(2).Right);
-        QCOMPARE(shell->Answers.at(2).MinLevel, 2);
+        QCOMPARE(shell->Answers.at(2).LevelAfter, 2);
         QCOMPARE(page->Engine().Level(), 2);
         QCOMPARE(page->ListBxTst7->item(shown.first())->text(), QStringLiteral(">> *") + missed);
         QCOMPARE(Items().filter(QStringLiteral(">> *")).size(), 1);
@@ -217,7 +217,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, cap);
         page->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(size);
-        page->Engine().LevelRef() = cap;
+        page->Engine().SetLevel(cap);
         page->NewTask();
         QCOMPARE(Memo().size(), cap);
         page->DisplayTimerTick();
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(page->btnTWoZeigAufloesg->isVisible());
         QVERIFY(!page->btnTWoZeigAufloesg->isEnabled());
         page->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(2);
-        page->Engine().LevelRef() = 96; // every entry is shown
+        page->Engine().SetLevel(96); // every entry is shown
         page->NewTask();
         QVERIFY(!page->btnTWoZeigAufloesg->isEnabled()); // not while the words are shown
         QStringList english;

@@ -124,12 +124,15 @@ private slots:
         QCOMPARE(ShownBubbles(), count);
     }
 
-    // The shell steps the level no higher than the pond allows.
-    void levelCapInTheRegistry() {
+    // The level stops where the pond is full, whichever page the shell shows;
+    // the answer counts at that level.
+    void levelStopsWhereThePondIsFull() {
         w->TabBar()->SetTabIndex(2);
-        int level = TBubbleCountEngine::MaxLevel;
-        w->ReportAnswer(true, true, level, TBubbleCountEngine::MinLevel);
-        QCOMPARE(level, TBubbleCountEngine::MaxLevel);
+        Settle();
+        page->Engine().SetLevel(TBubbleCountEngine::MaxLevel);
+        PlayTask(true);
+        QCOMPARE(page->Engine().Level(), TBubbleCountEngine::MaxLevel);
+        QCOMPARE(CalcStatParam().iMaxAnz, TBubbleCountEngine::MaxLevel);
     }
 
     // The hint picture of the page is taken from the live page, with its markers.

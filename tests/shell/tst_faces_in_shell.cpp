@@ -155,7 +155,7 @@ private slots:
     // own rule would do.
     void levelStaysAt35() {
         EnterByTab();
-        page->Engine().LevelRef() = 34;
+        page->Engine().SetLevel(34);
         PlayTask(true);
         QCOMPARE(page->Engine().Level(), 35);
         PlayTask(true);

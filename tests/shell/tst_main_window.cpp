@@ -239,9 +239,8 @@ private slots:
         QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav});
         QVERIFY(!w->Feedback()->SoundOpen());
         QVERIFY(!w->Feedback()->mpOK->IsOpen() && !w->Feedback()->mpEnde->IsOpen());
-        int lvl = 3;
-        w->ReportAnswer(true, true, lvl, 3); // plays nothing, goes on
-        QCOMPARE(lvl, 4);
+        w->ReportAnswer({true, false, 3, 4}); // plays nothing, goes on
+        QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("** ! RICHTIG ! **"));
     }
 
     void soundFilesBesideTheProgramOpen() {

@@ -43,7 +43,7 @@ class TstNavigation : public QObject {
     void Answer(int page) {
         QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
-        fake.at(std::size_t(page))->Answer(true, 1);
+        fake.at(std::size_t(page))->Answer(true);
     }
 
 private slots:

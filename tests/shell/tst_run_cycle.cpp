@@ -13,6 +13,7 @@
 #include "memorise_text_page.h"
 #include "name_texts_page.h"
 #include "message_panel.h"
+#include "notice_dialog.h"
 #include "program_folder.h"
 #include "run_stats.h"
 #include "test_end_dialog.h"
@@ -225,57 +226,61 @@ private slots:
         QVERIFY(!w->IsRunRunning());
     }
 
-    void levelCapsAndMinimums_data() {
-        QTest::addColumn<int>("pageIndex");
+    // The shell counts an answer with the level its task was set at (not the
+    // stepped one the engine holds now) and shows right or wrong.
+    void answerCountedAtItsLevelWithFeedback_data() {
         QTest::addColumn<bool>("right");
-        QTest::addColumn<bool>("adjust");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("minLevel");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("faces right at 34") << 1 << true << true << 34 << 2 << 35;
-        QTest::newRow("faces right at the cap 35") << 1 << true << true << 35 << 2 << 35;
-        QTest::newRow("graphic right at 47") << 6 << true << true << 47 << 2 << 48;
-        QTest::newRow("graphic right at the cap 48") << 6 << true << true << 48 << 2 << 48;
-        QTest::newRow("bubble count right at the cap 390") << 2 << true << true << 390 << 7 << 390;
-        QTest::newRow("other pages have no cap") << 5 << true << true << 200 << 1 << 201;
-        QTest::newRow("wrong without adjust keeps") << 0 << false << false << 7 << 3 << 7;
-        QTest::newRow("wrong lowers") << 0 << false << true << 7 << 3 << 6;
-        QTest::newRow("wrong stops at the minimum") << 0 << false << true << 3 << 3 << 3;
+        QTest::addColumn<int>("levelBefore");
+        QTest::addColumn<int>("levelAfter");
+        QTest::newRow("right") << true << 7 << 8;
+        QTest::newRow("right at a highest level") << true << 35 << 35;
+        QTest::newRow("wrong") << false << 7 << 6;
+        QTest::newRow("wrong at the lowest level") << false << 3 << 3;
     }
-    void levelCapsAndMinimums() {
-        QFETCH(int, pageIndex);
+    void answerCountedAtItsLevelWithFeedback() {
         QFETCH(bool, right);
-        QFETCH(bool, adjust);
-        QFETCH(int, level);
-        QFETCH(int, minLevel);
-        QFETCH(int, expected);
-        w->Notebook()->setCurrentIndex(pageIndex);
-        int lvl = level;
-        w->ReportAnswer(right, adjust, lvl, minLevel);
-        QCOMPARE(lvl, expected);
+        QFETCH(int, levelBefore);
+        QFETCH(int, levelAfter);
+        w->ReportAnswer({right, false, levelBefore, levelAfter});
         QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), right ? QStringLiteral("** ! RICHTIG ! **") : QStringLiteral("leider falsch"));
         QCOMPARE(w->Feedback()->OKGesichtsVisibState(), right ? isOK : isFalse);
         QCOMPARE(w->BottomStrip()->imgGesichtOKL->isVisible(), right);
         QCOMPARE(w->BottomStrip()->imgGesichtOKRfalse->isVisible(), !right);
-        QCOMPARE(CalcStatParam().iAnzVers, 1);
-        QCOMPARE(CalcStatParam().iMaxAnz, level); // counted at the level before the change
+        const TStatParam stat = CalcStatParam();
+        QCOMPARE(stat.iAnzVers, 1);
+        QCOMPARE(stat.iAnzVersOK, right ? 1 : 0);
+        QCOMPARE(stat.iMaxAnz, levelBefore);
+    }
+
+    // A second answer to a task brings the notice and is neither counted nor shown.
+    void doubleEntryBringsTheNoticeOnly() {
+        QStringList notices;
+        TfrmDialg1::OnShown = [&notices](TfrmDialg1 *dlg) {
+            notices << dlg->windowTitle() + QStringLiteral("|") + dlg->lblAnzg->text();
+            dlg->accept();
+        };
+        w->ReportAnswer({false, true, 5, 5});
+        TfrmDialg1::OnShown = {};
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices.first().startsWith(QStringLiteral("Hinweis:|Keine Doppeleingaben erlaubt!")));
+        QCOMPARE(CalcStatParam().iAnzVers, 0);
+        QVERIFY(w->BottomStrip()->PnlBigMsg1->Caption().isEmpty());
+        QCOMPARE(w->Feedback()->OKGesichtsVisibState(), isAus);
     }
 
     void facesNeverWithTheOption() {
         GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie = true;
-        int lvl = 3;
-        w->ReportAnswer(true, true, lvl, 3);
+        w->ReportAnswer({true, false, 3, 4});
         QVERIFY(!w->BottomStrip()->imgGesichtOKL->isVisible() && !w->BottomStrip()->imgGesichtOKR->isVisible());
         QCOMPARE(w->Feedback()->OKGesichtsVisibState(), isAus);
         GlobalParams.AnzeigeGesichtOK.AnzgGesichtNie = false;
     }
 
     void nextStepKeepsLaughingFaceHidesCalmOne() {
-        int lvl = 3;
-        w->ReportAnswer(true, true, lvl, 3);
+        w->ReportAnswer({true, false, 3, 4});
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QVERIFY(w->BottomStrip()->imgGesichtOKL->isVisible());
-        w->ReportAnswer(false, true, lvl, 3);
+        w->ReportAnswer({false, false, 4, 3});
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QVERIFY(!w->BottomStrip()->imgGesichtOKRfalse->isVisible());
         QCOMPARE(w->Feedback()->OKGesichtsVisibState(), isAus);

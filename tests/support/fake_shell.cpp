@@ -4,14 +4,13 @@
 
 namespace kog::test {
 
-void TFakeShell::ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) {
-    Answers.append({Right, Adjust, Level, MinLevel});
-    CountAnswer(Right, Level);
-    if (Right) {
-        if (MaxLevel == 0 || Level < MaxLevel) ++Level;
-    } else if (Adjust && Level > MinLevel) {
-        --Level;
+void TFakeShell::ReportAnswer(const TAnswerOutcome &Outcome) {
+    if (Outcome.DoubleEntry) {
+        NoDoubleEntryNotice();
+        return;
     }
+    Answers.append(Outcome);
+    CountAnswer(Outcome.Right, Outcome.LevelBefore);
 }
 
 } // namespace kog::test

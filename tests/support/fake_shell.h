@@ -1,7 +1,6 @@
 #pragma once
 // A shell for exercise pages tested without the main window: it records what
-// the page asks, counts answers in the run statistics and steps the level by
-// the shell's rule.
+// the page asks and counts answers in the run statistics, as the shell does.
 #include "shell_interface.h"
 #include "vocabulary_processor.h"
 
@@ -15,22 +14,14 @@ namespace kog::test {
 
 class TFakeShell : public IKogShell {
 public:
-    struct TReportedAnswer {
-        bool Right = false;
-        bool Adjust = false;
-        int LevelBefore = 0;
-        int MinLevel = 0;
-    };
     struct TPageChange {
         TVELTstArt Target = ttMT;
         bool ShowHint = false;
         TVELKOGTstWchselRichtg Direction = wrHptTst2HptTst;
     };
 
-    // Highest level a right answer reaches (0: no cap), as the registry row has it.
-    int MaxLevel = 0;
-
-    QList<TReportedAnswer> Answers;
+    // The answers reported, double entries aside (they count as notices).
+    QList<TAnswerOutcome> Answers;
     QList<TPageChange> PageChanges;
     int DoubleEntryNotices = 0;
     int SetOnNaechsterCalls = 0;
@@ -44,7 +35,7 @@ public:
     bool MenuLocked = false;
     QTimer Timer;
 
-    void ReportAnswer(bool Right, bool Adjust, int &Level, int MinLevel) override;
+    void ReportAnswer(const TAnswerOutcome &Outcome) override;
     void NoDoubleEntryNotice() override { ++DoubleEntryNotices; }
     void g0SetOnNaechster() override {
         ++SetOnNaechsterCalls;

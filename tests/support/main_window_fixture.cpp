@@ -46,7 +46,7 @@ int TMainWindowFixture::StoredRows() {
 
 void TStandInPage::DoStartRun() {
     ++starts;
-    level = 3;
+    level.Restart();
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, Kind());
     StartRunStats(FStartLevelSum, 0, rec, FLevelLabel);

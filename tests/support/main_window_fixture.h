@@ -45,10 +45,14 @@ public:
     explicit TStandInPage(TVELTstArt kind, int StartLevelSum = 3, const QString &LevelLabel = QStringLiteral("Länge"))
         : TExercisePage(kind), FStartLevelSum(StartLevelSum), FLevelLabel(LevelLabel) {}
     int starts = 0, tasks = 0, ticks = 0;
-    int level = 3;
+    // The stand-in's level: 3 at the start of a run, stepped by each answer.
+    TExerciseLevel level{3, NoHighestLevel, true};
     void NewTask() override { ++tasks; }
     void DisplayTimerTick() override { ++ticks; }
-    void Answer(bool right, int minLevel = 3) { Shell().ReportAnswer(right, true, level, minLevel); }
+    void Answer(bool right) {
+        level.SetAnswered(false);
+        Shell().ReportAnswer(level.Answer(right));
+    }
 
 protected:
     void DoStartRun() override;

@@ -39,7 +39,7 @@ void DesktopScenes(TfrmMain *w, const QStringList &scenes, const std::function<v
         w->Go2HptTst4TstStart(ttGE, false, true);
         QTest::qWait(300);
         auto *fp = dynamic_cast<TFacesPage *>(w->Page(GetPageIdx4TstArt(ttGE)));
-        fp->Engine().LevelRef() = 20;
+        fp->Engine().SetLevel(20);
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         w->tmrShowTimeTimer();
         QTest::qWait(200);

@@ -106,7 +106,7 @@ QString ArithmeticSum(const TArithmeticPage *page) {
 
 // Shows a column of Lines lines.
 void ArithmeticShow(TfrmMain *w, TArithmeticPage *page, int Lines) {
-    page->Engine().LevelRef() = Lines;
+    page->Engine().SetLevel(Lines);
     PressNext(w);
     Wait(200);
 }
@@ -466,7 +466,7 @@ int main(int argc, char **argv) {
         Wait(300);
         auto *fp = dynamic_cast<TFacesPage *>(w->Page(1));
         auto task = [&](int level, const char *shownName, const char *gridName) {
-            fp->Engine().LevelRef() = level;
+            fp->Engine().SetLevel(level);
             PressNext(w);
             Wait(200);
             if (shownName && scenes.contains(QLatin1String(shownName))) Shot(w, QLatin1String(shownName));
@@ -545,7 +545,7 @@ int main(int argc, char **argv) {
         // A crowded pond, with another bubble character.
         if (sf) {
             sf->edtKzzt2Zeichn->setText(QStringLiteral("*"));
-            sf->Engine().LevelRef() = 60;
+            sf->Engine().SetLevel(60);
             PressNext(w);
             Wait(200);
             Shot(w, QStringLiteral("bubbles-crowded"));
@@ -605,7 +605,7 @@ int main(int argc, char **argv) {
         Wait(300);
         if (wo) {
             // The words shown, then a right answer.
-            wo->Engine().LevelRef() = 5;
+            wo->Engine().SetLevel(5);
             PressNext(w);
             Wait(200);
             Shot(w, QStringLiteral("wortliste-words"));
@@ -624,7 +624,7 @@ int main(int argc, char **argv) {
             wo->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(2);
             emit wo->cmbBxT7AbfragListnLaengLvl->activated(2);
             Wait(300);
-            wo->Engine().LevelRef() = 6;
+            wo->Engine().SetLevel(6);
             PressNext(w);
             Wait(200);
             Shot(w, QStringLiteral("wortliste-vok-words"));
