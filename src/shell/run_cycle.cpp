@@ -87,6 +87,7 @@ bool TfrmMain::IsRunRunning() const { return FTimers.tmrStatistZeit->isActive();
 void TfrmMain::tmrStatistZeitTimer() {
     // One second of the run: the statistics, the blinking LED and the live score.
     TickRunStats();
+    HoldRunScore();
     pnlBtm->LEDAnzgTLft->SetActive(!pnlBtm->LEDAnzgTLft->Active());
     const TStatParam stat = CalcStatParam();
     pnlBtm->ggDirektErfolgsAnzge->SetValue(stat.rKennzahl - GaugeOffset);
