@@ -13,6 +13,7 @@
 #include "intermediate_test_page.h"
 #include "memorise_text_engine.h"
 #include "memorise_text_page.h"
+#include "name_texts_engine.h"
 #include "name_texts_page.h"
 #include "word_list_engine.h"
 #include "word_list_page.h"
@@ -27,31 +28,59 @@ template <class Page> TExercisePage *Make(QWidget *parent) { return new Page(par
 // most 35 and 48 pictures.
 constexpr int FacesMaxLevel = TFacesEngine::MaxLevel;
 constexpr int GraphicMaxLevel = TGraphicEngine::MaxLevel;
+// The overall statistics offer the name texts' stories by number.
+static_assert(TNameTextsEngine::TextCount == NamensTxtCount);
 // The card field counts the pairs found in a game; it never steps down.
 constexpr int CardFieldMinLevel = 0;
 
-const TExerciseRegistry Rows = {{
-    {ttMT, TMemoriseTextEngine::MinLevel, 0, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
-     &Make<TMemoriseTextPage>, erTab, nullptr, "merktext", "Merktext"},
-    {ttGE, TFacesEngine::MinLevel, FacesMaxLevel, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>,
-     erTab, nullptr, "gesichter", "Gesichter"},
-    {ttSF, TBubbleCountEngine::MinLevel, TBubbleCountEngine::MaxLevel, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
-     &Make<TBubblePage>, erTab, nullptr, "blasen", "Wieviel Blasen?"},
-    {ttNT, 0, 0, "actnTstNamTxt", "mnuUT7NamTxt", nullptr, &Make<TNameTextsPage>, erMoreMenu, "&Namenstexte",
-     "namenstexte", "Namenstexte"},
-    {ttMM, CardFieldMinLevel, 0, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>, erTab,
-     nullptr, "kartenfeld", "Kartenfeld"},
-    {ttRe, TArithmeticEngine::MinLevel, 0, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>, erTab,
-     nullptr, "rechnen", "Rechnen"},
-    {ttWE, TGraphicEngine::MinLevel, GraphicMaxLevel, "actnTstWiedErk", "mnuUT8WiedErk", nullptr, &Make<TGraphicPage>,
-     erMoreMenu, "&Wiedererkennung Graph", "wiedererkennung", "Wiedererkennung Graph"},
+constexpr TExerciseRegistry Rows = {{
+    {.Kind = ttMT, .MinLevel = TMemoriseTextEngine::MinLevel, .MaxLevel = 0, .ActionName = "actnTstWo",
+     .MenuItemName = "mnuUT1Buchst", .SelLabelName = "lblAuswhl_pnlBewegBu", .CreatePage = &Make<TMemoriseTextPage>,
+     .HelpPage = "merktext", .HelpTitle = "Merktext"},
+    {.Kind = ttGE, .MinLevel = TFacesEngine::MinLevel, .MaxLevel = FacesMaxLevel, .ActionName = "actnTstGesichtr",
+     .MenuItemName = "mnuUT2Gesi", .SelLabelName = "lblAuswhl_pnlBewegGes", .CreatePage = &Make<TFacesPage>,
+     .HelpPage = "gesichter", .HelpTitle = "Gesichter"},
+    {.Kind = ttSF, .MinLevel = TBubbleCountEngine::MinLevel, .MaxLevel = TBubbleCountEngine::MaxLevel,
+     .ActionName = "actnTstGr", .MenuItemName = "mnuUT3Gr", .SelLabelName = "lblAuswhl_pnlBewegGr",
+     .CreatePage = &Make<TBubblePage>, .HelpPage = "blasen", .HelpTitle = "Wieviel Blasen?"},
+    {.Kind = ttNT, .MinLevel = 0, .MaxLevel = 0, .ActionName = "actnTstNamTxt", .MenuItemName = "mnuUT7NamTxt",
+     .CreatePage = &Make<TNameTextsPage>, .MoreMenuCaption = "&Namenstexte", .HelpPage = "namenstexte",
+     .HelpTitle = "Namenstexte"},
+    {.Kind = ttMM, .MinLevel = CardFieldMinLevel, .MaxLevel = 0, .ActionName = "actnTstKaFld",
+     .MenuItemName = "mnuUT4KartFld", .SelLabelName = "lblAuswhl_pnlBewegKaFld", .CreatePage = &Make<TCardFieldPage>,
+     .HelpPage = "kartenfeld", .HelpTitle = "Kartenfeld"},
+    {.Kind = ttRe, .MinLevel = TArithmeticEngine::MinLevel, .MaxLevel = 0, .ActionName = "actnTstRe",
+     .MenuItemName = "mnuUT5Re", .SelLabelName = "lblAuswhl_pnlBewegRe", .CreatePage = &Make<TArithmeticPage>,
+     .HelpPage = "rechnen", .HelpTitle = "Rechnen"},
+    {.Kind = ttWE, .MinLevel = TGraphicEngine::MinLevel, .MaxLevel = GraphicMaxLevel, .ActionName = "actnTstWiedErk",
+     .MenuItemName = "mnuUT8WiedErk", .CreatePage = &Make<TGraphicPage>, .MoreMenuCaption = "&Wiedererkennung Graph",
+     .HelpPage = "wiedererkennung", .HelpTitle = "Wiedererkennung Graph"},
     // The word list's highest level depends on the size of its choice list;
     // its page keeps the level within it.
-    {ttWO, TWordListEngine::MinLevel, 0, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
-     &Make<TWordListPage>, erTab, nullptr, "wortliste", "Wortliste"},
-    {ttZwTst1, 0, 0, nullptr, nullptr, nullptr, &Make<TIntermediatePage>, erNone, nullptr, "zwischenaufgabe",
-     "Zwischenaufgabe"},
+    {.Kind = ttWO, .MinLevel = TWordListEngine::MinLevel, .MaxLevel = 0, .ActionName = "actnTstWoLst",
+     .MenuItemName = "mnuUT6WoLi", .SelLabelName = "lblAuswhl_pnlBewegWoLst", .CreatePage = &Make<TWordListPage>,
+     .HelpPage = "wortliste", .HelpTitle = "Wortliste"},
+    {.Kind = ttZwTst1, .MinLevel = 0, .MaxLevel = 0, .CreatePage = &Make<TIntermediatePage>,
+     .HelpPage = "zwischenaufgabe", .HelpTitle = "Zwischenaufgabe"},
 }};
+
+// What the shell relies on: a row per kind in the order of the kinds; an
+// action with a menu entry for every exercise the player chooses, a label on
+// the selection panel for those with a tab, a caption for those of
+// "&Weitere Übungen".
+constexpr bool RowsFitTheKindTable() {
+    for (int i = 0; i < TstArtCount; ++i) {
+        const TExerciseRow &row = Rows.at(static_cast<std::size_t>(i));
+        const TExerciseReach reach = row.Reach();
+        const bool chosen = reach == erTab || reach == erMoreMenu;
+        if (row.Kind != i) return false;
+        if ((row.ActionName != nullptr) != chosen || (row.MenuItemName != nullptr) != chosen) return false;
+        if ((row.SelLabelName != nullptr) != (reach == erTab)) return false;
+        if ((row.MoreMenuCaption != nullptr) != (reach == erMoreMenu)) return false;
+    }
+    return true;
+}
+static_assert(RowsFitTheKindTable(), "each registry row fits its row of the kind table");
 
 } // namespace
 
@@ -68,18 +97,8 @@ const TExerciseRow *ExerciseRowOfPage(int pageIndex) {
 QList<TVELTstArt> MoreMenuKinds() {
     QList<TVELTstArt> kinds;
     for (const TExerciseRow &row : Rows)
-        if (row.Reach == erMoreMenu) kinds << row.Kind;
+        if (row.Reach() == erMoreMenu) kinds << row.Kind;
     return kinds;
-}
-
-int ExerciseNo(TVELTstArt kind) {
-    if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) return TVELKOGZuordnngsStrg::GetTabSetTabNo(kind);
-    const qsizetype more = MoreMenuKinds().indexOf(kind);
-    if (more < 0) return -1;
-    int tabs = 0;
-    for (const TExerciseRow &row : Rows)
-        if (row.Reach == erTab) ++tabs;
-    return tabs + 1 + static_cast<int>(more);
 }
 
 TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent) {
