@@ -71,6 +71,7 @@ TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
     TfrmHinweis1::OnStartRun = nullptr;
     TfrmHinweis1::PagePicture = nullptr;
+    TfrmHinweis1::NtbkPage = nullptr;
     FFeedback->CloseSounds();
 }
 
@@ -354,9 +355,10 @@ void TfrmMain::FormCreate() {
 
     FVProcssr = std::make_unique<TVELVProc>();
 
-    // The hint window starts the run and shows pictures of the live pages.
+    // The hint window starts the run and shows the steps and pictures of the live pages.
     TfrmHinweis1::OnStartRun = [this] { StartRunClock(); };
     TfrmHinweis1::PagePicture = [this](int page) { return InstructionPicture(page); };
+    TfrmHinweis1::NtbkPage = [this](int page) -> const TExercisePage * { return Page(page); };
 
     // Key preview: the window sees the key and mouse events of its controls
     // first (the next-button acts on release only).

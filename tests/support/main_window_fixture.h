@@ -48,6 +48,8 @@ public:
     int level = 3;
     void NewTask() override { ++tasks; }
     void DisplayTimerTick() override { ++ticks; }
+    // One step in the hint window, naming the page it stands in for.
+    QStringList HintSteps() const override { return {QStringLiteral("(1) ") + NtbkPageCaption(PageIndex())}; }
     void Answer(bool right, int minLevel = 3) { Shell().ReportAnswer(right, true, level, minLevel); }
 
 protected:
