@@ -69,6 +69,7 @@ int main(int argc, char **argv) {
     dm.Open();
     Fill(dm);
     TfrmGesStatKOGMED frm;
+    frm.SetLDM1(&dm);
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, ttSF);
     SetEinstellWerte(rec, -1, -1, 240, false, false);

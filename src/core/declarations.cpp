@@ -3,10 +3,6 @@
 namespace kog {
 
 TGlobalParam GlobalParams;
-std::array<TPageParam, NtbkPageCount> PageParams;
-int iTstLevel = 0;
-TPageSet ZwTstPageSet;
-std::array<std::uint8_t, 16> TabNo2NtbkIdx{};
 
 void SetEinstellTstArt(TVELPTstEinstellDta &rec, TVELTstArt kind) {
     rec.FTstTyp = kind;
@@ -88,6 +84,37 @@ void GetEinstellWertListen(const TVELPTstEinstellDta &rec, QStringList &lstInt1,
     }
 }
 
+void SetEinstellSicht(TVELPTstEinstellDta &rec) {
+    switch (rec.FTstTyp) {
+    case ttMT: rec.SetOptionTst0(static_cast<TVELTxtOptionTst0>(rec.FInt1)); break;
+    case ttGE: rec.Setschwer(rec.FBool1); break;
+    case ttSF: break;
+    case ttNT: rec.SetNamensTxtNo(rec.FInt1); break;
+    case ttMM:
+        rec.SetKantengroesse(rec.FInt1);
+        rec.SetGraphisch(rec.FBool1);
+        break;
+    case ttRe:
+        rec.SetStellen(rec.FInt1);
+        rec.SetEinkaufsModus(rec.FBool1);
+        break;
+    case ttWE: rec.SetWESchwer(rec.FBool1); break;
+    case ttWO:
+        rec.SetZwischenTst(rec.FBool1);
+        rec.SetTstGroesse(TT7AbfragListnLaengLvl{static_cast<TT7AbfragListnLaengLvlWert>(rec.FInt2)});
+        rec.SetWoArt(static_cast<TVELKOGWortArt>(rec.FInt1));
+        break;
+    case ttZwTst1: break;
+    }
+}
+
+int GetEinstellAuswahlListen(const TVELPTstEinstellDta &rec, QStringList &lstInt1, QStringList &lstInt2) {
+    GetEinstellWertListen(rec, lstInt1, lstInt2);
+    if (GetEinstellTstArt(rec) != ttNT) return 0;
+    for (int no = 1; no <= NamensTxtCount; ++no) lstInt1 << QString::number(no);
+    return 1;
+}
+
 int GetListnLaenge(TT7AbfragListnLaengLvlWert w) {
     switch (w) {
     case t7lvlKlein: return 24;
@@ -112,53 +139,6 @@ void TGlobalParam::IncTstDrchlfCnt(TVELTstArt index) { ++FTstDrchlfCntKOG.at(ind
 
 int TGlobalParam::GetTstDrchlfCnt(TVELTstArt index) const { return FTstDrchlfCntKOG.at(index); }
 
-void InitDeclarationsUnit() {
-    // Every other field starts zeroed or empty.
-    GlobalParams = TGlobalParam{};
-    GlobalParams.iPageTimeHint = 0;
-    GlobalParams.iTimeMult = 0;
-    GlobalParams.bChkHinwAnzEin = false;
-    GlobalParams.bchkRiFalschAnzEin = false;
-    GlobalParams.bchkBxUhrEin = false;
-    GlobalParams.iAnzMainTstPages = 0;
-    GlobalParams.iAnzgeRndSegmCountDef = 0;
-    GlobalParams.iAnzgeRndChangeDef = 0;
-    iTstLevel = 0;
-
-    GlobalParams.SteuergState = ssTrainManuell;
-    GlobalParams.iAnzMainTstPages = 8;
-    GlobalParams.iPageTimeHint = 180;
-    GlobalParams.iAnzgeRndSegmCountDef = 20;
-    GlobalParams.iAnzgeRndChangeDef = 10;
-    GlobalParams.bChkSaveAbfrEin = true;
-    ZwTstPageSet = TPageSet{11};
-
-    struct PageRow {
-        int zeitMult;
-        const char *param1Bedtg;
-        TVELNxtBtnBelegg belegg;
-    };
-    static const PageRow rows[NtbkPageCount] = {
-        {3, "Länge", nbbNR},
-        {5, "Anzahl Gesichter", nbbNR},
-        {1, "Anzahl Blasen", nbbNR},
-        {7, "Anzahl Fragen", nbbNR},
-        {24, "Anzahl Kästchen", nbbNS},
-        {10, "Anzahl Rechenzeilen", nbbNR},
-        {5, "Anzahl Felder", nbbNR},
-        {50, "Anzahl Worte", nbbNR},
-        {24, "", nbbNR},
-        {24, "", nbbNR},
-        {0, "", nbbNR}, {0, "", nbbNR}, {0, "", nbbNR},
-        {0, "", nbbNR}, {0, "", nbbNR}, {0, "", nbbNR},
-    };
-    for (int i = 0; i < NtbkPageCount; ++i) PageParams.at(static_cast<std::size_t>(i)).iZeitMult = rows[i].zeitMult;
-    for (int i = 0; i < NtbkPageCount; ++i)
-        PageParams.at(static_cast<std::size_t>(i)).sParam1Bedtg = QString::fromUtf8(rows[i].param1Bedtg);
-    for (int i = 0; i < NtbkPageCount; ++i) PageParams.at(static_cast<std::size_t>(i)).NxtBtnBelegg = rows[i].belegg;
-    for (auto &p : PageParams) p.sBedeutg.clear();
-
-    TabNo2NtbkIdx = {0, 1, 2, 4, 5, 7, 0, 0, 0, 0, 0, 11, 0, 0, 0, 15};
-}
+void InitDeclarationsUnit() { GlobalParams = TGlobalParam{}; }
 
 } // namespace kog

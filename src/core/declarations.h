@@ -21,7 +21,6 @@ enum TVELTxtOptionTst0 : std::uint8_t {
 };
 enum TVELKOGTstWchselRichtg : std::uint8_t { wrHptTst2HptTst, wr2ZwTst, wrVonZwTst };
 enum TSteuergState : std::uint8_t { ssTstProgramm, ssTrainManuell };
-enum TVELNxtBtnBelegg : std::uint8_t { nbbNR, nbbNS };
 enum TT7AbfragListnLaengLvlWert : std::uint8_t { t7lvlKlein, t7lvlMittel, t7lvlGross };
 enum TVELKOGHiGruBildMode : std::uint8_t { hgbaDfltBild, hgbaSteinfeld, hgbaEinfarbig, hgbaEigenBild };
 // Word kinds of the vocabulary processor.
@@ -97,6 +96,7 @@ private:
     friend void GetEinstellWerte(const TVELPTstEinstellDta &, std::int32_t &, std::int32_t &, std::int32_t &,
                                  bool &, bool &);
     friend TVELTstArt GetEinstellTstArt(const TVELPTstEinstellDta &);
+    friend void SetEinstellSicht(TVELPTstEinstellDta &);
 };
 
 void SetEinstellTstArt(TVELPTstEinstellDta &rec, TVELTstArt kind);
@@ -115,6 +115,17 @@ struct TVELEinstellFeldInfo {
 };
 void GetEinstellFeldInfo(const TVELPTstEinstellDta &rec, TVELEinstellFeldInfo &info);
 void GetEinstellWertListen(const TVELPTstEinstellDta &rec, QStringList &lstInt1, QStringList &lstInt2);
+// Fills the public view of the record from its private fields (a record
+// made from a stored result), as building the record from a page fills both.
+void SetEinstellSicht(TVELPTstEinstellDta &rec);
+// The number of the stories of the name texts.
+inline constexpr int NamensTxtCount = 3;
+// Where results are picked by their setting (the overall statistics): the
+// entries offered for FInt1 and FInt2, and the stored value of the first
+// entry of FInt1 (the return value). The lists of GetEinstellWertListen,
+// whose stored value is the entry's index; for the name texts the numbers of
+// the stories, which are stored as they are.
+int GetEinstellAuswahlListen(const TVELPTstEinstellDta &rec, QStringList &lstInt1, QStringList &lstInt2);
 
 int GetListnLaenge(TT7AbfragListnLaengLvlWert w);
 int GetLvlFaktor(TT7AbfragListnLaengLvl lvl);
@@ -155,16 +166,19 @@ struct TVELKOGZeitOptionen {
 
 using TTstDrchlfCntKOG = std::array<int, TstArtCount>;
 
-// TGlobalParam: the program-wide switches and preferences (one instance, GlobalParams).
+// TGlobalParam: the program-wide switches and preferences (one instance,
+// GlobalParams). The values below are those of the start-up, before the
+// settings file is read: the fields the settings file holds start false or
+// 0 and get their values (and defaults) from the file.
 struct TGlobalParam {
     TTstDrchlfCntKOG FTstDrchlfCntKOG{};
     TSteuergState SteuergState = ssTrainManuell;
     int iPageTimeHint = 180;
-    int iTimeMult = 10;
-    bool bChkHinwAnzEin = true;
+    int iTimeMult = 0; // 10 once the main window exists
+    bool bChkHinwAnzEin = false;
     bool bChkSaveAbfrEin = true;
-    bool bchkRiFalschAnzEin = true;
-    bool bchkBxUhrEin = true;
+    bool bchkRiFalschAnzEin = false;
+    bool bchkBxUhrEin = false;
     int iAnzAblaufSeitn = 0;
     int iAnzMainTstPages = 8;
     int iAnzgeRndSegmCountDef = 20;
@@ -191,8 +205,8 @@ struct TGlobalParam {
 struct TPageParam {
     int iZeitMult = 0;
     TVELNxtBtnBelegg NxtBtnBelegg = nbbNR;
-    QString sBedeutg;
-    QString sParam1Bedtg; // at most 20 characters
+    const char *sBedeutg = "";     // empty for every page
+    const char *sParam1Bedtg = ""; // at most 20 characters
 };
 
 // A set of page indexes 0..31.
@@ -214,10 +228,48 @@ private:
 };
 
 extern TGlobalParam GlobalParams;
-extern std::array<TPageParam, NtbkPageCount> PageParams;
-extern int iTstLevel;
-extern TPageSet ZwTstPageSet;
-extern std::array<std::uint8_t, 16> TabNo2NtbkIdx;
+
+namespace detail {
+// Pages 8 and 9 hold no exercise; they keep the time multiplier they always had.
+constexpr int SparePageZeitMult(int page) { return page == 8 || page == 9 ? 24 : 0; }
+
+constexpr std::array<TPageParam, NtbkPageCount> MakePageParams() {
+    std::array<TPageParam, NtbkPageCount> params{};
+    for (int page = 0; page < NtbkPageCount; ++page) params.at(static_cast<std::size_t>(page)).iZeitMult = SparePageZeitMult(page);
+    for (const TKindRow &row : KindTable) {
+        TPageParam &p = params.at(static_cast<std::size_t>(row.Page));
+        p.iZeitMult = row.ZeitMult;
+        p.NxtBtnBelegg = row.NxtBtn;
+        p.sParam1Bedtg = row.LevelCaption;
+    }
+    return params;
+}
+
+constexpr TPageSet MakeZwTstPageSet() {
+    TPageSet pages;
+    for (const TKindRow &row : KindTable)
+        if (ZwTstArtSet.Contains(row.Kind)) pages.Include(row.Page);
+    return pages;
+}
+
+// Index = tab number minus 1: the pages of the tabs, of the virtual tab
+// numbers of the intermediate tests and, as number 16, the page "Ende".
+constexpr std::array<std::uint8_t, 16> MakeTabNo2NtbkIdx() {
+    std::array<std::uint8_t, 16> idx{};
+    for (const TKindRow &row : KindTable)
+        if (row.Reach == erTab || row.Reach == erIntermediate)
+            idx.at(static_cast<std::size_t>(row.TabNo - 1)) = static_cast<std::uint8_t>(row.Page);
+    idx.at(15) = static_cast<std::uint8_t>(PageEnde);
+    return idx;
+}
+} // namespace detail
+
+// The parameters of the notebook pages, by page index, from the kind table.
+inline constexpr std::array<TPageParam, NtbkPageCount> PageParams = detail::MakePageParams();
+// The pages of the intermediate tests: {11}.
+inline constexpr TPageSet ZwTstPageSet = detail::MakeZwTstPageSet();
+// Tab number to page index: 0, 1, 2, 4, 5, 7, 0, 0, 0, 0, 0, 11, 0, 0, 0, 15.
+inline constexpr std::array<std::uint8_t, 16> TabNo2NtbkIdx = detail::MakeTabNo2NtbkIdx();
 
 // Unit initialisation of the declarations (runs before any window exists);
 // tests call it to get back to the start-up state.

@@ -3,57 +3,56 @@
 #include "declarations.h"
 #include "kog_error.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace kog {
 
-TVELTstArtSet ZwTstArtSet;
 TVELTstArt AktTstArt = ttMT;
 bool AktTstArtInitDone = false;
 
 namespace {
 
-struct KindRow {
-    int tab;          // 1-based tab number, -1 without tab
-    const char *longName;
-    const char *shortName;
-    const char *countText;
-    int page;         // page of ntbkMain
-    int help;         // help context while the kind is shown
-};
+// What the table promises its readers.
+constexpr bool TabNumbersRiseWithTheOrdinal() {
+    int expected = 1;
+    for (const TKindRow &row : KindTable) {
+        if (row.Reach != erTab) continue;
+        if (row.TabNo != expected) return false;
+        ++expected;
+    }
+    return true;
+}
+static_assert(TabNumbersRiseWithTheOrdinal(), "tab n shows the n-th kind with a tab");
 
-// One row per kind, in ordinal order.
-const std::array<KindRow, TstArtCount> KindTable = {{
-    {1, "Merktext", "Buchst.", "1-3", 0, 2001},
-    {2, "Gesichter", "Gesicht.", "1-2", 1, 2002},
-    {3, "Wieviel Blasen?", "Gruppe", "", 2, 2003},
-    {-1, "Namenstexte", "Namenstexte", "xxxxx", 3, 200},
-    {4, "Kartenfeld", "Kartenfeld", "1-8", 4, 2004},
-    {5, "Rechnen", "Rechnen", "1-12", 5, 2005},
-    {-1, "WiedererkennungGraph", "Wiedererk.", "xxxxx", 6, 200},
-    {6, "Wortliste", "Worte", "1-18", 7, 2006},
-    {-1, "", "", "", 11, 2011},
-}};
+constexpr bool RowsInOrdinalOrder() {
+    for (int i = 0; i < TstArtCount; ++i)
+        if (KindTable.at(static_cast<std::size_t>(i)).Kind != i) return false;
+    return true;
+}
+static_assert(RowsInOrdinalOrder(), "one row per kind, in ordinal order");
 
-const KindRow &Row(TVELTstArt kind) { return KindTable.at(static_cast<std::size_t>(kind)); }
-
-const std::array<const char *, NtbkPageCount> PageCaptions = {
-    "Test 1", "Test 2", "Test 3",  "Test 4",  "Test 5",       "Test 6",  "Test 7",  "Test 8",
-    "Test 9", "Test 10", "Test 11", "Zwischentest0", "Test 13", "Test 14", "Test 15", "Ende"};
-
-constexpr int CardFieldPage = 4;
+constexpr bool OneKindPerPage() {
+    for (const TKindRow &a : KindTable) {
+        if (a.Page < 0 || a.Page >= PageEnde) return false;
+        for (const TKindRow &b : KindTable)
+            if (a.Kind != b.Kind && a.Page == b.Page) return false;
+    }
+    return true;
+}
+static_assert(OneKindPerPage(), "each kind has a page of its own before the page \"Ende\"");
 
 } // namespace
 
-int TVELKOGZuordnngsStrg::GetTabSetTabNo(TVELTstArt kind) { return Row(kind).tab; }
+int TVELKOGZuordnngsStrg::GetTabSetTabNo(TVELTstArt kind) {
+    const TKindRow &row = KindRow(kind);
+    return row.Reach == erTab ? row.TabNo : -1;
+}
 
 bool TVELKOGZuordnngsStrg::HasTabSetIdx(TVELTstArt kind) { return GetTabSetTabNo(kind) != -1; }
 
 bool TVELKOGZuordnngsStrg::IsMnuVisible(TVELTstArt kind) { return HasTabSetIdx(kind); }
 
-QString TVELKOGZuordnngsStrg::GetMnuBezeichngLong(TVELTstArt kind) {
-    return QString::fromUtf8(Row(kind).longName);
-}
+QString TVELKOGZuordnngsStrg::GetMnuBezeichngLong(TVELTstArt kind) { return QString::fromUtf8(KindRow(kind).LongName); }
 
 QString TVELKOGZuordnngsStrg::GetMnuCapNtry(TVELTstArt kind) {
     return QStringLiteral("&") + QString::number(GetTabSetTabNo(kind)) + QStringLiteral(".) ") +
@@ -61,35 +60,38 @@ QString TVELKOGZuordnngsStrg::GetMnuCapNtry(TVELTstArt kind) {
 }
 
 QString TVELKOGZuordnngsStrg::GetTabSubTstCntAnzg(TVELTstArt kind) {
-    return QString::fromUtf8(Row(kind).countText);
+    return QString::fromUtf8(KindRow(kind).CountText);
 }
 
-QString TVELKOGZuordnngsStrg::GetBezeichngShort(TVELTstArt kind) {
-    return QString::fromUtf8(Row(kind).shortName);
-}
+QString TVELKOGZuordnngsStrg::GetBezeichngShort(TVELTstArt kind) { return QString::fromUtf8(KindRow(kind).ShortName); }
 
 QString TVELKOGZuordnngsStrg::GetTabBezeichngShort(TVELTstArt kind) {
     return QString::number(GetTabSetTabNo(kind)) + QStringLiteral(".") + GetBezeichngShort(kind) +
            QStringLiteral(" ") + GetTabSubTstCntAnzg(kind);
 }
 
-bool TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(int TabSetTabNo, TVELTstArt &TstArt) {
-    if (TabSetTabNo < 1 || TabSetTabNo > 6) throw EKogError(QString::fromUtf8(txt::ErrInvalTstNo));
-    for (int i = 0; i < TstArtCount; ++i) {
-        const auto kind = static_cast<TVELTstArt>(i);
-        if (GetTabSetTabNo(kind) == TabSetTabNo) {
-            TstArt = kind;
-            AktTstArt = kind;
+bool TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(int TabSetTabNo, TVELTstArt &TstArt) {
+    if (TabSetTabNo < 1 || TabSetTabNo > TabCount()) throw EKogError(QString::fromUtf8(txt::ErrInvalTstNo));
+    for (const TKindRow &row : KindTable) {
+        if (GetTabSetTabNo(row.Kind) == TabSetTabNo) {
+            TstArt = row.Kind;
             return true;
         }
     }
     return false;
 }
 
+bool TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(int TabSetTabNo, TVELTstArt &TstArt) {
+    if (!FindTstArt4TabSetIdx(TabSetTabNo, TstArt)) return false;
+    AktTstArt = TstArt;
+    return true;
+}
+
 TVELTstArt TVELKOGZuordnngsStrg::GetAktTstArt() { return AktTstArt; }
 
 TVELTstArt TVELKOGZuordnngsStrg::GetAktMainTstArt() {
-    return AktTstArt == ttZwTst1 ? ttWO : AktTstArt;
+    const TKindRow &row = KindRow(AktTstArt);
+    return row.Reach == erIntermediate ? row.MainKind : AktTstArt;
 }
 
 void TVELKOGZuordnngsStrg::SetCurrTstArt4Init(TVELTstArt aTstArt) {
@@ -100,54 +102,44 @@ void TVELKOGZuordnngsStrg::SetCurrTstArt4Init(TVELTstArt aTstArt) {
 
 int TVELKOGZuordnngsStrg::GetNoteBkIdx(TVELTstArt kind) {
     // A kind without a tab and outside the intermediate tests lives on its own page.
-    if (!ZwTstArtSet.Contains(kind) && !HasTabSetIdx(kind)) return Row(kind).page;
+    if (!ZwTstArtSet.Contains(kind) && !HasTabSetIdx(kind)) return GetPageIdx4TstArt(kind);
     const int tabNo = ZwTstArtSet.Contains(kind) ? GetZwTstTabNo(kind) : GetTabSetTabNo(kind);
     return TabNo2NtbkIdx.at(static_cast<std::size_t>(tabNo - 1));
 }
 
 int GetZwTstTabNo(TVELTstArt kind) {
-    if (kind == ttZwTst1) return 12;
-    throw EKogError(QString::fromUtf8(txt::ErrUnknownZwTst));
+    if (!ZwTstArtSet.Contains(kind)) throw EKogError(QString::fromUtf8(txt::ErrUnknownZwTst));
+    return KindRow(kind).TabNo;
 }
 
-int CountTstArtInSet(const TVELTstArtSet &set) {
-    int n = 0;
-    for (int i = 0; i < TstArtCount; ++i)
-        if (set.Contains(static_cast<TVELTstArt>(i))) ++n;
-    return n;
-}
-
-int GetHelpCtx4TstArt(TVELTstArt kind) { return Row(kind).help; }
+int GetHelpCtx4TstArt(TVELTstArt kind) { return KindRow(kind).Help; }
 
 QString GetNxtBtnCaption4Page(int pageIndex) {
-    return pageIndex == CardFieldPage ? QStringLiteral("NÄCHSTES SPIEL") : QStringLiteral("NÄCHSTE RUNDE");
+    return PageParams.at(static_cast<std::size_t>(pageIndex)).NxtBtnBelegg == nbbNS ? QStringLiteral("NÄCHSTES SPIEL")
+                                                                                   : QStringLiteral("NÄCHSTE RUNDE");
 }
 
-int GetNxtBtnSpacing4Page(int pageIndex) { return pageIndex == CardFieldPage ? 2 : 4; }
+int GetNxtBtnSpacing4Page(int pageIndex) {
+    return PageParams.at(static_cast<std::size_t>(pageIndex)).NxtBtnBelegg == nbbNS ? 2 : 4;
+}
 
 void InitKindUnit() {
-    ZwTstArtSet = TVELTstArtSet{ttZwTst1};
     AktTstArt = ttMT;
     AktTstArtInitDone = false;
     if (CountTstArtInSet(ZwTstArtSet) != 1) throw EKogError(QString::fromUtf8(txt::ErrInvalZwTstCnt));
 }
 
-int GetPageIdx4TstArt(TVELTstArt kind) { return Row(kind).page; }
-
-bool IsExercisePage(int pageIndex) { return pageIndex >= 0 && pageIndex <= GetPageIdx4TstArt(ttWO); }
-
-bool GetTstArt4PageIdx(int pageIndex, TVELTstArt &kind) {
-    for (int i = 0; i < TstArtCount; ++i) {
-        if (KindTable.at(static_cast<std::size_t>(i)).page == pageIndex) {
-            kind = static_cast<TVELTstArt>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 QString NtbkPageCaption(int pageIndex) {
-    return QString::fromUtf8(PageCaptions.at(static_cast<std::size_t>(pageIndex)));
+    if (pageIndex < 0 || pageIndex >= NtbkPageCount) throw std::out_of_range("NtbkPageCaption");
+    if (pageIndex == PageEnde) return QStringLiteral("Ende");
+    // The pages of the intermediate tests are numbered from 0 in the order of the kinds.
+    int zwTstNo = 0;
+    for (const TKindRow &row : KindTable) {
+        if (row.Reach != erIntermediate) continue;
+        if (row.Page == pageIndex) return QStringLiteral("Zwischentest") + QString::number(zwTstNo);
+        ++zwTstNo;
+    }
+    return QStringLiteral("Test ") + QString::number(pageIndex + 1);
 }
 
 } // namespace kog

@@ -357,4 +357,11 @@ QList<TInstructionMarker> TArithmeticPage::InstructionMarkers() const {
     return {{1, nullptr}, {2, imgReAbfrAnzgHiGru}, {3, edtTst5Abfrage}, {4, btnBestaetTst5}};
 }
 
+QStringList TArithmeticPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"),
+            QStringLiteral("(2)´Zahlen`merken und"), QStringLiteral("im Kopf addieren"),
+            QStringLiteral("(3) Ergebnis hier "), QStringLiteral(" eingeben"),
+            QStringLiteral("(4)´Bestätigen` klicken")};
+}
+
 } // namespace kog

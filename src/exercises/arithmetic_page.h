@@ -67,6 +67,7 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     QGroupBox *grpBxTst5ADTstAbfrAnzg = nullptr;

@@ -226,6 +226,14 @@ QList<TInstructionMarker> TBubblePage::InstructionMarkers() const {
     return {{1, nullptr}, {2, Panel3}, {3, EdtKzzt2GesehnAbfr}, {4, btnTst2Bestaetigen}};
 }
 
+QStringList TBubblePage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral("Taste klicken"),
+            QStringLiteral("(2)Blasen  zählen und "), QStringLiteral("merken"),
+            QStringLiteral("(3)Anzahl  in Feld "), QStringLiteral("´Gesehen`eingeben"),
+            QStringLiteral("(4)´Bestätigen`klicken"), QString(), QStringLiteral(" Nächster Durchgang "),
+            QStringLiteral("mit ´Nächste Runde`!")};
+}
+
 bool TBubblePage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == EdtKzzt2GesehnAbfr) {
         if (event->type() == QEvent::KeyPress) {

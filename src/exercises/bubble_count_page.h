@@ -40,6 +40,7 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QStringList HintSteps() const override;
 
     QGroupBox *grpBxKrzzt21 = nullptr;
     QFrame *Panel3 = nullptr;

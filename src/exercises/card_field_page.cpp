@@ -384,6 +384,15 @@ QList<TInstructionMarker> TCardFieldPage::InstructionMarkers() const {
     return {{1, nullptr}, {2, ImgMmry1}, {3, ImgMmry2}, {4, btnMMZudeck}};
 }
 
+QStringList TCardFieldPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"),
+            QStringLiteral("(2) auf linker Hälfte "), QStringLiteral("Spielfeld  ein Feld "),
+            QStringLiteral("auswählen (klicken)"), QStringLiteral("(3) auf rechter Hälfte "),
+            QStringLiteral("Spielfeld gleiches "), QStringLiteral("Feld auswählen"),
+            QStringLiteral("(Päärchen finden)"), QStringLiteral("(4) Zudecken"),
+            QStringLiteral("(5) weiter mit (2)")};
+}
+
 // The stored size is the number of rows minus 3.
 void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttMM);

@@ -89,6 +89,7 @@ public:
     void NewTask() override;
     bool GameInPlay() const override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     QFrame *Bevel1 = nullptr;

@@ -72,7 +72,8 @@ void TExercisePage::OptionsChanged() {
 }
 
 void TExercisePage::StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const {
-    StartRunStats(StartLevelSum, FixedLevel, EngineRec, PageParams.at(static_cast<std::size_t>(FPageIndex)).sParam1Bedtg);
+    StartRunStats(StartLevelSum, FixedLevel, EngineRec,
+                  QString::fromUtf8(PageParams.at(static_cast<std::size_t>(FPageIndex)).sParam1Bedtg));
 }
 
 } // namespace kog

@@ -10,8 +10,10 @@
 #include "shell_interface.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace kog {
@@ -21,6 +23,13 @@ namespace kog {
 struct TInstructionMarker {
     int Number = 0;
     const QWidget *Target = nullptr;
+};
+
+// How the hint window lays out the steps of a page.
+enum THintLayout : std::uint8_t {
+    hlBesidePicture,  // the instruction picture at the left, the steps beside it
+    hlWithoutPicture, // the steps at the right, no picture
+    hlSmallBox,       // the steps alone, in a smaller box at the top left
 };
 
 class TExercisePage : public QWidget {
@@ -61,6 +70,12 @@ public:
     // Numbered markers of the instruction picture. A page without markers
     // has no instruction picture.
     virtual QList<TInstructionMarker> InstructionMarkers() const { return {}; }
+    // The numbered steps the hint window shows for the page, one line each,
+    // and how it lays them out (a page with instruction markers has its
+    // picture beside them). A page without steps has no page in the hint
+    // window, which then keeps the page it showed before.
+    virtual QStringList HintSteps() const { return {}; }
+    virtual THintLayout HintLayout() const { return hlBesidePicture; }
 
     // ---- the settings record
     // The options as the controls show them now, in the stored encoding;

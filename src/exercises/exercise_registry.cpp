@@ -8,6 +8,7 @@
 #include "graphic_page.h"
 #include "intermediate_test_page.h"
 #include "memorise_text_page.h"
+#include "name_texts_engine.h"
 #include "name_texts_page.h"
 #include "word_list_page.h"
 
@@ -17,26 +18,52 @@ namespace {
 
 template <class Page> TExercisePage *Make(QWidget *parent) { return new Page(parent); }
 
-const TExerciseRegistry Rows = {{
-    {ttMT, "actnTstWo", "mnuUT1Buchst", "lblAuswhl_pnlBewegBu",
-     &Make<TMemoriseTextPage>, erTab, nullptr, "merktext", "Merktext"},
-    {ttGE, "actnTstGesichtr", "mnuUT2Gesi", "lblAuswhl_pnlBewegGes", &Make<TFacesPage>,
-     erTab, nullptr, "gesichter", "Gesichter"},
-    {ttSF, "actnTstGr", "mnuUT3Gr", "lblAuswhl_pnlBewegGr",
-     &Make<TBubblePage>, erTab, nullptr, "blasen", "Wieviel Blasen?"},
-    {ttNT, "actnTstNamTxt", "mnuUT7NamTxt", nullptr, &Make<TNameTextsPage>, erMoreMenu, "&Namenstexte",
-     "namenstexte", "Namenstexte"},
-    {ttMM, "actnTstKaFld", "mnuUT4KartFld", "lblAuswhl_pnlBewegKaFld", &Make<TCardFieldPage>, erTab,
-     nullptr, "kartenfeld", "Kartenfeld"},
-    {ttRe, "actnTstRe", "mnuUT5Re", "lblAuswhl_pnlBewegRe", &Make<TArithmeticPage>, erTab,
-     nullptr, "rechnen", "Rechnen"},
-    {ttWE, "actnTstWiedErk", "mnuUT8WiedErk", nullptr, &Make<TGraphicPage>,
-     erMoreMenu, "&Wiedererkennung Graph", "wiedererkennung", "Wiedererkennung Graph"},
-    {ttWO, "actnTstWoLst", "mnuUT6WoLi", "lblAuswhl_pnlBewegWoLst",
-     &Make<TWordListPage>, erTab, nullptr, "wortliste", "Wortliste"},
-    {ttZwTst1, nullptr, nullptr, nullptr, &Make<TIntermediatePage>, erNone, nullptr, "zwischenaufgabe",
-     "Zwischenaufgabe"},
+// The overall statistics offer the name texts' stories by number.
+static_assert(TNameTextsEngine::TextCount == NamensTxtCount);
+
+constexpr TExerciseRegistry Rows = {{
+    {.Kind = ttMT, .ActionName = "actnTstWo", .MenuItemName = "mnuUT1Buchst", .SelLabelName = "lblAuswhl_pnlBewegBu",
+     .CreatePage = &Make<TMemoriseTextPage>, .HelpPage = "merktext", .HelpTitle = "Merktext"},
+    {.Kind = ttGE, .ActionName = "actnTstGesichtr", .MenuItemName = "mnuUT2Gesi",
+     .SelLabelName = "lblAuswhl_pnlBewegGes", .CreatePage = &Make<TFacesPage>, .HelpPage = "gesichter",
+     .HelpTitle = "Gesichter"},
+    {.Kind = ttSF, .ActionName = "actnTstGr", .MenuItemName = "mnuUT3Gr", .SelLabelName = "lblAuswhl_pnlBewegGr",
+     .CreatePage = &Make<TBubblePage>, .HelpPage = "blasen", .HelpTitle = "Wieviel Blasen?"},
+    {.Kind = ttNT, .ActionName = "actnTstNamTxt", .MenuItemName = "mnuUT7NamTxt",
+     .CreatePage = &Make<TNameTextsPage>, .MoreMenuCaption = "&Namenstexte", .HelpPage = "namenstexte",
+     .HelpTitle = "Namenstexte"},
+    {.Kind = ttMM, .ActionName = "actnTstKaFld", .MenuItemName = "mnuUT4KartFld",
+     .SelLabelName = "lblAuswhl_pnlBewegKaFld", .CreatePage = &Make<TCardFieldPage>, .HelpPage = "kartenfeld",
+     .HelpTitle = "Kartenfeld"},
+    {.Kind = ttRe, .ActionName = "actnTstRe", .MenuItemName = "mnuUT5Re", .SelLabelName = "lblAuswhl_pnlBewegRe",
+     .CreatePage = &Make<TArithmeticPage>, .HelpPage = "rechnen", .HelpTitle = "Rechnen"},
+    {.Kind = ttWE, .ActionName = "actnTstWiedErk", .MenuItemName = "mnuUT8WiedErk",
+     .CreatePage = &Make<TGraphicPage>, .MoreMenuCaption = "&Wiedererkennung Graph", .HelpPage = "wiedererkennung",
+     .HelpTitle = "Wiedererkennung Graph"},
+    {.Kind = ttWO, .ActionName = "actnTstWoLst", .MenuItemName = "mnuUT6WoLi",
+     .SelLabelName = "lblAuswhl_pnlBewegWoLst", .CreatePage = &Make<TWordListPage>, .HelpPage = "wortliste",
+     .HelpTitle = "Wortliste"},
+    {.Kind = ttZwTst1, .CreatePage = &Make<TIntermediatePage>, .HelpPage = "zwischenaufgabe",
+     .HelpTitle = "Zwischenaufgabe"},
 }};
+
+// What the shell relies on: a row per kind in the order of the kinds; an
+// action with a menu entry for every exercise the player chooses, a label on
+// the selection panel for those with a tab, a caption for those of
+// "&Weitere Übungen".
+constexpr bool RowsFitTheKindTable() {
+    for (int i = 0; i < TstArtCount; ++i) {
+        const TExerciseRow &row = Rows.at(static_cast<std::size_t>(i));
+        const TExerciseReach reach = row.Reach();
+        const bool chosen = reach == erTab || reach == erMoreMenu;
+        if (row.Kind != i) return false;
+        if ((row.ActionName != nullptr) != chosen || (row.MenuItemName != nullptr) != chosen) return false;
+        if ((row.SelLabelName != nullptr) != (reach == erTab)) return false;
+        if ((row.MoreMenuCaption != nullptr) != (reach == erMoreMenu)) return false;
+    }
+    return true;
+}
+static_assert(RowsFitTheKindTable(), "each registry row fits its row of the kind table");
 
 } // namespace
 
@@ -53,18 +80,8 @@ const TExerciseRow *ExerciseRowOfPage(int pageIndex) {
 QList<TVELTstArt> MoreMenuKinds() {
     QList<TVELTstArt> kinds;
     for (const TExerciseRow &row : Rows)
-        if (row.Reach == erMoreMenu) kinds << row.Kind;
+        if (row.Reach() == erMoreMenu) kinds << row.Kind;
     return kinds;
-}
-
-int ExerciseNo(TVELTstArt kind) {
-    if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) return TVELKOGZuordnngsStrg::GetTabSetTabNo(kind);
-    const qsizetype more = MoreMenuKinds().indexOf(kind);
-    if (more < 0) return -1;
-    int tabs = 0;
-    for (const TExerciseRow &row : Rows)
-        if (row.Reach == erTab) ++tabs;
-    return tabs + 1 + static_cast<int>(more);
 }
 
 TExercisePage *CreateNtbkPage(int pageIndex, QWidget *parent) {

@@ -9,7 +9,6 @@
 #include <QList>
 
 #include <array>
-#include <cstdint>
 
 class QWidget;
 
@@ -17,12 +16,9 @@ namespace kog {
 
 class TExercisePage;
 
-// How the player reaches an exercise: by its tab (with its entry under
-// "&Übungen" and on the selection panel), by its entry in the submenu
-// "&Weitere Übungen", or not by a choice of its own (the intermediate test).
-enum TExerciseReach : std::uint8_t { erNone, erTab, erMoreMenu };
-
-// TExerciseRow: what the shell knows of one exercise.
+// TExerciseRow: what the shell knows of one exercise beyond its row of the
+// kind table (kinds.h), which gives its tab, how the player reaches it
+// (Reach), its page, names, help context and exercise number.
 struct TExerciseRow {
     TVELTstArt Kind = ttMT;
     // Object names of the exercise action, its entry under "&Übungen" and
@@ -33,13 +29,15 @@ struct TExerciseRow {
     const char *SelLabelName = nullptr;
     // Makes the page of the exercise.
     TExercisePage *(*CreatePage)(QWidget *parent) = nullptr;
-    TExerciseReach Reach = erNone;
     // The caption of the entry in "&Weitere Übungen" (erMoreMenu only).
     const char *MoreMenuCaption = nullptr;
     // The exercise's page in the help (the name of its file in the help
     // folder) and its title in the help's table of contents.
     const char *HelpPage = nullptr;
     const char *HelpTitle = nullptr;
+
+    // How the player reaches the exercise (from the kind table).
+    constexpr TExerciseReach Reach() const { return KindRow(Kind).Reach; }
 };
 
 using TExerciseRegistry = std::array<TExerciseRow, TstArtCount>;
@@ -50,12 +48,9 @@ const TExerciseRow &ExerciseRow(TVELTstArt kind);
 // The row of the exercise that lives on a notebook page; nullptr for a page without one.
 const TExerciseRow *ExerciseRowOfPage(int pageIndex);
 
-// The exercises of the submenu "&Weitere Übungen", in registry order.
+// The exercises of the submenu "&Weitere Übungen", in registry order. Their
+// numbers in the statistics follow the tabs' (ExerciseNo, kinds.h).
 QList<TVELTstArt> MoreMenuKinds();
-// The number of an exercise where the player picks one by number (short and
-// overall statistics): its tab number, and after the six tabs the exercises
-// of "&Weitere Übungen" in their order (7, 8, ...); -1 for neither.
-int ExerciseNo(TVELTstArt kind);
 
 // Makes the notebook page of the given index: the exercise's page from the
 // registry, or a plain page where no exercise lives.

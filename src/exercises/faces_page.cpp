@@ -262,6 +262,12 @@ QList<TInstructionMarker> TFacesPage::InstructionMarkers() const {
     return {{1, nullptr}, {2, pnlT2Anzeig}, {3, Image(TFacesEngine::FirstPicture)}};
 }
 
+QStringList TFacesPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"),
+            QStringLiteral("(2) Gesicht einprägen"), QStringLiteral("(3) Wiedererkanntes "),
+            QStringLiteral("Gesicht anklicken")};
+}
+
 void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttGE);
     rec.Setschwer(Hard());

@@ -76,6 +76,7 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     TVELGradientPanel *grdT2L = nullptr;

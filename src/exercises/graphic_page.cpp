@@ -167,4 +167,12 @@ void TGraphicPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, -1, -1, -1, rec.WESchwer(), false);
 }
 
+QStringList TGraphicPage::HintSteps() const {
+    return {QStringLiteral("( 1 ) ´Nächster`-Taste drücken!"), QStringLiteral("( 2 ) Zahl/(Bild) einprägen!"),
+            QStringLiteral("( 3 ) Wiedererkannte Zahl/(Bild) anklicken!"), QString(),
+            QStringLiteral(" Nächster Durchgang mit ´Nächster`!")};
+}
+
+THintLayout TGraphicPage::HintLayout() const { return hlSmallBox; }
+
 } // namespace kog

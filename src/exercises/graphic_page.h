@@ -37,6 +37,9 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    // The steps of the hint window; the page has no instruction picture.
+    QStringList HintSteps() const override;
+    THintLayout HintLayout() const override;
 
     // Image37 .. Image84, in the order of their numbers.
     std::array<TVELPaintedPicture *, TGraphicEngine::MaxLevel> Images{};

@@ -136,7 +136,7 @@ void TIntermediatePage::StartZwTst(int TabNo) {
 void TIntermediatePage::FinishZwTst(bool Check) {
     if (Check && !CheckZwTst()) return;
     TVELTstArt kind = ttWO;
-    if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(ZwTstRueckTabNo, kind))
+    if (!TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(ZwTstRueckTabNo, kind))
         throw EKogError(QString::fromUtf8(ErrInvalidTstNo));
     FActive = false;
     Shell().g0NtBkPageChange(kind, false, wrVonZwTst);
@@ -164,7 +164,7 @@ void TIntermediatePage::LeaveWithoutCheck() {
     // flows into the next one.
     if (!Shell().IsRunRunning()) {
         TVELTstArt kind = ttWO;
-        if (TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(ZwTstRueckTabNo, kind))
+        if (TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(ZwTstRueckTabNo, kind))
             if (TExercisePage *page = Shell().ExercisePage(kind)) page->StartRun();
     }
 }

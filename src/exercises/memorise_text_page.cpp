@@ -240,4 +240,11 @@ QList<TInstructionMarker> TMemoriseTextPage::InstructionMarkers() const {
     return {{1, nullptr}, {2, lblAnzeige}, {3, edtKurzzeit}, {4, btnBestaetTst0}};
 }
 
+QStringList TMemoriseTextPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral(" ( oder ENTER )"),
+            QStringLiteral("(2)´MerkText`merken!"), QStringLiteral("(3) Merktext hier "),
+            QStringLiteral(" eingeben"), QStringLiteral("(4)´Bestätigen` klicken"),
+            QStringLiteral(" ( oder ENTER )")};
+}
+
 } // namespace kog

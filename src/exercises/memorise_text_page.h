@@ -55,6 +55,7 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     QLabel *lblMsg = nullptr;

@@ -275,4 +275,15 @@ void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, rec.NamensTxtNo(), -1, -1, false, false);
 }
 
+QStringList TNameTextsPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächster`-Taste "), QStringLiteral("drücken!"),
+            QStringLiteral("(2) Fakten im Text "), QStringLiteral("einprägen!"),
+            QStringLiteral("(3)Richtige Frage-"), QStringLiteral(" Lösung anklicken!"),
+            QStringLiteral("(4)´Antwort "), QStringLiteral("bestätigen`"), QStringLiteral("-Taste drücken!"),
+            QStringLiteral("(5)´Nächste Frage`-"), QStringLiteral("Taste drücken!"), QString(),
+            QStringLiteral(" Nächster Durchgang "), QStringLiteral("mit ´Nächste Runde`!")};
+}
+
+THintLayout TNameTextsPage::HintLayout() const { return hlWithoutPicture; }
+
 } // namespace kog

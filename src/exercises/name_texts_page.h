@@ -47,6 +47,9 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    // The steps of the hint window; the page has no instruction picture.
+    QStringList HintSteps() const override;
+    THintLayout HintLayout() const override;
 
     QStackedWidget *NtbkTxt = nullptr;
     QWidget *p0 = nullptr;

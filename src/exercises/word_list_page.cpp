@@ -376,6 +376,13 @@ QList<TInstructionMarker> TWordListPage::InstructionMarkers() const {
     return {{1, nullptr}, {2, MmoTst7Praes}, {3, ListBxTst7}, {4, btnTst8Bestaetign}};
 }
 
+QStringList TWordListPage::HintSteps() const {
+    return {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("  ( oder ENTER )"),
+            QStringLiteral("(2)´Worte`in Anzeigefeld "), QStringLiteral("merken"),
+            QStringLiteral("(3) Worte hier anklicken"), QStringLiteral("wenn Anzeigefeld "),
+            QStringLiteral("ausgeblendet"), QStringLiteral("(4)´Bestätigen` klicken")};
+}
+
 bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == btnTst8Bestaetign) {
         switch (event->type()) {

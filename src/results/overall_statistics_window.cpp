@@ -76,11 +76,6 @@ constexpr int LeftWidth = 154;
 constexpr int RightWidth = 132;
 constexpr double FirstBottomAxisEndPos = 85;
 
-// The exercises with a tab come first.
-constexpr int TabCount = 6;
-// The name texts store their text number (1..3) itself, not an entry index.
-constexpr int NameTextCount = 3;
-int ListBase(TVELTstArt kind) { return kind == ttNT ? 1 : 0; }
 
 QFont FormFont() { return MakeFont("Times New Roman", 15, true); }
 
@@ -103,17 +98,19 @@ QString CsvField(const QString &s) {
 QString SettingText(TVELTstArt kind, int tp1, int tp2, bool schalt1) {
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, kind);
-    if (kind == ttRe) rec.SetEinkaufsModus(schalt1); // the list of digits follows the shopping mode
+    SetEinstellWerte(rec, tp1, tp2, -1, schalt1, false);
+    SetEinstellSicht(rec); // the list of digits follows the shopping mode
     TVELEinstellFeldInfo info;
     GetEinstellFeldInfo(rec, info);
     QStringList list1, list2;
-    GetEinstellWertListen(rec, list1, list2);
-    const auto entry = [](const QStringList &list, int i) {
-        return i >= 0 && i < list.size() ? list.at(i) : QString::number(i);
+    const int base1 = GetEinstellAuswahlListen(rec, list1, list2);
+    const auto entry = [](const QStringList &list, int value, int base) {
+        const int i = value - base;
+        return i >= 0 && i < list.size() ? list.at(i) : QString::number(value);
     };
     QStringList parts;
-    if (info.bInt1) parts << info.sInt1 + QStringLiteral(": ") + entry(list1, tp1);
-    if (info.bInt2) parts << info.sInt2 + QStringLiteral(": ") + entry(list2, tp2);
+    if (info.bInt1) parts << info.sInt1 + QStringLiteral(": ") + entry(list1, tp1, base1);
+    if (info.bInt2) parts << info.sInt2 + QStringLiteral(": ") + entry(list2, tp2, 0);
     if (info.bBool1) parts << info.sBool1 + QStringLiteral(": ") + (schalt1 ? QStringLiteral("ja") : QStringLiteral("nein"));
     return parts.join(QStringLiteral(", "));
 }
@@ -354,11 +351,11 @@ void TfrmGesStatKOGMED::BuildControls() {
 
 // ---------------------------------------------------------------- interfaces
 
-TLDM1 *TfrmGesStatKOGMED::LDM1() const { return FLDM1 ? FLDM1 : TLDM1::Instance(); }
+TLDM1 *TfrmGesStatKOGMED::LDM1() const { return FLDM1; }
 
 void TfrmGesStatKOGMED::Init(const TVELPTstEinstellDta &TstEinstellDta) {
     FIniTstEinstellDta = TstEinstellDta;
-    FFirstShowTstNo = TstNoOfKind(GetEinstellTstArt(TstEinstellDta));
+    FFirstShowTstNo = ExerciseNo(GetEinstellTstArt(TstEinstellDta));
     FInitialized = true;
 }
 
@@ -373,26 +370,6 @@ int TfrmGesStatKOGMED::ShowModal() {
     return exec();
 }
 
-int TfrmGesStatKOGMED::TstNoOfKind(TVELTstArt Kind) const {
-    if (TVELKOGZuordnngsStrg::HasTabSetIdx(Kind)) return TVELKOGZuordnngsStrg::GetTabSetTabNo(Kind);
-    const qsizetype more = FMoreKinds.indexOf(Kind);
-    return more < 0 ? -1 : TabCount + 1 + static_cast<int>(more);
-}
-
-bool TfrmGesStatKOGMED::KindOfTabNo(int TabNo, TVELTstArt &Kind) const {
-    for (int i = 0; i < TstArtCount; ++i) {
-        const auto k = static_cast<TVELTstArt>(i);
-        if (TabNo >= 1 && TVELKOGZuordnngsStrg::GetTabSetTabNo(k) == TabNo) {
-            Kind = k;
-            return true;
-        }
-    }
-    const int more = TabNo - TabCount - 1;
-    if (more < 0 || more >= FMoreKinds.size()) return false;
-    Kind = FMoreKinds.at(more);
-    return true;
-}
-
 void TfrmGesStatKOGMED::FormShow() {
     if (!FInitialized) throw EKogError(QString::fromUtf8(txt::ErrNoInit));
     TLDM1 *ldm = LDM1();
@@ -402,7 +379,7 @@ void TfrmGesStatKOGMED::FormShow() {
         lblGraphPositioningErklrg->show();
         ldm->Open();
         if (VELJVDBUltimGridEx1->DataSet() != ldm->cdsErgeb) VELJVDBUltimGridEx1->SetDataSet(ldm->cdsErgeb);
-        sEdtTstNo->setMaximum(TabCount + static_cast<int>(FMoreKinds.size()));
+        sEdtTstNo->setMaximum(ExerciseNoCount());
         sEdtTstNo->setValue(FFirstShowTstNo);
         chkBxNoModFltr->hide();
         VELJVDBUltimGridEx1->hide();
@@ -435,10 +412,7 @@ void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool T
     chkBxFlt2->setText(QString());
 
     QStringList list1, list2;
-    GetEinstellWertListen(Rec, list1, list2);
-    if (GetEinstellTstArt(Rec) == ttNT)
-        for (int no = 1; no <= NameTextCount; ++no) list1 << QString::number(no);
-    const int base1 = ListBase(GetEinstellTstArt(Rec));
+    const int base1 = GetEinstellAuswahlListen(Rec, list1, list2);
     cmbbxFlt1->clear();
     cmbbxFlt2->clear();
     if (info.bInt1) cmbbxFlt1->addItems(list1);
@@ -481,7 +455,9 @@ TVELPTstEinstellDta TfrmGesStatKOGMED::SelectionFromControls(TVELTstArt Kind) co
                     : sEdtZeit->value() * 60;
     }
     const int index1 = cmbbxFlt1->currentIndex();
-    SetEinstellWerte(rec, index1 < 0 ? index1 : index1 + ListBase(Kind), cmbbxFlt2->currentIndex(), tmSec,
+    QStringList unused1, unused2;
+    const int base1 = GetEinstellAuswahlListen(rec, unused1, unused2);
+    SetEinstellWerte(rec, index1 < 0 ? index1 : index1 + base1, cmbbxFlt2->currentIndex(), tmSec,
                      chkBxFlt1->isChecked(),
                      chkBxFlt2->isChecked());
     return rec;
@@ -489,7 +465,7 @@ TVELPTstEinstellDta TfrmGesStatKOGMED::SelectionFromControls(TVELTstArt Kind) co
 
 void TfrmGesStatKOGMED::ApplySelection(int TstNo, bool Reconfigure) {
     TVELTstArt kind = ttMT;
-    if (!KindOfTabNo(TstNo, kind)) throw EKogError(QString::fromUtf8(txt::ErrInvalidTstNo));
+    if (!GetTstArt4ExerciseNo(TstNo, kind)) throw EKogError(QString::fromUtf8(txt::ErrInvalidTstNo));
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, kind);
     if (Reconfigure) ConfigureControls(rec, false);

@@ -68,13 +68,7 @@ public:
     // The file chooser of the export; empty: the system's save dialog.
     static TSaveFileChooser ChooseSaveFile;
 
-    // The exercises without a tab that the player may pick after the six
-    // (numbers 7, 8, ...), in this order.
-    void SetMoreKinds(const QList<TVELTstArt> &Kinds) { FMoreKinds = Kinds; }
-    // The number an exercise is picked by here; -1 for none.
-    int TstNoOfKind(TVELTstArt Kind) const;
-
-    // The result data module; without one the program's data module is used.
+    // The result data module the window shows.
     void SetLDM1(TLDM1 *Ldm) { FLDM1 = Ldm; }
     TLDM1 *LDM1() const;
     int HelpContext() const { return FHelpContext; }
@@ -172,11 +166,6 @@ private:
     // Runs an event's work; an error of the store reaches the player and the window stays open.
     void Guarded(const std::function<void()> &Work);
     void DeleteResults(TVELKOGErgRcdDelMethode Methode, const char *Question);
-    // The number's kind without touching the main window's current kind.
-    bool KindOfTabNo(int TabNo, TVELTstArt &Kind) const;
-
-    QList<TVELTstArt> FMoreKinds;
-
     TLDM1 *FLDM1 = nullptr;
     bool FUpdating = false;
     // The handed-over count-down in seconds, selected on while the minutes

@@ -52,11 +52,7 @@ constexpr qint64 MaxInstallationFileSize = 64;
 
 void ShowWarning(const QString &text) { MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK); }
 
-TLDM1 *GInstance = nullptr;
-
 } // namespace
-
-TLDM1 *TLDM1::Instance() { return GInstance; }
 
 TLDM1::TLDM1(QObject *parent) : QObject(parent) {
     setObjectName(QStringLiteral("LDM1"));
@@ -77,12 +73,9 @@ TLDM1::TLDM1(QObject *parent) : QObject(parent) {
     DefineWos();
     VELTimeFilter1 = new TVELTimeFilter(this);
     VELcdsHlpr1 = new TVELcdsHlpr(this);
-    GInstance = this;
 }
 
-TLDM1::~TLDM1() {
-    if (GInstance == this) GInstance = nullptr;
-}
+TLDM1::~TLDM1() = default;
 
 void TLDM1::DefineErgeb() {
     auto &t = *cdsErgeb;
@@ -262,26 +255,16 @@ QString TLDM1::TstAuswahlFilter(const TVELPTstEinstellDta &TstFltrAuswahl, bool 
     std::int32_t int1 = 0, int2 = 0, tmSec = 0;
     bool bool1 = false, bool2 = false;
     GetEinstellWerte(TstFltrAuswahl, int1, int2, tmSec, bool1, bool2);
-    // Which parameters belong to the setting of each kind: FTP1, FTP2, FTPSchalt1.
-    bool useTP1 = false, useTP2 = false, useSchalt1 = false;
-    switch (kind) {
-    case ttMT: useTP1 = true; break;
-    case ttGE: useSchalt1 = true; break;
-    case ttSF: break;
-    case ttNT: useTP1 = true; break;
-    case ttMM: useTP1 = true; useSchalt1 = true; break;
-    case ttRe: useTP1 = true; useSchalt1 = true; break;
-    case ttWE: useSchalt1 = true; break;
-    case ttWO: useTP1 = true; useTP2 = true; useSchalt1 = true; break;
-    case ttZwTst1: break;
-    }
+    // The parameters that belong to the setting of the kind: FTP1, FTP2, FTPSchalt1.
+    TVELEinstellFeldInfo info;
+    GetEinstellFeldInfo(TstFltrAuswahl, info);
     const auto part = [](const char *column, qint64 value) {
         return QStringLiteral(" and ( ") + QString::fromLatin1(column) + QStringLiteral(" = ") +
                QString::number(value) + QStringLiteral(" ) ");
     };
-    if (useTP1) text += part("FTP1", int1);
-    if (useTP2) text += part("FTP2", int2);
-    if (useSchalt1) text += part("FTPSchalt1", bool1 ? -1 : 0);
+    if (info.bInt1) text += part("FTP1", int1);
+    if (info.bInt2) text += part("FTP2", int2);
+    if (info.bBool1) text += part("FTPSchalt1", bool1 ? -1 : 0);
     if (tmSec > 0) text += part("FTZt", tmSec);
     return text;
 }

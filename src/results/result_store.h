@@ -22,10 +22,6 @@ public:
     explicit TLDM1(QObject *parent = nullptr);
     ~TLDM1() override;
 
-    // The program's data module: the one created last that still lives
-    // (start-up creates exactly one); null when there is none.
-    static TLDM1 *Instance();
-
     TVELClientDataSet *cdsErgeb = nullptr;  // results, "c1sys.dat"
     TVELClientDataSet *cdsBerch = nullptr;  // subject areas, "c2sys.dat"
     TVELClientDataSet *cdsSprche = nullptr; // languages, "c3sys.dat"

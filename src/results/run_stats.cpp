@@ -24,7 +24,7 @@ int CheckedAdd(int a, int b) {
     return r;
 }
 
-// Factor of the exercise kind applied to the raw score.
+// Factor of the exercise kind applied to the raw score, by the options of the run.
 double KindFactor(const TVELPTstEinstellDta &s) {
     switch (GetEinstellTstArt(s)) {
     case ttMT: return 1.5;
@@ -43,19 +43,54 @@ double KindFactor(const TVELPTstEinstellDta &s) {
     }
     case ttWE: return 1.0;
     case ttWO: {
-        double w = 0;
-        switch (s.TstGroesse().Wert) {
-        case t7lvlKlein: w = 1; break;
-        case t7lvlMittel: w = 2; break;
-        case t7lvlGross: w = 3; break;
-        }
-        double f = w * 2.5;
+        double f = GetLvlFaktor(s.TstGroesse()) * 2.5;
         if (s.ZwischenTst()) f *= 1.9;
         return f;
     }
     case ttZwTst1: return 1.0;
     }
     return 1.0;
+}
+
+// The result record with the raw score s as the hold rule lets it through;
+// nothing is changed.
+TStatParam Compute(double &s) {
+    const TRunStats &r = RunStats;
+    TStatParam p;
+    p.iMeanTime = r.FTicks;
+    p.TstEinstllDta = r.FTstEinstellDta;
+    p.iAnzVers = r.FAnzVers;
+    p.iAnzVersOK = r.FAnzVersOK;
+    p.iAnschlag = r.FAnschlag;
+
+    if (r.FAnzVers > 0) {
+        p.iProzVersOK = r.FAnzVersOK * 100 / r.FAnzVers;
+        p.iAvrgTime = r.FTicks / r.FAnzVers;
+        p.iAvrgTimeOK = r.FAnzVersOK > 0 ? r.FTicks / r.FAnzVersOK : 99999;
+    }
+    if (!r.FParam1Bedtg.isEmpty()) {
+        p.iAvrgAnz = r.FAnzVers > 0 ? r.FAnzSumme / r.FAnzVers : 0;
+        p.iAvrgAnzOK = r.FAnzVersOK > 0 ? r.FAnzSummeOK / r.FAnzVersOK : 0;
+        p.iMaxAnz = r.FMaxAnz;
+    }
+
+    s = 0;
+    if (r.FParam1Bedtg.isEmpty()) {
+        s = 1.0;
+    } else if (r.FAnschlag != 0) {
+        s = std::pow(static_cast<double>(p.iAvrgAnz), 1.5) * r.FAnschlag / (p.iAvrgTimeOK * 100.0 + 900.0);
+    } else if (p.iAvrgTime == 0) {
+        s = 0;
+    } else {
+        const int zaehler = CheckedAdd(CheckedMul(CheckedMul(5, p.iMaxAnz), p.iMaxAnz),
+                                       CheckedMul(p.iProzVersOK, p.iAvrgAnzOK));
+        const int nenner = CheckedAdd(CheckedMul(p.iAvrgTimeOK, 30), 1000);
+        s = static_cast<double>(zaehler) / static_cast<double>(nenner);
+    }
+
+    // A rise only counts once a right answer has followed.
+    if (r.FKZGehalten < s && !r.FLetzteOK) s = r.FKZGehalten;
+    return p;
 }
 
 } // namespace
@@ -87,49 +122,20 @@ void CountAnswer(bool Right, int Level) {
 void TickRunStats() { ++RunStats.FTicks; }
 
 TStatParam CalcStatParam() {
-    const TRunStats &r = RunStats;
-    TStatParam p;
-    p.iMeanTime = r.FTicks;
-    p.TstEinstllDta = r.FTstEinstellDta;
-    p.iAnzVers = r.FAnzVers;
-    p.iAnzVersOK = r.FAnzVersOK;
-    p.iAnschlag = r.FAnschlag;
-
-    if (r.FAnzVers > 0) {
-        p.iProzVersOK = r.FAnzVersOK * 100 / r.FAnzVers;
-        p.iAvrgTime = r.FTicks / r.FAnzVers;
-        p.iAvrgTimeOK = r.FAnzVersOK > 0 ? r.FTicks / r.FAnzVersOK : 99999;
-    }
-    if (!r.FParam1Bedtg.isEmpty()) {
-        p.iAvrgAnz = r.FAnzVers > 0 ? r.FAnzSumme / r.FAnzVers : 0;
-        p.iAvrgAnzOK = r.FAnzVersOK > 0 ? r.FAnzSummeOK / r.FAnzVersOK : 0;
-        p.iMaxAnz = r.FMaxAnz;
-    }
-
     double s = 0;
-    if (r.FParam1Bedtg.isEmpty()) {
-        s = 1.0;
-    } else if (r.FAnschlag != 0) {
-        s = std::pow(static_cast<double>(p.iAvrgAnz), 1.5) * r.FAnschlag / (p.iAvrgTimeOK * 100.0 + 900.0);
-    } else if (p.iAvrgTime == 0) {
-        s = 0;
-    } else {
-        const int zaehler = CheckedAdd(CheckedMul(CheckedMul(5, p.iMaxAnz), p.iMaxAnz),
-                                       CheckedMul(p.iProzVersOK, p.iAvrgAnzOK));
-        const int nenner = CheckedAdd(CheckedMul(p.iAvrgTimeOK, 30), 1000);
-        s = static_cast<double>(zaehler) / static_cast<double>(nenner);
-    }
-
-    // A rise only counts once a right answer has followed.
-    if (RunStats.FKZGehalten < s && !r.FLetzteOK) s = RunStats.FKZGehalten;
-    else RunStats.FKZGehalten = s;
-
-    s *= KindFactor(r.FTstEinstellDta);
+    TStatParam p = Compute(s);
+    s *= KindFactor(RunStats.FTstEinstellDta);
     s *= 2;
     if (s > 10) s = 10;
     p.rKennzahl = s;
     p.dDate = QDate::currentDate();
     return p;
+}
+
+void HoldRunScore() {
+    double s = 0;
+    Compute(s);
+    RunStats.FKZGehalten = s;
 }
 
 double RoundKennzahl(double Value) {

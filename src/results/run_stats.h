@@ -51,10 +51,14 @@ void StartRunStats(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta 
 // Counts one answer, given with the level at which its task was set.
 void CountAnswer(bool Right, int Level);
 void TickRunStats();
-// Computes the result record of the run in progress. Updates the held raw
-// score: a rise only counts once the latest answer was right. Throws
-// EKogError when the integer part of the score overflows.
+// Computes the result record of the run in progress; changes nothing. A rise
+// of the raw score over the held one only counts once the latest answer was
+// right. Throws EKogError when the integer part of the score overflows.
 TStatParam CalcStatParam();
+// Records the raw score CalcStatParam lets through now as the held score.
+// The run clock does it on every tick; nothing else does, so the short
+// statistics and saving never change the score the run goes on with.
+void HoldRunScore();
 // The score as stored and shown: two decimals, halves to the even neighbour.
 double RoundKennzahl(double Value);
 

@@ -89,19 +89,19 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
     QList<const TExerciseRow *> Ordered;
     for (const TExerciseRow &Row : ExerciseRegistry())
         if (Row.HelpPage) Ordered.append(&Row);
-    const auto Rank = [](const TExerciseRow *Row) { return Row->Reach == erTab ? 0 : Row->Reach == erNone ? 1 : 2; };
+    const auto Rank = [](const TExerciseRow *Row) { return Row->Reach() == erTab ? 0 : Row->Reach() == erMoreMenu ? 2 : 1; };
     std::stable_sort(Ordered.begin(), Ordered.end(), [&Rank](const TExerciseRow *a, const TExerciseRow *b) {
         return Rank(a) != Rank(b) ? Rank(a) < Rank(b) : ExerciseNo(a->Kind) < ExerciseNo(b->Kind);
     });
     QVector<const char *> Uebungen;
     bool MoreOverview = false;
     for (const TExerciseRow *Row : Ordered) {
-        if (Row->Reach == erMoreMenu && !MoreOverview) {
+        if (Row->Reach() == erMoreMenu && !MoreOverview) {
             FPages.append({QStringLiteral("weitere"), 200, QStringLiteral("Weitere Übungen")});
             Uebungen.append("weitere");
             MoreOverview = true;
         }
-        const int Context = Row->Reach == erMoreMenu ? 0 : GetHelpCtx4TstArt(Row->Kind);
+        const int Context = Row->Reach() == erMoreMenu ? 0 : GetHelpCtx4TstArt(Row->Kind);
         FPages.append({QString::fromLatin1(Row->HelpPage), Context, QString::fromUtf8(Row->HelpTitle)});
         Uebungen.append(Row->HelpPage);
     }

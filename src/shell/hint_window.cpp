@@ -4,6 +4,7 @@
 
 #include "colors.h"
 #include "declarations.h"
+#include "exercise_page.h"
 #include "start_params.h"
 
 #include <QApplication>
@@ -26,53 +27,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kog {
 
 namespace {
-
-// The memo lines of the pages "H0".."H7".
-const std::array<QStringList, TfrmHinweis1::PageCount> &MemoLines() {
-    static const std::array<QStringList, TfrmHinweis1::PageCount> lines = {{
-        // memorise text
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral(" ( oder ENTER )"),
-         QStringLiteral("(2)´MerkText`merken!"), QStringLiteral("(3) Merktext hier "), QStringLiteral(" eingeben"),
-         QStringLiteral("(4)´Bestätigen` klicken"), QStringLiteral(" ( oder ENTER )")},
-        // faces
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2) Gesicht einprägen"),
-         QStringLiteral("(3) Wiedererkanntes "), QStringLiteral("Gesicht anklicken")},
-        // bubble count
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral("Taste klicken"), QStringLiteral("(2)Blasen  zählen und "),
-         QStringLiteral("merken"), QStringLiteral("(3)Anzahl  in Feld "), QStringLiteral("´Gesehen`eingeben"),
-         QStringLiteral("(4)´Bestätigen`klicken"), QString(), QStringLiteral(" Nächster Durchgang "),
-         QStringLiteral("mit ´Nächste Runde`!")},
-        // name texts
-        {QStringLiteral("(1)´Nächster`-Taste "), QStringLiteral("drücken!"), QStringLiteral("(2) Fakten im Text "),
-         QStringLiteral("einprägen!"), QStringLiteral("(3)Richtige Frage-"), QStringLiteral(" Lösung anklicken!"),
-         QStringLiteral("(4)´Antwort "), QStringLiteral("bestätigen`"), QStringLiteral("-Taste drücken!"),
-         QStringLiteral("(5)´Nächste Frage`-"), QStringLiteral("Taste drücken!"), QString(),
-         QStringLiteral(" Nächster Durchgang "), QStringLiteral("mit ´Nächste Runde`!")},
-        // card field
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2) auf linker Hälfte "),
-         QStringLiteral("Spielfeld  ein Feld "), QStringLiteral("auswählen (klicken)"),
-         QStringLiteral("(3) auf rechter Hälfte "), QStringLiteral("Spielfeld gleiches "),
-         QStringLiteral("Feld auswählen"), QStringLiteral("(Päärchen finden)"), QStringLiteral("(4) Zudecken"),
-         QStringLiteral("(5) weiter mit (2)")},
-        // arithmetic
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("(2)´Zahlen`merken und"),
-         QStringLiteral("im Kopf addieren"), QStringLiteral("(3) Ergebnis hier "), QStringLiteral(" eingeben"),
-         QStringLiteral("(4)´Bestätigen` klicken")},
-        // graphic recognition
-        {QStringLiteral("( 1 ) ´Nächster`-Taste drücken!"), QStringLiteral("( 2 ) Zahl/(Bild) einprägen!"),
-         QStringLiteral("( 3 ) Wiedererkannte Zahl/(Bild) anklicken!"), QString(),
-         QStringLiteral(" Nächster Durchgang mit ´Nächster`!")},
-        // word list
-        {QStringLiteral("(1)´Nächste Runde`-"), QStringLiteral(" klicken!"), QStringLiteral("  ( oder ENTER )"),
-         QStringLiteral("(2)´Worte`in Anzeigefeld "), QStringLiteral("merken"),
-         QStringLiteral("(3) Worte hier anklicken"), QStringLiteral("wenn Anzeigefeld "),
-         QStringLiteral("ausgeblendet"), QStringLiteral("(4)´Bestätigen` klicken")},
-    }};
-    return lines;
-}
 
 // The arguments of the last HinwShow and the one window of the program.
 struct THinwArgs {
@@ -93,6 +52,9 @@ constexpr int kNtbkW = 524;
 constexpr int kNtbkH = 241;
 constexpr int kPictureW = 350;
 constexpr int kMemoW = 174;
+// The box of a page whose steps stand alone at the top left.
+constexpr int kSmallBoxW = 360;
+constexpr int kSmallBoxH = 130;
 
 
 // `back` invalid: transparent on the parent. Edits take `back` as their base colour.
@@ -157,6 +119,7 @@ QPixmap HeaderStrip() {
 
 std::function<void()> TfrmHinweis1::OnStartRun;
 std::function<QPixmap(int page)> TfrmHinweis1::PagePicture;
+std::function<const TExercisePage *(int page)> TfrmHinweis1::NtbkPage;
 
 TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmHinweis1"));
@@ -204,15 +167,21 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     SetColors(Label7, ToQColor(cl::clTeal), Qt::black);
     Label7->setGeometry(kMargin, top + kMargin + 38 + 17 - 4, kNtbkW, 4);
 
-    // The notebook with one page per exercise page.
+    // The notebook with a hint page for each page of the main notebook that
+    // has steps to show; the pages bring their steps and layout themselves.
+    FHintIndex.fill(-1);
     ntbkHinw = new QStackedWidget(this);
     ntbkHinw->setObjectName(QStringLiteral("ntbkHinw"));
     ntbkHinw->setGeometry(kMargin, top + kMargin + 38 + 17, kNtbkW, kNtbkH);
     ntbkHinw->setFont(MakeFont("Arial", 15, true));
-    for (int i = 0; i < PageCount; ++i) {
+    for (int i = 0; i < NtbkPageCount; ++i) {
+        const TExercisePage *source = NtbkPage ? NtbkPage(i) : nullptr;
+        const QStringList lines = source ? source->HintSteps() : QStringList();
+        if (lines.isEmpty()) continue;
+        const THintLayout layout = source->HintLayout();
         auto *page = new QWidget(ntbkHinw);
         page->setObjectName(QStringLiteral("H%1").arg(i));
-        if (i != 3 && i != 6) {
+        if (layout == hlBesidePicture) {
             auto *img = new QLabel(page);
             img->setObjectName(QStringLiteral("imgH%1").arg(i));
             img->setGeometry(0, 0, kPictureW, kNtbkH);
@@ -226,14 +195,14 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
         mmo->setFrameShape(QFrame::NoFrame);
         mmo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         SetColors(mmo, Qt::white, ToQColor(cl::clBlue), true);
-        mmo->setPlainText(MemoLines()[static_cast<size_t>(i)].join(QLatin1Char('\n')));
-        if (i == 6)
-            mmo->setGeometry(0, 0, 360, 130);
+        mmo->setPlainText(lines.join(QLatin1Char('\n')));
+        if (layout == hlSmallBox)
+            mmo->setGeometry(0, 0, kSmallBoxW, kSmallBoxH);
         else
             mmo->setGeometry(kPictureW, 0, kMemoW, kNtbkH);
-        FitMemoFont(mmo, MemoLines()[static_cast<size_t>(i)]);
+        FitMemoFont(mmo, lines);
         mmoH[static_cast<size_t>(i)] = mmo;
-        ntbkHinw->addWidget(page);
+        FHintIndex[static_cast<size_t>(i)] = ntbkHinw->addWidget(page);
     }
 
     // Bottom panel.
@@ -338,11 +307,18 @@ void TfrmHinweis1::ReleaseInstance() {
 }
 
 void TfrmHinweis1::ShowPage(int page) {
-    if (page >= 0 && page < PageCount) ntbkHinw->setCurrentIndex(page);
-    UpdatePicture(ntbkHinw->currentIndex());
+    if (page >= 0 && page < NtbkPageCount && FHintIndex[static_cast<size_t>(page)] >= 0)
+        ntbkHinw->setCurrentIndex(FHintIndex[static_cast<size_t>(page)]);
+    UpdatePicture(ShownPage());
+}
+
+int TfrmHinweis1::ShownPage() const {
+    const auto at = std::find(FHintIndex.begin(), FHintIndex.end(), ntbkHinw->currentIndex());
+    return ntbkHinw->currentIndex() < 0 || at == FHintIndex.end() ? -1 : int(at - FHintIndex.begin());
 }
 
 void TfrmHinweis1::UpdatePicture(int page) {
+    if (page < 0) return;
     QLabel *img = imgH[static_cast<size_t>(page)];
     if (!img) return;
     QPixmap pm;

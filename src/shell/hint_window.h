@@ -3,6 +3,8 @@
 // its page with numbered labels and a short numbered list of steps. One window
 // for the whole program, created on first use and reused; it stays on top of
 // the main window.
+#include "kinds.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -17,6 +19,8 @@ class QStackedWidget;
 class QTimer;
 
 namespace kog {
+
+class TExercisePage;
 
 // Why the hint window is open.
 enum TVELHinwShowModus : quint8 {
@@ -41,12 +45,10 @@ inline const char *const HinwBildFolgt = "Bild folgt";
 class TfrmHinweis1 : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 8;
-    // The main-notebook page "Ende": HinwShow prepares the window but does not show it.
-    static constexpr int PageEnde = 15;
-
-    // Stores the arguments, creates the window if there is none, shows page
-    // `iNtbkMainPage` (0..7; any other number keeps the page shown before) and
+    // Stores the arguments, creates the window if there is none, shows the
+    // hint page of main-notebook page `iNtbkMainPage` (a page without one
+    // keeps the page shown before; for the page "Ende" the window is
+    // prepared but not shown) and
     // shows the window: modal with the auto-close timer (the window is
     // destroyed afterwards), or modeless without it. Always true.
     static bool HinwShow(TVELHinwShowModus ShowInPrfgsModus, int iTime, int iNtbkMainPage,
@@ -67,8 +69,11 @@ public:
 
     // What starting the run means; called when the window closes with StartTstOnClose.
     static std::function<void()> OnStartRun;
-    // The picture of main-notebook page 0..7; a null pixmap shows a neutral frame.
+    // The picture of a main-notebook page; a null pixmap shows a neutral frame.
     static std::function<QPixmap(int page)> PagePicture;
+    // The main-notebook page of an index, which gives its hint steps and
+    // their layout; asked for every page when the window is created.
+    static std::function<const TExercisePage *(int page)> NtbkPage;
 
     bool StartTstOnClose() const { return FStartTstOnClose; }
     void SetStartTstOnClose(bool value) { FStartTstOnClose = value; }
@@ -77,8 +82,9 @@ public:
     static int AutoCloseInterval(int iTime);
 
     QStackedWidget *ntbkHinw = nullptr;
-    std::array<QLabel *, PageCount> imgH{};         // nullptr on "H3" and "H6"
-    std::array<QPlainTextEdit *, PageCount> mmoH{};
+    // By main-notebook page; nullptr where a page has no hint page or no picture.
+    std::array<QLabel *, NtbkPageCount> imgH{};
+    std::array<QPlainTextEdit *, NtbkPageCount> mmoH{};
     QCheckBox *chkBxNoMoreDispl = nullptr;
     QLabel *lblStartMsg = nullptr;
     QPushButton *btnOK = nullptr;
@@ -107,11 +113,15 @@ protected:
 private:
     TfrmHinweis1();
     void ShowPage(int page);
+    // The main-notebook page whose hint page is shown; -1 for none.
+    int ShownPage() const;
     void UpdatePicture(int page);
     void Activated();
     // The work of closing, whichever way the window is closed; runs once per showing.
     void Closing();
 
+    // The index in ntbkHinw of each main-notebook page's hint page; -1: none.
+    std::array<int, NtbkPageCount> FHintIndex{};
     bool FStartTstOnClose = true;
     bool FCloseDone = true; // Closing() already ran for the current showing
     // Moving the window by its caption.

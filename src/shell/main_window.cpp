@@ -48,7 +48,7 @@ constexpr int TabCaptionWidth = 120;
 constexpr int KeepResultRecords = 800;
 // Tab numbers of the old per-tab result files.
 constexpr int FirstOldResultTab = 1;
-constexpr int LastOldResultTab = 6;
+constexpr int LastOldResultTab = TabCount();
 // A face picture this high means the system enlarged the window for large fonts.
 constexpr int LargeFontsFaceHeight = 70;
 
@@ -71,6 +71,7 @@ TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
     TfrmHinweis1::OnStartRun = nullptr;
     TfrmHinweis1::PagePicture = nullptr;
+    TfrmHinweis1::NtbkPage = nullptr;
     FFeedback->CloseSounds();
 }
 
@@ -208,8 +209,8 @@ void TfrmMain::BuildMenu() {
     // Exercises without a tab come last, in the submenu "&Weitere Übungen".
     QMenu *mnuWeitere = nullptr;
     for (const TExerciseRow &row : ExerciseRegistry()) {
-        if (!row.ActionName || row.Reach == erNone) continue;
-        const bool more = row.Reach == erMoreMenu;
+        if (!row.ActionName) continue;
+        const bool more = row.Reach() == erMoreMenu;
         if (more && !mnuWeitere) {
             mnuWeitere = new QMenu(QStringLiteral("&Weitere Übungen"), mnuUebungen);
             mnuWeitere->setObjectName(QStringLiteral("mnuWeitereUebungen"));
@@ -289,7 +290,7 @@ void TfrmMain::mnuOptionenClick() {
 void TfrmMain::BuildSelectionPanel() {
     pnlBeweg = new TSelectionPanel(this, pnlBtm->imgWahlGriff);
     for (const TExerciseRow &row : ExerciseRegistry())
-        if (row.Reach == erTab && row.ActionName && row.SelLabelName) pnlBeweg->AddExercise(row.Kind, row.SelLabelName, ExerciseAction(row.Kind));
+        if (row.Reach() == erTab && row.SelLabelName) pnlBeweg->AddExercise(row.Kind, row.SelLabelName, ExerciseAction(row.Kind));
 }
 
 QAction *TfrmMain::ExerciseAction(TVELTstArt kind) const {
@@ -325,7 +326,6 @@ void TfrmMain::FormCreate() {
     pnlBeweg->move(pnlBeweg->x(), height() + 100);
 
     TVELKOGZuordnngsStrg::SetCurrTstArt4Init(ttMT);
-    FKOGZuOrdngsStrg = std::make_unique<TVELKOGZuordnngsStrg>();
     FCntDwnHandler = std::make_unique<TVELKOGZtCntDwnHandler>();
 
     // A system with enlarged fonts shows the face picture of the faces page
@@ -355,9 +355,10 @@ void TfrmMain::FormCreate() {
 
     FVProcssr = std::make_unique<TVELVProc>();
 
-    // The hint window starts the run and shows pictures of the live pages.
+    // The hint window starts the run and shows the steps and pictures of the live pages.
     TfrmHinweis1::OnStartRun = [this] { StartRunClock(); };
     TfrmHinweis1::PagePicture = [this](int page) { return InstructionPicture(page); };
+    TfrmHinweis1::NtbkPage = [this](int page) -> const TExercisePage * { return Page(page); };
 
     // Key preview: the window sees the key and mouse events of its controls
     // first (the next-button acts on release only).
@@ -421,10 +422,12 @@ void TfrmMain::BuildTabs() {
 
 void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
     TVELTstArt kind = ttMT;
-    // With no tab selected an exercise of "Weitere Übungen" is shown: the current kind.
-    if (TabSet1->TabIndex() < 0 && ExerciseRow(TVELKOGZuordnngsStrg::GetAktTstArt()).Reach == erMoreMenu)
+    // With no tab selected an exercise of "Weitere Übungen" is shown: the
+    // current kind. The lookup leaves the current kind alone: building the
+    // record for saving or for the statistics changes nothing on screen.
+    if (TabSet1->TabIndex() < 0 && KindRow(TVELKOGZuordnngsStrg::GetAktTstArt()).Reach == erMoreMenu)
         kind = TVELKOGZuordnngsStrg::GetAktTstArt();
-    else if (!TVELKOGZuordnngsStrg::GetTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
+    else if (!TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(TabSet1->TabIndex() + 1, kind))
         throw EKogError(QString::fromUtf8(ErrInvalidTstNo));
     // The page fills in the options of its exercise; the count-down is the shell's.
     PageOf(kind)->GetEinstellDta(rec);
@@ -436,10 +439,7 @@ void TfrmMain::GetAktTstEinstellDta(TVELPTstEinstellDta &rec) {
     SetEinstellWerte(rec, int1, int2, tmSec, bool1, false);
 }
 
-void TfrmMain::SetOverallStatistics(TfrmGesStatKOGMED *window) {
-    FGesStat = window;
-    if (FGesStat) FGesStat->SetMoreKinds(MoreMenuKinds());
-}
+void TfrmMain::SetOverallStatistics(TfrmGesStatKOGMED *window) { FGesStat = window; }
 
 void TfrmMain::ReplacePage(int index, TExercisePage *page) {
     TExercisePage *old = Pages.at(static_cast<std::size_t>(index));

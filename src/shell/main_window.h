@@ -73,7 +73,6 @@ public:
     void SetLDM1(TLDM1 *ldm) { FLDM1 = ldm; }
     void SetAboutBox(QDialog *about) { FAboutBox = about; }
     // The overall statistics window, created at start-up after the main window.
-    // It learns the exercises of "Weitere Übungen", numbered after the six.
     void SetOverallStatistics(TfrmGesStatKOGMED *window);
 
     // Settings record of the exercise of the selected tab, from its page's controls.
@@ -244,7 +243,6 @@ private:
     int FOldTabSetIdx = 0;
     bool FTabSet1DisableClickEvent = false;
     bool FAllowSetOnNaechster = true;
-    std::unique_ptr<TVELKOGZuordnngsStrg> FKOGZuOrdngsStrg;
     std::unique_ptr<TVELKOGZtCntDwnHandler> FCntDwnHandler;
     std::unique_ptr<TVELVProc> FVProcssr;
     int FHelpContext = 1001;

@@ -53,7 +53,7 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
     if (!TabSetTriggered && !TVELKOGZuordnngsStrg::HasTabSetIdx(ZielTstArt)) {
         // An exercise of "Weitere Übungen" has no tab: the run being left is
         // offered for saving as a tab change does, and no tab stays selected.
-        if (ExerciseRow(ZielTstArt).Reach != erMoreMenu) throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
+        if (KindRow(ZielTstArt).Reach != erMoreMenu) throw EKogError(QString::fromUtf8(ErrTabIndexNotAvailable));
         FOldTabSetIdx = TabSet1->TabIndex();
         if (!FFirstShow) SpWerte();
         TabSet1->ClearSelection();

@@ -87,6 +87,7 @@ bool TfrmMain::IsRunRunning() const { return FTimers.tmrStatistZeit->isActive();
 void TfrmMain::tmrStatistZeitTimer() {
     // One second of the run: the statistics, the blinking LED and the live score.
     TickRunStats();
+    HoldRunScore();
     pnlBtm->LEDAnzgTLft->SetActive(!pnlBtm->LEDAnzgTLft->Active());
     const TStatParam stat = CalcStatParam();
     pnlBtm->ggDirektErfolgsAnzge->SetValue(stat.rKennzahl - GaugeOffset);
@@ -239,12 +240,12 @@ void TfrmMain::ResetRun(bool stop) {
     if (stop) StopRunClock();
     FFeedback->ShowGesichtImgOK(isAus);
     // The exercise of the current kind starts afresh; from the intermediate
-    // test the way leads back to a fresh word list.
+    // test the way leads back to a fresh run of the exercise it belongs to.
     PageOf(TVELKOGZuordnngsStrg::GetAktTstArt())->StartRun();
     const int shown = ntbkMain->currentIndex();
     if (ZwTstPageSet.Contains(shown)) {
         Page(shown)->LeaveWithoutCheck();
-        PageOf(ttWO)->StartRun();
+        PageOf(KindRow(Page(shown)->Kind()).MainKind)->StartRun();
     }
     // The next-button takes the focus shortly afterwards.
     pnlBtm->btnNaechster->setEnabled(false);

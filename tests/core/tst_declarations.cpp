@@ -113,6 +113,31 @@ private slots:
         QVERIFY(l1.isEmpty() && l2.isEmpty());
     }
 
+    // A record made from a stored result reads like one built from its page:
+    // the views follow the stored values, and the value lists with them.
+    void recordFromStoredValues() {
+        TVELPTstEinstellDta rec;
+        SetEinstellTstArt(rec, ttRe);
+        SetEinstellWerte(rec, 4, -1, -1, true, false);
+        SetEinstellSicht(rec);
+        QCOMPARE(rec.Stellen(), 4);
+        QVERIFY(rec.EinkaufsModus());
+        QStringList l1, l2;
+        QCOMPARE(GetEinstellAuswahlListen(rec, l1, l2), 0);
+        QCOMPARE(l1.size(), 5);
+        SetEinstellTstArt(rec, ttWO);
+        SetEinstellWerte(rec, 1, 2, -1, true, false);
+        SetEinstellSicht(rec);
+        QCOMPARE(rec.WoArt(), waName);
+        QCOMPARE(rec.TstGroesse().Wert, t7lvlGross);
+        QVERIFY(rec.ZwischenTst());
+        // The name texts are picked by the number of their story, stored as it is.
+        SetEinstellTstArt(rec, ttNT);
+        QCOMPARE(GetEinstellAuswahlListen(rec, l1, l2), 1);
+        QCOMPARE(l1, (QStringList{"1", "2", "3"}));
+        QVERIFY(l2.isEmpty());
+    }
+
     void listLengthsAndFactors() {
         QCOMPARE(GetListnLaenge(t7lvlKlein), 24);
         QCOMPARE(GetListnLaenge(t7lvlMittel), 48);
@@ -133,10 +158,33 @@ private slots:
         QVERIFY(!ZwTstPageSet.Contains(7));
         const int mult[] = {3, 5, 1, 7, 24, 10, 5, 50, 24, 24, 0, 0, 0, 0, 0, 0};
         for (int i = 0; i < NtbkPageCount; ++i) QCOMPARE(PageParams.at(std::size_t(i)).iZeitMult, mult[i]);
-        QCOMPARE(PageParams[4].sParam1Bedtg, QStringLiteral("Anzahl Kästchen"));
-        QCOMPARE(PageParams[8].sParam1Bedtg, QString());
-        QCOMPARE(TabNo2NtbkIdx[11], std::uint8_t(11));
-        QCOMPARE(TabNo2NtbkIdx[15], std::uint8_t(15));
+        QCOMPARE(QString::fromUtf8(PageParams[4].sParam1Bedtg), QStringLiteral("Anzahl Kästchen"));
+        QCOMPARE(QString::fromUtf8(PageParams[8].sParam1Bedtg), QString());
+        QCOMPARE(QString::fromUtf8(PageParams[7].sParam1Bedtg), QStringLiteral("Anzahl Worte"));
+        QCOMPARE(QString::fromUtf8(PageParams[11].sParam1Bedtg), QString());
+        QCOMPARE(PageParams[11].NxtBtnBelegg, nbbNR);
+        const std::array<std::uint8_t, 16> tabPages = {0, 1, 2, 4, 5, 7, 0, 0, 0, 0, 0, 11, 0, 0, 0, 15};
+        QVERIFY(TabNo2NtbkIdx == tabPages);
+    }
+
+    // The unit initialisation brings back the one start-up state: the values
+    // it sets, every other field zeroed or empty, whatever ran before.
+    void unitInitialisationResetsEverything() {
+        GlobalParams.iTimeMult = 10;
+        GlobalParams.bChkHinwAnzEin = GlobalParams.bchkRiFalschAnzEin = GlobalParams.bchkBxUhrEin = true;
+        GlobalParams.bChkSaveAbfrEin = false;
+        GlobalParams.iPageTimeHint = 5;
+        GlobalParams.sSessionName = QStringLiteral("x");
+        GlobalParams.IncTstDrchlfCnt(ttWO);
+        InitDeclarationsUnit();
+        QCOMPARE(GlobalParams.iTimeMult, 0);
+        QVERIFY(!GlobalParams.bChkHinwAnzEin && !GlobalParams.bchkRiFalschAnzEin && !GlobalParams.bchkBxUhrEin);
+        QVERIFY(GlobalParams.bChkSaveAbfrEin);
+        QCOMPARE(GlobalParams.iPageTimeHint, 180);
+        QCOMPARE(GlobalParams.iAnzgeRndSegmCountDef, 20);
+        QCOMPARE(GlobalParams.iAnzgeRndChangeDef, 10);
+        QCOMPARE(GlobalParams.sSessionName, QString());
+        QCOMPARE(GlobalParams.GetTstDrchlfCnt(ttWO), 0);
     }
 
     void runCounters() {

@@ -66,6 +66,66 @@ private slots:
         QCOMPARE(k, ttMM);
     }
 
+    // Building a settings record for saving or for the statistics looks the
+    // kind of a tab up without changing the exercise on screen.
+    void findingTheKindOfATabLeavesTheCurrentKind() {
+        TVELTstArt k = ttMT;
+        AktTstArt = ttRe;
+        QVERIFY(TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(6, k));
+        QCOMPARE(k, ttWO);
+        QCOMPARE(AktTstArt, ttRe);
+        QVERIFY_THROWS_EXCEPTION(EKogError, TVELKOGZuordnngsStrg::FindTstArt4TabSetIdx(7, k));
+        QCOMPARE(AktTstArt, ttRe);
+    }
+
+    // One numbering of the exercises for the menu, the shell and both
+    // statistics: the tabs 1 to 6, then "Weitere Übungen" 7 and 8; the
+    // intermediate test has no number.
+    void exerciseNumbers_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("no");
+        QTest::newRow("memorise text") << int(ttMT) << 1;
+        QTest::newRow("card field") << int(ttMM) << 4;
+        QTest::newRow("word list") << int(ttWO) << 6;
+        QTest::newRow("name texts") << int(ttNT) << 7;
+        QTest::newRow("graphic recognition") << int(ttWE) << 8;
+        QTest::newRow("intermediate test") << int(ttZwTst1) << -1;
+    }
+    void exerciseNumbers() {
+        QFETCH(int, kind);
+        QFETCH(int, no);
+        const auto k = static_cast<TVELTstArt>(kind);
+        QCOMPARE(ExerciseNo(k), no);
+        TVELTstArt back = ttZwTst1;
+        AktTstArt = ttSF;
+        QCOMPARE(GetTstArt4ExerciseNo(no, back), no > 0);
+        if (no > 0) QCOMPARE(back, k);
+        QCOMPARE(AktTstArt, ttSF);
+    }
+    void exerciseNumbersWithoutKind() {
+        QCOMPARE(ExerciseNoCount(), 8);
+        QCOMPARE(TabCount(), 6);
+        TVELTstArt k = ttMT;
+        for (int no : {-1, 0, 9, 12}) QVERIFY(!GetTstArt4ExerciseNo(no, k));
+    }
+
+    // Every kind's page and captions: the kind table is the one source.
+    void pagesOfTheKinds() {
+        for (int i = 0; i < TstArtCount; ++i) {
+            const auto k = static_cast<TVELTstArt>(i);
+            TVELTstArt back = ttMT;
+            QVERIFY(GetTstArt4PageIdx(GetPageIdx4TstArt(k), back));
+            QCOMPARE(back, k);
+            QCOMPARE(IsExercisePage(GetPageIdx4TstArt(k)), k != ttZwTst1);
+        }
+        for (int page : {8, 9, 10, 12, 15}) QVERIFY(!IsExercisePage(page));
+        QStringList captions;
+        for (int page = 0; page < NtbkPageCount; ++page) captions << NtbkPageCaption(page);
+        QCOMPARE(captions, (QStringList{"Test 1", "Test 2", "Test 3", "Test 4", "Test 5", "Test 6", "Test 7", "Test 8",
+                                        "Test 9", "Test 10", "Test 11", "Zwischentest0", "Test 13", "Test 14",
+                                        "Test 15", "Ende"}));
+    }
+
     void notebookPages() {
         QCOMPARE(TVELKOGZuordnngsStrg::GetNoteBkIdx(ttZwTst1), 11);
         QCOMPARE(TVELKOGZuordnngsStrg::GetNoteBkIdx(ttWO), 7);

@@ -19,8 +19,12 @@ void Answer(const QString &answers) {
         CountAnswer(a.startsWith(QLatin1Char('+')), a.mid(1).toInt());
 }
 
+// Ticks of the run clock: each counts and holds the score.
 void Ticks(int n) {
-    for (int i = 0; i < n; ++i) TickRunStats();
+    for (int i = 0; i < n; ++i) {
+        TickRunStats();
+        HoldRunScore();
+    }
 }
 
 } // namespace
@@ -151,11 +155,35 @@ private slots:
         QCOMPARE(CalcStatParam().rKennzahl, first);
     }
 
+    // Keeps the rule: only the run clock's tick holds the score, so looking at
+    // the score (short statistics, saving) never changes what follows.
+    void computingTheScoreChangesNothing() {
+        const auto play = [](bool lookInBetween) {
+            StartRunStats(0, 0, Settings(ttNT), QStringLiteral("Länge"));
+            CountAnswer(true, 2);
+            Ticks(10);
+            CountAnswer(true, 20);
+            if (lookInBetween) CalcStatParam();
+            CountAnswer(false, 20);
+            if (lookInBetween) CalcStatParam();
+            QList<double> scores{CalcStatParam().rKennzahl};
+            Ticks(1);
+            scores << CalcStatParam().rKennzahl;
+            return scores;
+        };
+        const QList<double> unseen = play(false);
+        QCOMPARE(play(true), unseen);
+        // The rise of the right answer at level 20 waited for a tick that
+        // never came before the wrong answer: the held score stays.
+        QVERIFY(std::abs(unseen.at(0) - 220.0 / 1300 * 2) < 1e-12);
+    }
+
     void integerOverflowOfScoreRaisesError() {
         StartRunStats(0, 0, Settings(ttNT), QStringLiteral("Länge"));
         CountAnswer(true, 30000); // 5 * 30000 * 30000 does not fit 32 bits
-        Ticks(1);
+        TickRunStats();
         QVERIFY_THROWS_EXCEPTION(EKogError, CalcStatParam());
+        QVERIFY_THROWS_EXCEPTION(EKogError, HoldRunScore());
     }
 
     void roundingKeepsTwoDecimalsHalvesToEven_data() {

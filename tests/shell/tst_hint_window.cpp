@@ -1,6 +1,8 @@
 #include "hint_window.h"
 
 #include "declarations.h"
+#include "exercise_page.h"
+#include "exercise_registry.h"
 #include "program_folder.h"
 #include "ini_file.h"
 
@@ -43,6 +45,9 @@ class TstHintWindow : public QObject {
 
     int FRuns = 0;
     QList<int> FPicturesAsked;
+    // The pages of the main notebook the hint pages take their steps from.
+    QWidget FNotebook;
+    std::array<TExercisePage *, NtbkPageCount> FPages{};
 
     // Shows the window modeless the way the shell does.
     static TfrmHinweis1 *Show(TVELHinwShowModus mode, int page, bool startOnClose) {
@@ -51,7 +56,11 @@ class TstHintWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { InitProgramUserFolder(); }
+    void initTestCase() {
+        InitProgramUserFolder();
+        for (int page = 0; page < NtbkPageCount; ++page)
+            FPages.at(std::size_t(page)) = CreateNtbkPage(page, &FNotebook);
+    }
 
     void init() {
         TfrmHinweis1::ReleaseInstance();
@@ -65,12 +74,14 @@ private slots:
             FPicturesAsked << page;
             return QPixmap();
         };
+        TfrmHinweis1::NtbkPage = [this](int page) -> const TExercisePage * { return FPages.at(std::size_t(page)); };
     }
 
     void cleanupTestCase() {
         TfrmHinweis1::ReleaseInstance();
         TfrmHinweis1::OnStartRun = nullptr;
         TfrmHinweis1::PagePicture = nullptr;
+        TfrmHinweis1::NtbkPage = nullptr;
     }
 
     // However the window is closed, it is only hidden, its auto-close timer
@@ -283,6 +294,32 @@ private slots:
         QVERIFY(mmo);
         QVERIFY(mmo->isReadOnly());
         QCOMPARE(mmo->toPlainText().split(QLatin1Char('\n')), lines);
+    }
+
+    // The hint pages come from the pages of the main notebook, with the
+    // layout each asks for: a page added later needs nothing of the window.
+    void hintPagesComeFromTheNotebookPages() {
+        class TNewPage : public TExercisePage {
+        public:
+            TNewPage() : TExercisePage(9) {}
+            QStringList HintSteps() const override { return {QStringLiteral("(1) neu"), QStringLiteral("(2) weiter")}; }
+            THintLayout HintLayout() const override { return hlSmallBox; }
+        } extra;
+        const auto pages = TfrmHinweis1::NtbkPage;
+        TfrmHinweis1::NtbkPage = [&](int page) -> const TExercisePage * { return page == 9 ? &extra : pages(page); };
+        TfrmHinweis1 *w = Show(smMnuHinw, 9, false);
+        QCOMPARE(w->ntbkHinw->currentWidget()->objectName(), QStringLiteral("H9"));
+        QCOMPARE(w->mmoH[9]->toPlainText(), QStringLiteral("(1) neu\n(2) weiter"));
+        QCOMPARE(w->mmoH[9]->geometry(), QRect(0, 0, 360, 130));
+        QVERIFY(!w->imgH[9]);
+        // Name texts: the steps at the right without a picture; graphic
+        // recognition: the smaller box; the pages without steps have none.
+        QVERIFY(w->imgH[0] && w->mmoH[0]);
+        QVERIFY(!w->imgH[3] && w->mmoH[3]);
+        QCOMPARE(w->mmoH[3]->geometry(), QRect(350, 0, 174, 241));
+        QVERIFY(!w->imgH[6]);
+        QCOMPARE(w->mmoH[6]->geometry(), QRect(0, 0, 360, 130));
+        for (int page : {8, 10, 11, 12, 15}) QVERIFY(!w->mmoH[std::size_t(page)]);
     }
 
     void textsAsWritten() {

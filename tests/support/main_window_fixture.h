@@ -49,6 +49,8 @@ public:
     TExerciseLevel level{3, NoHighestLevel, true};
     void NewTask() override { ++tasks; }
     void DisplayTimerTick() override { ++ticks; }
+    // One step in the hint window, naming the page it stands in for.
+    QStringList HintSteps() const override { return {QStringLiteral("(1) ") + NtbkPageCaption(PageIndex())}; }
     void Answer(bool right) {
         level.SetAnswered(false);
         Shell().ReportAnswer(level.Answer(right));
