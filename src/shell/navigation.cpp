@@ -3,6 +3,7 @@
 // instruction pictures and the help key.
 #include "main_window.h"
 
+#include "appearance.h"
 #include "bottom_strip.h"
 #include "exercise_page.h"
 #include "exercise_registry.h"
@@ -102,7 +103,7 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
 
     pnlBtm->btnNaechster->setText(GetNxtBtnCaption4Page(newPage));
     pnlBtm->btnNaechster->SetSpacing(GetNxtBtnSpacing4Page(newPage));
-    FHelpContext = FGrossMode ? 0 : GetHelpCtx4TstArt(ZielTstArt);
+    FHelpContext = FAppearance->IsGroMoEin() ? 0 : GetHelpCtx4TstArt(ZielTstArt);
     QCoreApplication::processEvents();
 
     // The intermediate test has no tab: the tab bar hides while it is shown.
