@@ -9,6 +9,7 @@
 #include "exercise_page.h"
 #include "exercise_registry.h"
 #include "feedback.h"
+#include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "kog_error.h"
@@ -18,6 +19,7 @@
 #include "overall_statistics_window.h"
 #include "program_picture.h"
 #include "prompt_blinker.h"
+#include "release_button.h"
 #include "result_store.h"
 #include "selection_panel.h"
 #include "tab_bar.h"
@@ -52,6 +54,8 @@ constexpr int FirstOldResultTab = 1;
 constexpr int LastOldResultTab = 6;
 // A face picture this high means the system enlarged the window for large fonts.
 constexpr int LargeFontsFaceHeight = 70;
+// Pause before the next-button takes the focus after a reset.
+constexpr int ResetFocusDelayMs = 150;
 
 const char *const LargeFontsMsg =
     "Achtung: Auf Ihrem System ist Nicht-Standard\r\n'Vergrößerte Darstellung/Große Schriften'\r\n"
@@ -155,11 +159,15 @@ void TfrmMain::BuildUi() {
     FTimers.tmrStatistZeit = MakeTimer("tmrStatistZeit", 988);
     FTimers.tmrStatistZeit->setTimerType(Qt::PreciseTimer);
     FTimers.tmrSetFocusOnNaechst = MakeTimer("tmrSetFocusOnNaechst", 100);
+    FTimers.tmrSetOnNaechstNachReset = MakeTimer("tmrSetOnNaechstNachReset", ResetFocusDelayMs);
+    FTimers.tmrSetOnNaechstNachReset->setSingleShot(true);
     FTimers.tmrBeweg = MakeTimer("tmrBeweg", 100);
     connect(FTimers.tmrShowTime, &QTimer::timeout, this, &TfrmMain::tmrShowTimeTimer);
     connect(FTimers.tmrStatistZeit, &QTimer::timeout, this, &TfrmMain::tmrStatistZeitTimer);
     connect(FTimers.tmrSetFocusOnNaechst, &QTimer::timeout, this, &TfrmMain::tmrSetFocusOnNaechstTimer);
+    connect(FTimers.tmrSetOnNaechstNachReset, &QTimer::timeout, this, &TfrmMain::tmrSetOnNaechstNachResetTimer);
     connect(FTimers.tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
+    connect(pnlBtm->btnNaechster, &TVELReleaseButton::Released, this, &TfrmMain::btnNaechsterReleased);
 
     BuildMenu();
     BuildSelectionPanel();
@@ -363,8 +371,8 @@ void TfrmMain::FormCreate() {
     TfrmHinweis1::OnStartRun = [this] { StartRunClock(); };
     TfrmHinweis1::PagePicture = [this](int page) { return InstructionPicture(page); };
 
-    // Key preview: the window sees the key and mouse events of its controls
-    // first (the next-button acts on release only).
+    // Key preview: the window sees the key events of its controls first
+    // (the locks of the next-button and the F1 key).
     qApp->installEventFilter(this);
 }
 

@@ -44,6 +44,8 @@ struct TMainTimers {
     QTimer *tmrShowTime = nullptr;
     QTimer *tmrStatistZeit = nullptr;
     QTimer *tmrSetFocusOnNaechst = nullptr;
+    // Gives the next-button back 150 ms after a reset; a starting task stops it.
+    QTimer *tmrSetOnNaechstNachReset = nullptr;
     QTimer *tmrBeweg = nullptr;
     // The colour changer of the big mode (kept by the appearance).
     QTimer *tmrFarbWechler = nullptr;
@@ -167,6 +169,7 @@ public slots:
     void tmrShowTimeTimer();
     void tmrStatistZeitTimer();
     void tmrSetFocusOnNaechstTimer();
+    void tmrSetOnNaechstNachResetTimer();
     void tmrBewegTimer();
 
 protected:
@@ -190,15 +193,17 @@ private:
     void mnuTestbedienHinweisClick();
     void ShowHelpForActiveWindow();
     bool HelpKeyEvent(QObject *watched, QEvent *event);
-    bool NextButtonEvent(QEvent *event);
+    // The locks of a key release in the window (key preview); true when the
+    // release is swallowed.
+    bool ReleaseLockEvent(QObject *watched, QEvent *event);
     void actnSpeichernURuecksetzenExecute();
     void actnRuecksetzenExecute();
     void actnKurzstatistikExecute();
     void actnGesamtstatistikExecute();
     // The options dialog; a running test ends first, if the player agrees.
     void mnuOptionenClick();
-    void btnNaechsterMouseUp();
-    void btnNaechsterKeyUp(int key);
+    // The next-button acted: a mouse button (Key 0) or a key was released on it.
+    void btnNaechsterReleased(int Key);
     QTimer *MakeTimer(const char *name, int interval);
     // The page of the exercise of a kind.
     TExercisePage *PageOf(TVELTstArt kind) const;

@@ -78,6 +78,7 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
 void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) {
     // Nothing of the page being left may still fire.
     FTimers.tmrSetFocusOnNaechst->stop();
+    FTimers.tmrSetOnNaechstNachReset->stop();
     FTimers.tmrShowTime->stop();
     pnlBtm->btnNaechster->setEnabled(false);
 
@@ -127,7 +128,10 @@ void TfrmMain::DisableMnuNtryOO(bool Disable) {
 
 void TfrmMain::SetTabPanelVisible(bool Visible) { pnlTabSet->setVisible(Visible); }
 
-void TfrmMain::CancelNextButtonFocus() { FTimers.tmrSetFocusOnNaechst->stop(); }
+void TfrmMain::CancelNextButtonFocus() {
+    FTimers.tmrSetFocusOnNaechst->stop();
+    FTimers.tmrSetOnNaechstNachReset->stop();
+}
 
 // ------------------------------------------------------------------ selection panel
 
