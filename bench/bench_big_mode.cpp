@@ -19,6 +19,7 @@
 // the maximised window the screen's size):
 //   cmake --build build/release --target bench_big_mode
 //   xvfb-run -a -s "-screen 0 2560x1440x24" build/release/bench/bench_big_mode [rounds]
+#include "appearance.h"
 #include "bottom_strip.h"
 #include "dialog_service.h"
 #include "main_window.h"
@@ -135,7 +136,7 @@ Figures Measure(TfrmMain *w, int rounds) {
             w->showMaximized();
             QCoreApplication::processEvents();
             if (MaximiseOurselves) w->windowHandle()->setGeometry(QRect(QPoint(0, 0), Maximised));
-            if (!WaitForSize(w, Maximised) || !w->IsGroMoEin()) {
+            if (!WaitForSize(w, Maximised) || !w->Appearance().IsGroMoEin()) {
                 std::fprintf(stderr, "the window did not reach big mode at %d x %d (%d x %d)\n", Maximised.width(),
                              Maximised.height(), w->width(), w->height());
                 std::exit(2);
@@ -216,7 +217,7 @@ int main(int argc, char **argv) {
     } kinds[] = {{"park", hgbaDfltBild}, {"stone field", hgbaSteinfeld}, {"plain colour", hgbaEinfarbig},
                  {"own 4000x3000", hgbaEigenBild}};
     for (const auto &kind : kinds) {
-        w->SetHiGruBld(kind.mode, ownFile);
+        w->Appearance().SetHiGruBld(kind.mode, ownFile);
         ok = Report(kind.name, Measure(w, rounds)) && ok;
     }
     std::printf("%s (target: the median of every paint under %.0f ms)\n", ok ? "PASS" : "FAIL", TargetMs);

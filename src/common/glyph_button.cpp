@@ -8,7 +8,7 @@
 
 namespace kog {
 
-TVELGlyphButton::TVELGlyphButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+TVELGlyphButton::TVELGlyphButton(const QString &caption, QWidget *parent) : TVELReleaseButton(caption, parent) {}
 
 void TVELGlyphButton::SetGlyph(const QPixmap &glyph) {
     FGlyph = glyph;

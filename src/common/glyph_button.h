@@ -1,12 +1,13 @@
 #pragma once
 // A push button with a glyph on the left and a word-wrapped caption.
+#include "release_button.h"
+
 #include <QPixmap>
-#include <QPushButton>
 
 namespace kog {
 
-// TVELGlyphButton: a push button with a picture left of its word-wrapped caption.
-class TVELGlyphButton : public QPushButton {
+// TVELGlyphButton: a release button with a picture left of its word-wrapped caption.
+class TVELGlyphButton : public TVELReleaseButton {
     Q_OBJECT
 public:
     explicit TVELGlyphButton(const QString &caption, QWidget *parent = nullptr);

@@ -1,4 +1,6 @@
 #include "notice_dialog.h"
+
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QApplication>
@@ -28,39 +30,18 @@ TfrmDialg1::TfrmDialg1(QWidget *parent)
     f.setBold(true);
     lblAnzg->setFont(f);
 
-    btnBitOK = new QPushButton(QStringLiteral("OK"), this);
+    // Any key released on the button closes the dialog, as does a mouse
+    // button released over it; no press does.
+    btnBitOK = new TVELReleaseButton(QStringLiteral("OK"), this);
     btnBitOK->setObjectName(QStringLiteral("btnBitOK"));
     btnBitOK->setGeometry(111, 127, 75, 25);
+    btnBitOK->SetKeys(TVELReleaseButton::TKeys::AnyKey);
     btnBitOK->setDefault(true);
     btnBitOK->setFocus();
-    btnBitOK->installEventFilter(this);
+    connect(btnBitOK, &TVELReleaseButton::Released, this, &QDialog::accept);
 
     // Centred on the screen, not on the window behind it.
     CenterOnScreen(this);
-}
-
-bool TfrmDialg1::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != btnBitOK) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        // Swallowed: neither the button nor the dialog may act on a press
-        // (Enter, Space, Escape would otherwise close it at once).
-        return true;
-    case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) accept();
-        return true;
-    case QEvent::MouseButtonRelease: {
-        const auto *me = static_cast<QMouseEvent *>(event);
-        if (btnBitOK->rect().contains(me->position().toPoint())) {
-            btnBitOK->setDown(false);
-            accept();
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
 }
 
 void TfrmDialg1::keyPressEvent(QKeyEvent *event) {

@@ -1,12 +1,14 @@
 #pragma once
 // The small notice dialog: a centred bold text and an OK button. It closes on
 // the release of a key or mouse button, never on the press, so a key still
-// held from the previous screen cannot dismiss it unseen.
+// held from the previous screen cannot dismiss it unseen. The button follows
+// the release policy of every button (TVELReleaseButton) and takes any key.
+#include "release_button.h"
+
 #include <QDialog>
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 namespace kog {
 
@@ -17,13 +19,12 @@ public:
     explicit TfrmDialg1(QWidget *parent = nullptr);
 
     QLabel *lblAnzg = nullptr;
-    QPushButton *btnBitOK = nullptr;
+    TVELReleaseButton *btnBitOK = nullptr;
 
     // Called with the dialog once ShowDialg1 has it on screen (tests drive it from here).
     static std::function<void(TfrmDialg1 *)> OnShown;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 

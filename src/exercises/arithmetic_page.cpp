@@ -2,6 +2,7 @@
 
 #include "decoration_pictures.h"
 #include "page_decorations.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -98,10 +99,10 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
     FValidator = new TArithmeticAnswerValidator(FEngine, edtTst5Abfrage);
     edtTst5Abfrage->setValidator(FValidator);
     edtTst5Abfrage->installEventFilter(this);
-    btnBestaetTst5 = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), U(TxtConfirm), this), "btnBestaetTst5");
+    btnBestaetTst5 = Named(new TVELReleaseButton(QIcon(CheckMarkGlyph(18)), U(TxtConfirm), this), "btnBestaetTst5");
     btnBestaetTst5->setGeometry(484, 46, 124, 40);
     btnBestaetTst5->setFocusPolicy(Qt::NoFocus);
-    connect(btnBestaetTst5, &QPushButton::clicked, this, &TArithmeticPage::btnBestaetTst5Click);
+    connect(btnBestaetTst5, &TVELReleaseButton::Released, this, &TArithmeticPage::btnBestaetTst5Click);
 
     Label13 = Named(new QLabel(U(TxtSumTrue), this), "Label13");
     Label13->setGeometry(300, 104, 220, 28);

@@ -5,6 +5,7 @@
 #include "arithmetic_engine.h"
 #include "declarations.h"
 #include "exercise_page.h"
+#include "release_button.h"
 
 #include <QSpinBox>
 #include <QValidator>
@@ -15,7 +16,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace kog {
 
@@ -80,7 +80,7 @@ public:
     QLabel *lblTst5ADStellenAnzhlAushlAnzg = nullptr;
     TVELSpinEdit *edtTst5AnzStelln = nullptr;
     QCheckBox *cbkT5ADEinkauf = nullptr;
-    QPushButton *btnBestaetTst5 = nullptr;
+    TVELReleaseButton *btnBestaetTst5 = nullptr;
     TVELGradientPanel *grdT6L = nullptr;
     TVELGradientPanel *grdT6R = nullptr;
     TVELShape *ShpT6Dco1 = nullptr;

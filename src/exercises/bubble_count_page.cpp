@@ -2,6 +2,7 @@
 
 #include "decoration_pictures.h"
 #include "page_decorations.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QFocusEvent>
@@ -108,12 +109,12 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     EdtKzzt2GesehnAbfr->setGeometry(116, 12, 94, 44);
     EdtKzzt2GesehnAbfr->installEventFilter(this);
 
-    btnTst2Bestaetigen = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
+    btnTst2Bestaetigen = Named(new TVELReleaseButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
                                "btnTst2Bestaetigen");
     btnTst2Bestaetigen->setGeometry(376, 152, 140, 40);
     btnTst2Bestaetigen->setFocusPolicy(Qt::NoFocus);
     btnTst2Bestaetigen->setEnabled(false);
-    connect(btnTst2Bestaetigen, &QPushButton::clicked, this, &TBubblePage::btnTst2BestaetigenClick);
+    connect(btnTst2Bestaetigen, &TVELReleaseButton::Released, this, &TBubblePage::btnTst2BestaetigenClick);
     // The part its controls play in the main window's look.
     MarkLook(this, {{"pnlTstSFAntwoUMode", lrBackground},
                     {"grpBxKrzzt21", lrText},

@@ -4,6 +4,7 @@
 // there were.
 #include "bubble_count_engine.h"
 #include "exercise_page.h"
+#include "release_button.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace kog {
 
@@ -61,7 +61,7 @@ public:
     QGroupBox *grpBx1Tst3 = nullptr;
     QLabel *lblKzzt2GesehnMsg = nullptr;
     QLineEdit *EdtKzzt2GesehnAbfr = nullptr;
-    QPushButton *btnTst2Bestaetigen = nullptr;
+    TVELReleaseButton *btnTst2Bestaetigen = nullptr;
     TVELGradientPanel *grdT3L = nullptr;
     TVELGradientPanel *grdT3R = nullptr;
     TVELShape *ShpT3Dco1 = nullptr;

@@ -5,6 +5,7 @@
 #include "grid_keyboard.h"
 #include "page_decorations.h"
 #include "random.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -205,13 +206,13 @@ TCardFieldPage::TCardFieldPage(QWidget *parent) : TExercisePage(ttMM, parent), F
     chkMMryAbstrakt->setGeometry(396, 294, 96, 30);
     connect(chkMMryAbstrakt, &QCheckBox::clicked, this, &TCardFieldPage::chkMMryAbstraktClick);
 
-    btnMMZudeck = Named(new QPushButton(ZudeckenGlyph(), QStringLiteral("Zudecken"), this), "btnMMZudeck");
+    btnMMZudeck = Named(new TVELReleaseButton(ZudeckenGlyph(), QStringLiteral("Zudecken"), this), "btnMMZudeck");
     btnMMZudeck->setFont(MakeFont("Arial", 12, true));
     btnMMZudeck->setIconSize(QSize(24, 20));
     btnMMZudeck->setToolTip(QString::fromUtf8(HintZudecken));
     btnMMZudeck->setFocusPolicy(Qt::NoFocus);
     btnMMZudeck->setGeometry(497, 292, 120, 34);
-    connect(btnMMZudeck, &QPushButton::clicked, this, &TCardFieldPage::btnMMZudeckClick);
+    connect(btnMMZudeck, &TVELReleaseButton::Released, this, &TCardFieldPage::btnMMZudeckClick);
     // The part its controls play in the main window's look.
     MarkLook(this, {{"lblTst4MMGefundenAnzhl", lrText},
                     {"lblMMryAnzPaerchen", lrText},

@@ -7,6 +7,7 @@
 #include "card_painters.h"
 #include "declarations.h"
 #include "exercise_page.h"
+#include "release_button.h"
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QSpinBox;
 
 namespace kog {
@@ -101,7 +101,7 @@ public:
     QLabel *lblMmryGrTst4 = nullptr;
     QSpinBox *edtMMryGroesse = nullptr;
     QCheckBox *chkMMryAbstrakt = nullptr;
-    QPushButton *btnMMZudeck = nullptr;
+    TVELReleaseButton *btnMMZudeck = nullptr;
     // Arrow keys and Space/Enter over the left and the right board.
     TGridKeyboard *LeftKeys = nullptr;
     TGridKeyboard *RightKeys = nullptr;

@@ -3,6 +3,7 @@
 #include "dialog_service.h"
 #include "kog_error.h"
 #include "page_decorations.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QFrame>
@@ -85,13 +86,16 @@ TIntermediatePage::TIntermediatePage(QWidget *parent) : TExercisePage(ttZwTst1, 
         FEdits.at(std::size_t(i)) = e;
     }
 
-    btnZwTst0Ende = Named(new QPushButton(QString::fromUtf8(TxtTestFortsetzung), this), "btnZwTst0Ende");
+    // Any key released on the button continues, as the continue button of a
+    // test sheet; the Enter that finished line 5 is handed to it.
+    btnZwTst0Ende = Named(new TVELReleaseButton(QString::fromUtf8(TxtTestFortsetzung), this), "btnZwTst0Ende");
+    btnZwTst0Ende->SetKeys(TVELReleaseButton::TKeys::AnyKey);
     btnZwTst0Ende->setGeometry(400, 118, 206, 56);
     btnZwTst0Ende->setFont(FittedFont(MakeFont("Arial", 20, true), btnZwTst0Ende->text(), QSize(190, 50)));
     QPalette pal = btnZwTst0Ende->palette();
     pal.setColor(QPalette::ButtonText, Qt::red);
     btnZwTst0Ende->setPalette(pal);
-    btnZwTst0Ende->installEventFilter(this);
+    connect(btnZwTst0Ende, &TVELReleaseButton::Released, this, [this] { FinishZwTst(true); });
 
     pnlFehlerInZwTst = Named(new QFrame(this), "pnlFehlerInZwTst");
     pnlFehlerInZwTst->setGeometry(400, 196, 206, 100);
@@ -203,30 +207,16 @@ void TIntermediatePage::AnswerEditEnter(QLineEdit *Edit) {
 }
 
 bool TIntermediatePage::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == btnZwTst0Ende) {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: {
-            // Any mouse button released over the button continues.
-            auto *me = static_cast<QMouseEvent *>(event);
-            btnZwTst0Ende->setDown(false);
-            if (btnZwTst0Ende->rect().contains(me->position().toPoint())) FinishZwTst(true);
-            return true;
-        }
-        case QEvent::KeyPress: {
-            // Keys act on release; Tab still moves the focus on.
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
-        }
-        case QEvent::KeyRelease:
-            if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) FinishZwTst(true);
-            return true;
-        default: break;
-        }
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         auto *edit = qobject_cast<QLineEdit *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);
         if (edit && IsEnterKey(ke->key())) {
-            if (!ke->isAutoRepeat()) AnswerEditEnter(edit);
+            if (!ke->isAutoRepeat()) {
+                AnswerEditEnter(edit);
+                // The focus moved on the press: after line 5 the release of
+                // this Enter belongs to the button and checks at once.
+                if (btnZwTst0Ende->hasFocus()) btnZwTst0Ende->TakeKeyPress(ke->key());
+            }
             return true;
         }
     }

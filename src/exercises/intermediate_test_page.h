@@ -6,13 +6,13 @@
 // the word list goes on while it is shown.
 #include "exercise_page.h"
 #include "intermediate_test_engine.h"
+#include "release_button.h"
 
 #include <array>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace kog {
 
@@ -73,7 +73,7 @@ public:
     QLineEdit *edtZwTst03 = nullptr;
     QLineEdit *edtZwTst04 = nullptr;
     QLineEdit *edtZwTst05 = nullptr;
-    QPushButton *btnZwTst0Ende = nullptr;
+    TVELReleaseButton *btnZwTst0Ende = nullptr;
     QFrame *pnlFehlerInZwTst = nullptr;
     QLabel *lblZwTst0TxtFalseZeil = nullptr;
     QLabel *lblZwTst0AnzFalseZeil = nullptr;

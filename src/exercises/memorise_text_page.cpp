@@ -2,6 +2,7 @@
 
 #include "decoration_pictures.h"
 #include "page_decorations.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -64,10 +65,10 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
         edtKurzzeit->setText(upper);
         edtKurzzeit->setCursorPosition(pos);
     });
-    btnBestaetTst0 = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), QStringLiteral("Bestätigen"), this), "btnBestaetTst0");
+    btnBestaetTst0 = Named(new TVELReleaseButton(QIcon(CheckMarkGlyph(18)), QStringLiteral("Bestätigen"), this), "btnBestaetTst0");
     btnBestaetTst0->setGeometry(470, 106, 136, 40);
     btnBestaetTst0->setFocusPolicy(Qt::NoFocus);
-    connect(btnBestaetTst0, &QPushButton::clicked, this, &TMemoriseTextPage::btnBestaetTst0Click);
+    connect(btnBestaetTst0, &TVELReleaseButton::Released, this, &TMemoriseTextPage::btnBestaetTst0Click);
 
     GrpBxTst0MerkTxtArt = Named(new QGroupBox(QStringLiteral(" Merktext-Art: "), this), "GrpBxTst0MerkTxtArt");
     GrpBxTst0MerkTxtArt->setGeometry(24, 170, 250, 140);

@@ -5,6 +5,7 @@
 #include "declarations.h"
 #include "exercise_page.h"
 #include "memorise_text_engine.h"
+#include "release_button.h"
 
 #include <QLabel>
 
@@ -12,7 +13,6 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace kog {
@@ -62,7 +62,7 @@ public:
     TVELDisplayLabel *lblAnzeige = nullptr;
     QLabel *lblGesehen = nullptr;
     QLineEdit *edtKurzzeit = nullptr;
-    QPushButton *btnBestaetTst0 = nullptr;
+    TVELReleaseButton *btnBestaetTst0 = nullptr;
     QGroupBox *GrpBxTst0MerkTxtArt = nullptr;
     QRadioButton *rbTst0OptnPseudowo = nullptr;
     QRadioButton *rbTst0OptnBuchst = nullptr;

@@ -4,6 +4,7 @@
 #include "dialog_service.h"
 #include "program_folder.h"
 #include "random.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -83,10 +84,10 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent), F
         box->setAccessibleName(U(NameOption).arg(i + 1));
         ChkBxFrage.at(static_cast<std::size_t>(i)) = box;
     }
-    btnTst3AntwBestaet = Named(new QPushButton(p1), "btnTst3AntwBestaet");
+    btnTst3AntwBestaet = Named(new TVELReleaseButton(p1), "btnTst3AntwBestaet");
     SetCaption(btnTst3AntwBestaet, U(TxtBestaetigen));
     btnTst3AntwBestaet->setGeometry(6, 252, 160, 34);
-    btnTst3NaechstFrage = Named(new QPushButton(p1), "btnTst3NaechstFrage");
+    btnTst3NaechstFrage = Named(new TVELReleaseButton(p1), "btnTst3NaechstFrage");
     SetCaption(btnTst3NaechstFrage, U(TxtNaechsteFrage));
     btnTst3NaechstFrage->setGeometry(176, 252, 160, 34);
     Label22 = Named(new QLabel(p1), "Label22");
@@ -95,11 +96,11 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent), F
     NtbkTxt->addWidget(p1);
 
     // The right column: switching between story and question, the story number.
-    Button1 = Named(new QPushButton(this), "Button1");
+    Button1 = Named(new TVELReleaseButton(this), "Button1");
     SetCaption(Button1, U(TxtTxt));
     Button1->setGeometry(524, 16, 80, 28);
     Button1->setFocusPolicy(Qt::NoFocus);
-    Button2 = Named(new QPushButton(this), "Button2");
+    Button2 = Named(new TVELReleaseButton(this), "Button2");
     SetCaption(Button2, U(TxtFrage));
     Button2->setGeometry(524, 50, 80, 28);
     Button2->setFocusPolicy(Qt::NoFocus);
@@ -114,10 +115,10 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent), F
     EdtTxtNrTst3->setAccessibleName(U(NameTextNo));
     lblTstNrTst3->setBuddy(EdtTxtNrTst3);
 
-    connect(btnTst3AntwBestaet, &QPushButton::clicked, this, &TNameTextsPage::btnTst3AntwBestaetClick);
-    connect(btnTst3NaechstFrage, &QPushButton::clicked, this, &TNameTextsPage::btnTst3NaechstFrageClick);
-    connect(Button1, &QPushButton::clicked, this, &TNameTextsPage::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TNameTextsPage::Button2Click);
+    connect(btnTst3AntwBestaet, &TVELReleaseButton::Released, this, &TNameTextsPage::btnTst3AntwBestaetClick);
+    connect(btnTst3NaechstFrage, &TVELReleaseButton::Released, this, &TNameTextsPage::btnTst3NaechstFrageClick);
+    connect(Button1, &TVELReleaseButton::Released, this, &TNameTextsPage::Button1Click);
+    connect(Button2, &TVELReleaseButton::Released, this, &TNameTextsPage::Button2Click);
     connect(EdtTxtNrTst3, &QLineEdit::editingFinished, this, &TNameTextsPage::EdtTxtNrTst3Exit);
 
     btnTst3AntwBestaet->hide();

@@ -5,6 +5,7 @@
 #include "declarations.h"
 #include "exercise_page.h"
 #include "name_texts_engine.h"
+#include "release_button.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QStackedWidget;
 
 namespace kog {
@@ -58,10 +58,10 @@ public:
     QLabel *Label21 = nullptr;
     QGroupBox *GrpBxFrage = nullptr;
     std::array<QCheckBox *, TNameTextsEngine::BoxCount> ChkBxFrage{};
-    QPushButton *btnTst3AntwBestaet = nullptr;
-    QPushButton *btnTst3NaechstFrage = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    TVELReleaseButton *btnTst3AntwBestaet = nullptr;
+    TVELReleaseButton *btnTst3NaechstFrage = nullptr;
+    TVELReleaseButton *Button1 = nullptr;
+    TVELReleaseButton *Button2 = nullptr;
     QLabel *lblTstNrTst3 = nullptr;
     QLineEdit *EdtTxtNrTst3 = nullptr;
     QLabel *Label22 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "intermediate_test_page.h"
 #include "page_decorations.h"
+#include "release_button.h"
 #include "ui_helpers.h"
 #include "vocabulary_window.h"
 #include "word_lists.h"
@@ -111,19 +112,19 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     cmbBxT7AbfragListnLaengLvl->setGeometry(446, 256, 112, 30);
     connect(cmbBxT7AbfragListnLaengLvl, &QComboBox::activated, this, &TWordListPage::OptionControlUsed);
 
-    btnTWoZeigAufloesg = Named(new QPushButton(QString::fromUtf8(CapAufloesung), this), "btnTWoZeigAufloesg");
+    btnTWoZeigAufloesg = Named(new TVELReleaseButton(QString::fromUtf8(CapAufloesung), this), "btnTWoZeigAufloesg");
     btnTWoZeigAufloesg->setToolTip(QString::fromUtf8(HintAufloesung));
     btnTWoZeigAufloesg->setFont(MakeFont("Arial", 12, true));
     btnTWoZeigAufloesg->setGeometry(566, 256, 40, 30);
     btnTWoZeigAufloesg->setVisible(false);
     btnTWoZeigAufloesg->setEnabled(false);
-    connect(btnTWoZeigAufloesg, &QPushButton::clicked, this, &TWordListPage::btnTWoZeigAufloesgClick);
+    connect(btnTWoZeigAufloesg, &TVELReleaseButton::Released, this, &TWordListPage::btnTWoZeigAufloesgClick);
 
-    btnTst8Bestaetign = Named(new QPushButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
+    btnTst8Bestaetign = Named(new TVELReleaseButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
                               "btnTst8Bestaetign");
     btnTst8Bestaetign->setGeometry(446, 290, 160, 34);
     btnTst8Bestaetign->setEnabled(false);
-    btnTst8Bestaetign->installEventFilter(this);
+    connect(btnTst8Bestaetign, &TVELReleaseButton::Released, this, &TWordListPage::WOCheckAnswer);
     // The part its controls play in the main window's look.
     MarkLook(this, {{"RGrpTst7", lrBackground | lrText},
                     {"ChkZwTstTst7", lrBackground | lrText},
@@ -384,31 +385,7 @@ QStringList TWordListPage::HintSteps() const {
 }
 
 bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == btnTst8Bestaetign) {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: {
-            // "Bestätigen" acts when the mouse button is released over it.
-            auto *me = static_cast<QMouseEvent *>(event);
-            btnTst8Bestaetign->setDown(false);
-            if (btnTst8Bestaetign->rect().contains(me->position().toPoint())) WOCheckAnswer();
-            return true;
-        }
-        case QEvent::KeyPress: {
-            // Enter acts on release; its press alone does nothing.
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            return IsEnterKey(key) || key == Qt::Key_Space;
-        }
-        case QEvent::KeyRelease: {
-            auto *ke = static_cast<QKeyEvent *>(event);
-            if (IsEnterKey(ke->key()) && !ke->isAutoRepeat()) {
-                WOCheckAnswer();
-                return true;
-            }
-            return ke->key() == Qt::Key_Space;
-        }
-        default: break;
-        }
-    } else if (watched == ListBxTst7->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == ListBxTst7->viewport() && event->type() == QEvent::MouseButtonRelease) {
         ListBxTst7MouseUp();
     } else if (watched == ListBxTst7 && ListKeyEvent(event)) {
         return true;

@@ -5,6 +5,7 @@
 // intermediate arithmetic test can come in between as a distraction.
 #include "declarations.h"
 #include "exercise_page.h"
+#include "release_button.h"
 #include "word_list_engine.h"
 
 #include <array>
@@ -16,7 +17,6 @@ class QFrame;
 class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 class QSplitter;
 
 namespace kog {
@@ -62,8 +62,8 @@ public:
     QComboBox *cmbBxT7AbfragListnLaengLvl = nullptr;
     QGroupBox *grpBx1Tst7 = nullptr;
     QCheckBox *ChkZwTstTst7 = nullptr;
-    QPushButton *btnTst8Bestaetign = nullptr;
-    QPushButton *btnTWoZeigAufloesg = nullptr;
+    TVELReleaseButton *btnTst8Bestaetign = nullptr;
+    TVELReleaseButton *btnTWoZeigAufloesg = nullptr;
 
 public slots:
     void ListBxTst7MouseUp();

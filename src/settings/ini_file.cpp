@@ -50,6 +50,8 @@ TVELIni::TFileStamp TVELIni::CurrentStamp() const {
 
 void TVELIni::Refresh() const {
     if (FMemoryOnly && FLoaded) return;
+    // Collected writes live only in the lines: reading the file again would lose them.
+    if (FPending) return;
     const TFileStamp st = CurrentStamp();
     if (FLoaded && FGeneration == GWriteGeneration && st == FStamp) return;
     FLines.clear();
@@ -71,6 +73,10 @@ void TVELIni::Refresh() const {
 
 void TVELIni::Store() {
     if (FMemoryOnly) return;
+    if (FUpdating > 0) {
+        FPending = true;
+        return;
+    }
     QByteArray out;
     for (const TIniLine &l : FLines) {
         out += l.Raw.toUtf8();
@@ -188,6 +194,14 @@ void TVELIni::EraseSection(const QString &section) {
 
 
 void TVELIni::Flush() {}
+
+void TVELIni::BeginUpdate() { ++FUpdating; }
+
+void TVELIni::EndUpdate() {
+    if (FUpdating == 0 || --FUpdating > 0 || !FPending) return;
+    FPending = false;
+    Store(); // a failure leaves the lines to be read again from the file
+}
 
 void TVELIni::SetMemoryOnly(bool value) {
     if (value) Refresh(); // what the file holds now stays readable

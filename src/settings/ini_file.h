@@ -6,7 +6,9 @@
 // change is applied and the whole file is replaced atomically (a new file that
 // is renamed over the old one), so two instances on one file never keep a stale
 // copy of each other's keys and a failed write never leaves a half-written
-// file. Files are written as UTF-8 with "\n" line ends.
+// file. Several keys that belong together are written in one update
+// (BeginUpdate/EndUpdate): all of them reach the file, or none. Files are
+// written as UTF-8 with "\n" line ends.
 //
 // A write that cannot reach the file throws EKogError(ErrIniWrite).
 //
@@ -64,8 +66,16 @@ public:
     // The names of all sections in file order.
     void EraseSection(const QString &section);
 
-    // Writes pending changes; every write is already on disk, so nothing is left.
+    // Writes pending changes; outside an update every write is already on
+    // disk, so nothing is left.
     void Flush();
+
+    // Between BeginUpdate and EndUpdate the writes are only collected;
+    // EndUpdate writes them to the file in one replacement (throwing
+    // EKogError(ErrIniWrite) when it fails, with the file left as it was).
+    // An object destroyed within an update writes nothing. Updates nest.
+    void BeginUpdate();
+    void EndUpdate();
 
     // Keep every change in memory only; the file is neither read again nor written.
     void SetMemoryOnly(bool value);
@@ -95,6 +105,9 @@ private:
     mutable std::uint64_t FGeneration = 0;
     mutable bool FLoaded = false;
     mutable bool FMemoryOnly = false;
+    int FUpdating = 0;
+    // Writes of the running update that are not in the file yet.
+    bool FPending = false;
 };
 
 // The settings file of the program: ProgramUserFolder() + "V.ini".

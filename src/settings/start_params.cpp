@@ -53,6 +53,8 @@ TStartParamsReadInfo ReadStartParams(TGlobalParam &gp) {
 
 void WriteStartParams(const TGlobalParam &gp) {
     TVELIniEx ini;
+    // The keys reach the file together or not at all.
+    ini.BeginUpdate();
     const QString s = QString::fromLatin1(SectStartParam);
     const auto wrBool = [&](const char *key, bool v) { ini.WriteBool(s, QLatin1String(key), v); };
     const auto wrColor = [&](const char *key, TColor v) { WriteColor(ini, s, QLatin1String(key), v); };
@@ -84,7 +86,27 @@ void WriteStartParams(const TGlobalParam &gp) {
     wrBool("DecoAnzeigen", fd.DecoAnzeigen);
     wrColor("FarbDecoFarbe", fd.clrDeco);
     wrColor("HiGrFarb", gp.clrTstHintergrdFarbe);
-    ini.Flush();
+    ini.EndUpdate();
+}
+
+void CopyStartParams(const TGlobalParam &from, TGlobalParam &to) {
+    to.iTimeMult = from.iTimeMult;
+    to.clrBereichtrenner = from.clrBereichtrenner;
+    to.bchkBxUhrEin = from.bchkBxUhrEin;
+    to.bChkHinwAnzEin = from.bChkHinwAnzEin;
+    to.bchkRiFalschAnzEin = from.bchkRiFalschAnzEin;
+    to.bChkSaveAbfrEin = from.bChkSaveAbfrEin;
+    to.AnzeigeGesichtOK = from.AnzeigeGesichtOK;
+    to.SndOpt = from.SndOpt;
+    to.ZeitOpt = from.ZeitOpt;
+    to.GroMoParams = from.GroMoParams;
+    to.FarbVuDeco = from.FarbVuDeco;
+    to.clrTstHintergrdFarbe = from.clrTstHintergrdFarbe;
+}
+
+void StoreStartParams(const TGlobalParam &prefs, TGlobalParam &gp) {
+    WriteStartParams(prefs);
+    CopyStartParams(prefs, gp);
 }
 
 } // namespace kog

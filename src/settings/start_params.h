@@ -20,8 +20,20 @@ struct TStartParamsReadInfo {
 // into iTimeMult as stored; the caller sets it to 10 afterwards.
 TStartParamsReadInfo ReadStartParams(TGlobalParam &gp);
 
-// Writes every key of "STARTPARAM" from `gp`. "Nur4OK" is written only while
-// AnzgGesichtNie is false; otherwise the stored value stays.
+// Writes every key of "STARTPARAM" from `gp`, all in one replacement of the
+// file: a failed write throws EKogError and leaves the file as it was.
+// "Nur4OK" is written only while AnzgGesichtNie is false; otherwise the
+// stored value stays.
 void WriteStartParams(const TGlobalParam &gp);
+
+// Copies the preference fields (those of the keys of "STARTPARAM") from
+// `from` into `to`; the other fields of `to`, such as the run counters, stay.
+void CopyStartParams(const TGlobalParam &from, TGlobalParam &to);
+
+// Stores changed preferences: writes them to the settings file first and
+// only when that succeeded takes them into `gp` (the program's preferences).
+// A failed write throws EKogError and changes neither the file nor `gp`, so
+// what the program keeps never differs from what it stored.
+void StoreStartParams(const TGlobalParam &prefs, TGlobalParam &gp);
 
 } // namespace kog

@@ -1,17 +1,10 @@
-// Appearance of the main window: the colours of the exercise pages and the
-// tab strip, the gradients and decoration of the pages, and the big mode, in
-// which the maximised window shows the exercise area centred on a background
-// of its own (a park picture, a stone field, a plain colour or the player's
-// own picture), optionally in changing colours.
-//
-// The page controls are found by their object names when an operation runs,
-// so a page brings its own controls and a control a page does not have is
-// skipped.
-#include "main_window.h"
+// The look of the main window: colours, gradients and decoration of the
+// pages, the tab strip, and the big mode with its background and colour
+// changer.
+#include "appearance.h"
 
 #include "background_picture.h"
 #include "background_pictures.h"
-#include "bottom_strip.h"
 #include "client_area.h"
 #include "contrast_color.h"
 #include "dialog_service.h"
@@ -30,12 +23,12 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
-
 
 namespace kog {
 
@@ -100,115 +93,125 @@ struct TFlagGuard {
 
 // ------------------------------------------------------------------ background controls
 
-void TfrmMain::BuildBackground() {
+TMainAppearance::TMainAppearance(const TParts &Parts, QObject *parent) : QObject(parent), P(Parts) {
+    BuildBackground();
+    tmrFarbWechler = new QTimer(P.Window);
+    tmrFarbWechler->setObjectName(QStringLiteral("tmrFarbWechler"));
+    tmrFarbWechler->setInterval(2000);
+    connect(tmrFarbWechler, &QTimer::timeout, this, &TMainAppearance::tmrFarbWechlerTimer);
+    connect(P.MessagePanel, &TVELPnlBigMsg::DblClick, this, &TMainAppearance::PnlBigMsg1DblClick);
+}
+
+void TMainAppearance::BuildBackground() {
     // Two never-shown holders: the park picture and the stone tile.
-    imgGroMoBckGrDta = new TeCoverPaintBox(FClient);
+    imgGroMoBckGrDta = new TeCoverPaintBox(P.Client);
     imgGroMoBckGrDta->setObjectName(QStringLiteral("imgGroMoBckGrDta"));
     imgGroMoBckGrDta->SetImageSource(ParkPicture());
     imgGroMoBckGrDta->hide();
-    imtTile01 = new TeCoverPaintBox(FClient);
+    imtTile01 = new TeCoverPaintBox(P.Client);
     imtTile01->setObjectName(QStringLiteral("imtTile01"));
     imtTile01->SetImageSource(StoneTile());
     imtTile01->hide();
 
     // The shown picture, stretched over the client area, and the stone field
     // above it; both lie behind the exercise area.
-    imgGroMoBckGr = new TeCoverPaintBox(FClient);
+    imgGroMoBckGr = new TeCoverPaintBox(P.Client);
     imgGroMoBckGr->setObjectName(QStringLiteral("imgGroMoBckGr"));
     imgGroMoBckGr->SetTileIt(false);
-    FClient->AddFilling(imgGroMoBckGr);
-    eCoverPntBxGesHiGr1 = new TeCoverPaintBox(FClient);
+    P.Client->AddFilling(imgGroMoBckGr);
+    eCoverPntBxGesHiGr1 = new TeCoverPaintBox(P.Client);
     eCoverPntBxGesHiGr1->setObjectName(QStringLiteral("eCoverPntBxGesHiGr1"));
     eCoverPntBxGesHiGr1->SetImageSource(imtTile01->ImageSource());
     eCoverPntBxGesHiGr1->SetTileIt(true);
     eCoverPntBxGesHiGr1->SetCopyMode(tmdSrcCopy);
     eCoverPntBxGesHiGr1->hide();
-    FClient->AddFilling(eCoverPntBxGesHiGr1);
+    P.Client->AddFilling(eCoverPntBxGesHiGr1);
 
-    FpnlGesBevel = new QFrame(FClient);
+    FpnlGesBevel = new QFrame(P.Client);
     FpnlGesBevel->setObjectName(QStringLiteral("pnlGesBevel"));
     FpnlGesBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FpnlGesBevel->setLineWidth(1);
     FpnlGesBevel->hide();
+
+    // Everything here lies below the exercise area, in the order made.
+    for (QWidget *w : {static_cast<QWidget *>(FpnlGesBevel), static_cast<QWidget *>(eCoverPntBxGesHiGr1),
+                       static_cast<QWidget *>(imgGroMoBckGr), static_cast<QWidget *>(imtTile01),
+                       static_cast<QWidget *>(imgGroMoBckGrDta)})
+        w->lower();
 }
 
 // ------------------------------------------------------------------ colours
 
-void TfrmMain::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
+void TMainAppearance::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
     const QColor back = ToQColor(TstHintgrdFarbe);
     const QColor text = ToQColor(ContrastTextColor(TstHintgrdFarbe));
-    SetBackground(ntbkMain, back);
-    ForEachControl<QWidget>(ntbkMain, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
-    ForEachControl<QWidget>(ntbkMain, lrText, [&](QWidget *w) { PaintControlText(w, text); });
+    SetBackground(P.Notebook, back);
+    ForEachControl<QWidget>(P.Notebook, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
+    ForEachControl<QWidget>(P.Notebook, lrText, [&](QWidget *w) { PaintControlText(w, text); });
 }
 
-void TfrmMain::BereichtrennerFarbesetzn(TColor aClr) {
+void TMainAppearance::BereichtrennerFarbesetzn(TColor aClr) {
     const QColor strip = ToQColor(aClr);
     const QColor text = ToQColor(ContrastTextColor(aClr));
-    TabSet1->setStyleSheet(TabStripStyle(strip, text));
-    SetBackground(pnlTSLCap, strip);
-    SetTextColor(pnlTSLCap, text);
+    P.TabBar->setStyleSheet(TabStripStyle(strip, text));
+    SetBackground(P.TabCaption, strip);
+    SetTextColor(P.TabCaption, text);
 }
 
-void TfrmMain::SetFarbVerlaufEA(bool Angeschaltet) {
-    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientLeft | lrGradientRight,
+void TMainAppearance::SetFarbVerlaufEA(bool Angeschaltet) {
+    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientLeft | lrGradientRight,
                                       [&](auto *g) { g->setVisible(Angeschaltet); });
 }
 
-void TfrmMain::SetFarbVerlaufFarbe(TColor EndFarbe) {
+void TMainAppearance::SetFarbVerlaufFarbe(TColor EndFarbe) {
     const QColor c = ToQColor(EndFarbe);
     // The left gradients run from black into the colour, the right ones back into black.
-    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientLeft, [&](auto *g) { g->SetColors(Qt::black, c); });
-    ForEachControl<TVELGradientPanel>(ntbkMain, lrGradientRight, [&](auto *g) { g->SetColors(c, Qt::black); });
-    repaint();
+    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientLeft, [&](auto *g) { g->SetColors(Qt::black, c); });
+    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientRight, [&](auto *g) { g->SetColors(c, Qt::black); });
+    P.Window->repaint();
 }
 
-void TfrmMain::SetDecoEA(bool Angeschaltet) {
-    ForEachControl<QWidget>(ntbkMain, lrDecoShape | lrDecoPicture, [&](QWidget *w) { w->setVisible(Angeschaltet); });
+void TMainAppearance::SetDecoEA(bool Angeschaltet) {
+    ForEachControl<QWidget>(P.Notebook, lrDecoShape | lrDecoPicture, [&](QWidget *w) { w->setVisible(Angeschaltet); });
 }
 
-void TfrmMain::SetDecoFarbe(TColor Farbe) {
+void TMainAppearance::SetDecoFarbe(TColor Farbe) {
     const QColor c = ToQColor(Farbe);
-    ForEachControl<TVELShape>(ntbkMain, lrDecoShape, [&](TVELShape *s) { s->SetBrushColor(c); });
-    repaint();
+    ForEachControl<TVELShape>(P.Notebook, lrDecoShape, [&](TVELShape *s) { s->SetBrushColor(c); });
+    P.Window->repaint();
 }
 
-void TfrmMain::SetFarbeGrossMode(TColor GrossModeFarbe) { FClient->SetColor(ToQColor(GrossModeFarbe)); }
+void TMainAppearance::SetFarbeGrossMode(TColor GrossModeFarbe) { P.Client->SetColor(ToQColor(GrossModeFarbe)); }
 
-TColor TfrmMain::WindowColor() const { return FromQColor(FClient->Color()); }
+TColor TMainAppearance::WindowColor() const { return FromQColor(P.Client->Color()); }
 
 // ------------------------------------------------------------------ big mode
 
-void TfrmMain::SetAllowGrossMode(bool) {}
+void TMainAppearance::SetAllowGrossMode(bool) {}
 
-void TfrmMain::SetGrossModeEA(bool DirektEin) {
+void TMainAppearance::SetGrossModeEA(bool DirektEin) {
     if (DirektEin)
         GrossModeEin();
     else
         GrossModeAus();
 }
 
-void TfrmMain::SetMinimiseButton(bool Present) {
-    const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowStaysOnTopHint).setFlag(Qt::WindowMinimizeButtonHint,
-                                                                                        Present);
-    if (flags == windowFlags()) return;
+void TMainAppearance::SetMinimiseButton(bool Present) {
+    QMainWindow *w = P.Window;
+    const Qt::WindowFlags flags = (w->windowFlags() & ~Qt::WindowStaysOnTopHint)
+                                      .setFlag(Qt::WindowMinimizeButtonHint, Present);
+    if (flags == w->windowFlags()) return;
     // Changing the flags of a shown window through the widget would hide it;
     // its native window takes them as it is.
-    if (QWindow *native = windowHandle()) {
+    if (QWindow *native = w->windowHandle()) {
         native->setFlags(flags);
-        overrideWindowFlags(flags);
+        w->overrideWindowFlags(flags);
     } else {
-        setWindowFlags(flags);
+        w->setWindowFlags(flags);
     }
 }
 
-void TfrmMain::SetHelpContextForMode() {
-    // Until the first page is entered the window keeps its start-up topic.
-    if (FFirstShow) return;
-    FHelpContext = FGrossMode ? 0 : GetHelpCtx4TstArt(TVELKOGZuordnngsStrg::GetAktTstArt());
-}
-
-void TfrmMain::GrossModeEin() {
+void TMainAppearance::GrossModeEin() {
     // Maximising resizes the window while pending events run, and a resize
     // of a maximised window enters big mode: not a second time from inside.
     if (FGrossModeWechsel) return;
@@ -217,83 +220,71 @@ void TfrmMain::GrossModeEin() {
     // The exercise area keeps its size and stops following the window.
     QCoreApplication::processEvents();
 
-    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    QMainWindow *w = P.Window;
+    QWidget *area = P.ExerciseArea;
+    w->setWindowState((w->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
     SetMinimiseButton(false);
 
     // Centred on the screen (not on the client area, which may still be
     // growing while the window manager maximises the window).
-    const QSize screenSize = screen() ? screen()->geometry().size() : size();
-    pnlGes->move((screenSize.width() - pnlGes->width()) / 2, (screenSize.height() - pnlGes->height()) / 2);
-    FpnlGesBevel->setGeometry(pnlGes->geometry().adjusted(-1, -1, 1, 1));
+    const QSize screenSize = w->screen() ? w->screen()->geometry().size() : w->size();
+    area->move((screenSize.width() - area->width()) / 2, (screenSize.height() - area->height()) / 2);
+    FpnlGesBevel->setGeometry(area->geometry().adjusted(-1, -1, 1, 1));
     FpnlGesBevel->show();
-    FpnlGesBevel->stackUnder(pnlGes);
+    FpnlGesBevel->stackUnder(area);
     FGrossMode = true;
-    SetHelpContextForMode();
-    repaint();
+    emit GrossModeChanged(true);
+    w->repaint();
     QCoreApplication::processEvents();
 
     // An open hint window comes back on top of the grown window.
     TfrmHinweis1::HinwShowAgain();
-    if (pnlBeweg->IsUp()) SlideSelectionIn(false);
+    if (P.SelectionPanel->IsUp()) P.SelectionPanel->SlideSelectionIn(false);
 }
 
-void TfrmMain::GrossModeAus() {
+void TMainAppearance::GrossModeAus() {
     if (FGrossModeWechsel) return;
     const TFlagGuard switching(FGrossModeWechsel);
 
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    QMainWindow *w = P.Window;
+    w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     SetMinimiseButton(true);
-    resize(minimumSize());
+    w->resize(w->minimumSize());
 
-    pnlGes->move(0, 0);
+    P.ExerciseArea->move(0, 0);
     FpnlGesBevel->hide();
     FGrossMode = false;
-    repaint();
+    w->repaint();
     QCoreApplication::processEvents();
 
-    SetHelpContextForMode();
+    emit GrossModeChanged(false);
     GroMoFarbWechlerStop();
-    if (pnlBeweg->IsUp()) SlideSelectionIn(false);
+    if (P.SelectionPanel->IsUp()) P.SelectionPanel->SlideSelectionIn(false);
 }
 
-void TfrmMain::FormResize() {
+void TMainAppearance::FormResize() {
     if (FGrossModeWechsel) return;
-    const bool maximised = isMaximized();
+    const bool maximised = P.Window->isMaximized();
     if (maximised && !FGrossMode)
         GrossModeEin();
     else if (!maximised && FGrossMode)
         GrossModeAus();
 }
 
-void TfrmMain::resizeEvent(QResizeEvent *event) {
-    QMainWindow::resizeEvent(event);
-    // The window manager gives a maximised window its size when it is ready,
-    // which may be after big mode came on: an up selection panel follows.
-    pnlBeweg->KeepCentred();
-    FormResize();
-}
-
-void TfrmMain::changeEvent(QEvent *event) {
-    QMainWindow::changeEvent(event);
-    // The window manager may report the new state before or after the new
-    // size; either tells whether the window is maximised.
-    if (event->type() == QEvent::WindowStateChange) FormResize();
-}
-
 // ------------------------------------------------------------------ colour changer
 
-void TfrmMain::GroMoFarbWechlerStop() { FTimers.tmrFarbWechler->stop(); }
+void TMainAppearance::GroMoFarbWechlerStop() { tmrFarbWechler->stop(); }
 
-void TfrmMain::tmrFarbWechlerTimer() { FClient->SetColor(ToQColor(Random::RandomInt(ColourChangerBound))); }
+void TMainAppearance::tmrFarbWechlerTimer() { P.Client->SetColor(ToQColor(Random::RandomInt(ColourChangerBound))); }
 
-void TfrmMain::PnlBigMsg1DblClick() {
+void TMainAppearance::PnlBigMsg1DblClick() {
     if (!FGrossMode) GrossModeEin();
-    if (FTimers.tmrFarbWechler->isActive())
-        FTimers.tmrFarbWechler->stop();
+    if (tmrFarbWechler->isActive())
+        tmrFarbWechler->stop();
     else
-        FTimers.tmrFarbWechler->start();
+        tmrFarbWechler->start();
 
-    if (FTimers.tmrFarbWechler->isActive()) {
+    if (tmrFarbWechler->isActive()) {
         // The changing colour shows all around the exercise area.
         imgGroMoBckGr->SetImageSource(QImage());
         eCoverPntBxGesHiGr1->hide();
@@ -302,15 +293,15 @@ void TfrmMain::PnlBigMsg1DblClick() {
     // The colour at which the player stopped becomes the stored big-mode
     // colour on a plain background. The stored kind changes only here: while
     // the changer runs, any other write of the settings keeps the player's kind.
-    TGroMoParams &gm = GlobalParams.GroMoParams;
-    gm.SetclrGrossModeFarbe(WindowColor());
-    gm.SetHiGruBildMode(hgbaEinfarbig);
-    WriteStartParams(GlobalParams);
+    TGlobalParam prefs = GlobalParams;
+    prefs.GroMoParams.SetclrGrossModeFarbe(WindowColor());
+    prefs.GroMoParams.SetHiGruBildMode(hgbaEinfarbig);
+    StoreStartParams(prefs, GlobalParams);
 }
 
 // ------------------------------------------------------------------ background
 
-void TfrmMain::SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QString &aHiGruBldFileName) {
+void TMainAppearance::SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QString &aHiGruBldFileName) {
     GroMoFarbWechlerStop();
     // The loader never throws: a missing, damaged, empty or oversized own
     // picture comes back as the park picture with the notices to show.
@@ -334,21 +325,20 @@ void TfrmMain::SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QString &aHi
     }
 }
 
-// ------------------------------------------------------------------ start-up
+// ------------------------------------------------------------------ preferences
 
-void TfrmMain::ApplyStartParams() {
-    // The navigation reads the hint switch of the global parameters itself:
-    // the window keeps no copy of it to hand it to.
-    const TGlobalParam &gp = GlobalParams;
-    pnlBtm->PnlBigMsg1->setVisible(gp.bchkRiFalschAnzEin);
-    SetGrossModeEA(gp.GroMoParams.FGrossModeBeiStrt);
-    SetHiGruBld(gp.GroMoParams.FHiGruBildMode, gp.GroMoParams.FHiGruBildEigDatei);
-    SetFarbeGrossMode(gp.GroMoParams.FclrGrossModeFarbe);
+void TMainAppearance::ApplyPreferences(const TGlobalParam &gp) {
+    const TGroMoParams &gm = gp.GroMoParams;
+    const TFarbVuDeco &fd = gp.FarbVuDeco;
+    P.MessagePanel->setVisible(gp.bchkRiFalschAnzEin);
+    SetAllowGrossMode(gm.FAllowGrossMode);
+    SetHiGruBld(gm.FHiGruBildMode, gm.FHiGruBildEigDatei);
+    SetFarbeGrossMode(gm.FclrGrossModeFarbe);
     SetFarbeTestHintergrund(gp.clrTstHintergrdFarbe);
-    SetFarbVerlaufEA(gp.FarbVuDeco.FarbVerlaufAnzeigen);
-    SetFarbVerlaufFarbe(gp.FarbVuDeco.clrFarbVerlaufEndFarbe);
-    SetDecoFarbe(gp.FarbVuDeco.clrDeco);
-    SetDecoEA(gp.FarbVuDeco.DecoAnzeigen);
+    SetFarbVerlaufEA(fd.FarbVerlaufAnzeigen);
+    SetFarbVerlaufFarbe(fd.clrFarbVerlaufEndFarbe);
+    SetDecoFarbe(fd.clrDeco);
+    SetDecoEA(fd.DecoAnzeigen);
     BereichtrennerFarbesetzn(gp.clrBereichtrenner);
 }
 

@@ -360,8 +360,9 @@ void TfrmHinweis1::tmrBTFTimer() {
 
 void TfrmHinweis1::btnOKClick() {
     if (chkBxNoMoreDispl->isChecked()) {
-        GlobalParams.bChkHinwAnzEin = false;
-        WriteStartParams(GlobalParams);
+        TGlobalParam prefs = GlobalParams;
+        prefs.bChkHinwAnzEin = false;
+        StoreStartParams(prefs, GlobalParams);
     }
     close();
 }

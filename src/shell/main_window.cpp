@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "appearance.h"
 #include "bottom_strip.h"
 #include "client_area.h"
 #include "countdown.h"
@@ -8,6 +9,7 @@
 #include "exercise_page.h"
 #include "exercise_registry.h"
 #include "feedback.h"
+#include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "kog_error.h"
@@ -17,6 +19,7 @@
 #include "overall_statistics_window.h"
 #include "program_picture.h"
 #include "prompt_blinker.h"
+#include "release_button.h"
 #include "result_store.h"
 #include "selection_panel.h"
 #include "tab_bar.h"
@@ -51,6 +54,8 @@ constexpr int FirstOldResultTab = 1;
 constexpr int LastOldResultTab = TabCount();
 // A face picture this high means the system enlarged the window for large fonts.
 constexpr int LargeFontsFaceHeight = 70;
+// Pause before the next-button takes the focus after a reset.
+constexpr int ResetFocusDelayMs = 150;
 
 const char *const LargeFontsMsg =
     "Achtung: Auf Ihrem System ist Nicht-Standard\r\n'Vergrößerte Darstellung/Große Schriften'\r\n"
@@ -96,7 +101,6 @@ void TfrmMain::BuildUi() {
     FClient->setMinimumSize(ClientWidth, ClientHeight);
     FClient->SetColor(ToQColor(cl::clSkyBlue));
     setCentralWidget(FClient);
-    BuildBackground();
 
     pnlGes = new QWidget(FClient);
     pnlGes->setObjectName(QStringLiteral("pnlGes"));
@@ -156,21 +160,33 @@ void TfrmMain::BuildUi() {
     FTimers.tmrStatistZeit = MakeTimer("tmrStatistZeit", 988);
     FTimers.tmrStatistZeit->setTimerType(Qt::PreciseTimer);
     FTimers.tmrSetFocusOnNaechst = MakeTimer("tmrSetFocusOnNaechst", 100);
+    FTimers.tmrSetOnNaechstNachReset = MakeTimer("tmrSetOnNaechstNachReset", ResetFocusDelayMs);
+    FTimers.tmrSetOnNaechstNachReset->setSingleShot(true);
     FTimers.tmrBeweg = MakeTimer("tmrBeweg", 100);
-    FTimers.tmrFarbWechler = MakeTimer("tmrFarbWechler", 2000);
     connect(FTimers.tmrShowTime, &QTimer::timeout, this, &TfrmMain::tmrShowTimeTimer);
     connect(FTimers.tmrStatistZeit, &QTimer::timeout, this, &TfrmMain::tmrStatistZeitTimer);
     connect(FTimers.tmrSetFocusOnNaechst, &QTimer::timeout, this, &TfrmMain::tmrSetFocusOnNaechstTimer);
+    connect(FTimers.tmrSetOnNaechstNachReset, &QTimer::timeout, this, &TfrmMain::tmrSetOnNaechstNachResetTimer);
     connect(FTimers.tmrBeweg, &QTimer::timeout, this, &TfrmMain::tmrBewegTimer);
-
-    connect(FTimers.tmrFarbWechler, &QTimer::timeout, this, &TfrmMain::tmrFarbWechlerTimer);
-    connect(pnlBtm->PnlBigMsg1, &TVELPnlBigMsg::DblClick, this, &TfrmMain::PnlBigMsg1DblClick);
+    connect(pnlBtm->btnNaechster, &TVELReleaseButton::Released, this, &TfrmMain::btnNaechsterReleased);
 
     BuildMenu();
     BuildSelectionPanel();
 
+    // The look the player chooses, laid over the parts of the window.
+    FAppearance = new TMainAppearance({.Window = this,
+                                       .Client = FClient,
+                                       .ExerciseArea = pnlGes,
+                                       .Notebook = ntbkMain,
+                                       .TabBar = TabSet1,
+                                       .TabCaption = pnlTSLCap,
+                                       .MessagePanel = pnlBtm->PnlBigMsg1,
+                                       .SelectionPanel = pnlBeweg},
+                                      this);
+    FTimers.tmrFarbWechler = FAppearance->ColourChanger();
+    connect(FAppearance, &TMainAppearance::GrossModeChanged, this, [this] { SetHelpContextForMode(); });
     // The design colours of the tab strip, until the settings are applied.
-    BereichtrennerFarbesetzn(cl::clLime);
+    FAppearance->BereichtrennerFarbesetzn(cl::clLime);
 
     // The window opens at the size of its exercise area; it grows only when
     // it is maximised (big mode).
@@ -306,7 +322,6 @@ TExercisePage *TfrmMain::PageOf(TVELTstArt kind) const { return Page(GetPageIdx4
 void TfrmMain::FormCreate() {
     // The fields start as for a window that was never shown.
     FFirstShow = true;
-    FGrossMode = false;
     FRuecksetzReturn = false;
     FLockVonTstEnde = false;
     FOldTabSetIdx = 0;
@@ -339,15 +354,12 @@ void TfrmMain::FormCreate() {
 
     setWindowTitle(QString::fromUtf8(ProductTitle));
 
-    // The settings: the global time multiplier is always 10; sounds,
-    // count-down and the appearance follow the file.
+    // The settings: the global time multiplier is always 10; big mode at
+    // start, the look, sounds and count-down follow the file.
     FStartParamsInfo = ReadStartParams(GlobalParams);
     GlobalParams.iTimeMult = 10;
-    FFeedback->SetSoundOO(GlobalParams.SndOpt.SndBeiOK, GlobalParams.SndOpt.SndBeiFehler,
-                          GlobalParams.SndOpt.SndBeiEnde);
-    SetZeit4CntDwnOO(GlobalParams.ZeitOpt.ZtCountDownAn, GlobalParams.ZeitOpt.ZtCountDownSec);
-    // Message panel, big mode and its background, colours, gradients and decoration.
-    ApplyStartParams();
+    FAppearance->SetGrossModeEA(GlobalParams.GroMoParams.FGrossModeBeiStrt);
+    ApplyPreferences(GlobalParams);
 
     // The option controls of the pages keep their design values; the
     // memorise-text exercise starts with the string kind of its page.
@@ -360,8 +372,8 @@ void TfrmMain::FormCreate() {
     TfrmHinweis1::PagePicture = [this](int page) { return InstructionPicture(page); };
     TfrmHinweis1::NtbkPage = [this](int page) -> const TExercisePage * { return Page(page); };
 
-    // Key preview: the window sees the key and mouse events of its controls
-    // first (the next-button acts on release only).
+    // Key preview: the window sees the key events of its controls first
+    // (the locks of the next-button and the F1 key).
     qApp->installEventFilter(this);
 }
 
@@ -416,6 +428,38 @@ void TfrmMain::BuildTabs() {
         if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) TabSet1->addTab(TVELKOGZuordnngsStrg::GetTabBezeichngShort(kind));
     }
     FTabSet1DisableClickEvent = false;
+}
+
+// ------------------------------------------------------------------ preferences and big mode
+
+void TfrmMain::ApplyPreferences(const TGlobalParam &gp) {
+    FAppearance->ApplyPreferences(gp);
+    FFeedback->SetSoundOO(gp.SndOpt.SndBeiOK, gp.SndOpt.SndBeiFehler, gp.SndOpt.SndBeiEnde);
+    // Faces that are never to be shown go at once.
+    if (gp.AnzeigeGesichtOK.AnzgGesichtNie) FFeedback->ShowGesichtImgOK(isAus);
+    SetZeit4CntDwnOO(gp.ZeitOpt.ZtCountDownAn, gp.ZeitOpt.ZtCountDownSec);
+}
+
+void TfrmMain::SetHelpContextForMode() {
+    // Until the first page is entered the window keeps its start-up topic.
+    if (FFirstShow) return;
+    FHelpContext = FAppearance->IsGroMoEin() ? 0 : GetHelpCtx4TstArt(TVELKOGZuordnngsStrg::GetAktTstArt());
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    if (!FAppearance) return; // still being built
+    // The window manager gives a maximised window its size when it is ready,
+    // which may be after big mode came on: an up selection panel follows.
+    pnlBeweg->KeepCentred();
+    FAppearance->FormResize();
+}
+
+void TfrmMain::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // The window manager may report the new state before or after the new
+    // size; either tells whether the window is maximised.
+    if (event->type() == QEvent::WindowStateChange && FAppearance) FAppearance->FormResize();
 }
 
 // ------------------------------------------------------------------ settings record

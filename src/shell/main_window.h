@@ -4,8 +4,8 @@
 // menu and the timers, and wires the parts that do the work: the run cycle
 // (run_cycle.cpp), the navigation between exercises (navigation.cpp), the
 // count-down, the feedback, the prompt blinker, the selection panel and the
-// appearance with the big mode (appearance.cpp). It is the shell the exercise
-// pages talk to (IKogShell).
+// appearance with the big mode (TMainAppearance). It is the shell the
+// exercise pages talk to (IKogShell).
 #include "declarations.h"
 #include "kinds.h"
 #include "shell_interface.h"
@@ -27,11 +27,11 @@ namespace kog {
 
 class TBottomStrip;
 class TClientArea;
-class TeCoverPaintBox;
 class TExercisePage;
 class TfrmGesStatKOGMED;
 class TFeedback;
 class TLDM1;
+class TMainAppearance;
 class TPromptBlinker;
 class TSelectionPanel;
 class TVELKOGZtCntDwnHandler;
@@ -44,7 +44,10 @@ struct TMainTimers {
     QTimer *tmrShowTime = nullptr;
     QTimer *tmrStatistZeit = nullptr;
     QTimer *tmrSetFocusOnNaechst = nullptr;
+    // Gives the next-button back 150 ms after a reset; a starting task stops it.
+    QTimer *tmrSetOnNaechstNachReset = nullptr;
     QTimer *tmrBeweg = nullptr;
+    // The colour changer of the big mode (kept by the appearance).
     QTimer *tmrFarbWechler = nullptr;
 };
 
@@ -120,35 +123,15 @@ public:
     void AnzeigeAnforderungMindEinZeichenEigeb() override;
     void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override;
 
-    // ---- appearance and big mode (appearance.cpp); each takes effect at once
-    // Background colour of the exercise pages, with text colours that contrast with it.
-    void SetFarbeTestHintergrund(TColor TstHintgrdFarbe);
-    // Colour of the tab strip and its caption, with a contrasting caption text.
-    void BereichtrennerFarbesetzn(TColor aClr);
-    void SetFarbVerlaufEA(bool Angeschaltet);
-    // End colour of the left gradients, start colour of the right ones.
-    void SetFarbVerlaufFarbe(TColor EndFarbe);
-    void SetDecoEA(bool Angeschaltet);
-    void SetDecoFarbe(TColor Farbe);
-    // The window's own colour, around the exercise area in big mode.
-    void SetFarbeGrossMode(TColor GrossModeFarbe);
-    // Big mode is always allowed; the setting is only kept.
-    void SetAllowGrossMode(bool Erlauben);
-    void SetGrossModeEA(bool DirektEin);
-    void GrossModeEin();
-    void GrossModeAus();
-    bool IsGroMoEin() const { return FGrossMode; }
-    void GroMoFarbWechlerStop();
-    // What the big mode shows around the exercise area.
-    void SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QString &aHiGruBldFileName);
-    // The stored appearance, applied once the settings were read.
-    void ApplyStartParams();
-    // The window's own colour as it shows now.
-    TColor WindowColor() const;
-    TeCoverPaintBox *BackgroundPicture() const { return imgGroMoBckGr; }
-    TeCoverPaintBox *StoneField() const { return eCoverPntBxGesHiGr1; }
+    // ---- preferences and appearance
+    // The one mapping of the player's preferences onto the running program:
+    // the look (TMainAppearance::ApplyPreferences), the sounds, the faces and
+    // the count-down. Start-up, "OK" and "Abbrechen" of the options dialog
+    // apply them here.
+    void ApplyPreferences(const TGlobalParam &gp);
+    // Colours, gradients, decoration and the big mode.
+    TMainAppearance &Appearance() const { return *FAppearance; }
     TClientArea *ClientArea() const { return FClient; }
-    QFrame *ClientPanelBevel() const { return FpnlGesBevel; }
 
     // ---- the parts of the window, for the start-up and for tests
     TBottomStrip *BottomStrip() const { return pnlBtm; }
@@ -172,7 +155,6 @@ public:
     int HelpContext() const { return FHelpContext; }
     bool FirstShowDone() const { return !FFirstShow; }
     bool KleineSchriften() const { return FKleineSchriften; }
-    bool GrossMode() const { return FGrossMode; }
     bool RuecksetzReturn() const { return FRuecksetzReturn; }
     bool LockVonTstEnde() const { return FLockVonTstEnde; }
     int OldTabSetIdx() const { return FOldTabSetIdx; }
@@ -186,11 +168,8 @@ public slots:
     void tmrShowTimeTimer();
     void tmrStatistZeitTimer();
     void tmrSetFocusOnNaechstTimer();
+    void tmrSetOnNaechstNachResetTimer();
     void tmrBewegTimer();
-    // Every 2 seconds in big mode: a random window colour.
-    void tmrFarbWechlerTimer();
-    // Starts or stops the colour changer (entering big mode first).
-    void PnlBigMsg1DblClick();
 
 protected:
     void FormCreate();
@@ -204,12 +183,8 @@ protected:
 
 private:
     void BuildUi();
-    void BuildBackground();
-    // Maximising enters big mode, restoring leaves it.
-    void FormResize();
     // The help topic follows the big mode once the first page was entered.
     void SetHelpContextForMode();
-    void SetMinimiseButton(bool Present);
     void BuildMenu();
     void BuildTabs();
     void BuildSelectionPanel();
@@ -217,15 +192,17 @@ private:
     void mnuTestbedienHinweisClick();
     void ShowHelpForActiveWindow();
     bool HelpKeyEvent(QObject *watched, QEvent *event);
-    bool NextButtonEvent(QEvent *event);
+    // The locks of a key release in the window (key preview); true when the
+    // release is swallowed.
+    bool ReleaseLockEvent(QObject *watched, QEvent *event);
     void actnSpeichernURuecksetzenExecute();
     void actnRuecksetzenExecute();
     void actnKurzstatistikExecute();
     void actnGesamtstatistikExecute();
     // The options dialog; a running test ends first, if the player agrees.
     void mnuOptionenClick();
-    void btnNaechsterMouseUp();
-    void btnNaechsterKeyUp(int key);
+    // The next-button acted: a mouse button (Key 0) or a key was released on it.
+    void btnNaechsterReleased(int Key);
     QTimer *MakeTimer(const char *name, int interval);
     // The page of the exercise of a kind.
     TExercisePage *PageOf(TVELTstArt kind) const;
@@ -235,9 +212,6 @@ private:
     bool FFirstShow = true;
     TStartParamsReadInfo FStartParamsInfo;
     bool FKleineSchriften = true;
-    bool FGrossMode = false;
-    // Big mode is being switched on or off: the resize rule waits.
-    bool FGrossModeWechsel = false;
     bool FRuecksetzReturn = false;
     bool FLockVonTstEnde = false;
     int FOldTabSetIdx = 0;
@@ -252,14 +226,7 @@ private:
     // Controls and collaborators.
     TClientArea *FClient = nullptr;
     QWidget *pnlGes = nullptr;
-    // The lowered bevel around the exercise area in big mode.
-    QFrame *FpnlGesBevel = nullptr;
-    // The big mode's background: the shown picture, the stone field, and the
-    // two never-shown holders of the park picture and the stone tile.
-    TeCoverPaintBox *imgGroMoBckGr = nullptr;
-    TeCoverPaintBox *eCoverPntBxGesHiGr1 = nullptr;
-    TeCoverPaintBox *imgGroMoBckGrDta = nullptr;
-    TeCoverPaintBox *imtTile01 = nullptr;
+    TMainAppearance *FAppearance = nullptr;
     QFrame *pnlTabSet = nullptr;
     QLabel *pnlTSLCap = nullptr;
     TVELTabSet *TabSet1 = nullptr;

@@ -3,6 +3,7 @@
 // instruction pictures and the help key.
 #include "main_window.h"
 
+#include "appearance.h"
 #include "bottom_strip.h"
 #include "exercise_page.h"
 #include "exercise_registry.h"
@@ -77,6 +78,7 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
 void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTstWchselRichtg TstWchselRichtg) {
     // Nothing of the page being left may still fire.
     FTimers.tmrSetFocusOnNaechst->stop();
+    FTimers.tmrSetOnNaechstNachReset->stop();
     FTimers.tmrShowTime->stop();
     pnlBtm->btnNaechster->setEnabled(false);
 
@@ -102,7 +104,7 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
 
     pnlBtm->btnNaechster->setText(GetNxtBtnCaption4Page(newPage));
     pnlBtm->btnNaechster->SetSpacing(GetNxtBtnSpacing4Page(newPage));
-    FHelpContext = FGrossMode ? 0 : GetHelpCtx4TstArt(ZielTstArt);
+    FHelpContext = FAppearance->IsGroMoEin() ? 0 : GetHelpCtx4TstArt(ZielTstArt);
     QCoreApplication::processEvents();
 
     // The intermediate test has no tab: the tab bar hides while it is shown.
@@ -126,7 +128,10 @@ void TfrmMain::DisableMnuNtryOO(bool Disable) {
 
 void TfrmMain::SetTabPanelVisible(bool Visible) { pnlTabSet->setVisible(Visible); }
 
-void TfrmMain::CancelNextButtonFocus() { FTimers.tmrSetFocusOnNaechst->stop(); }
+void TfrmMain::CancelNextButtonFocus() {
+    FTimers.tmrSetFocusOnNaechst->stop();
+    FTimers.tmrSetOnNaechstNachReset->stop();
+}
 
 // ------------------------------------------------------------------ selection panel
 

@@ -1,5 +1,6 @@
 #include "options_window.h"
 
+#include "appearance.h"
 #include "background_picture.h"
 #include "color_box.h"
 #include "dialog_service.h"
@@ -302,17 +303,17 @@ void TfrmOptionen::ConnectHandlers() {
             if (!FLoading) set(box->Selected());
         });
     };
-    colour(clrBxOptnFarbeBereichTrenner, [this](TColor c) { FMain.BereichtrennerFarbesetzn(c); });
-    colour(clrBxOptnFarbeTstHintergrund, [this](TColor c) { FMain.SetFarbeTestHintergrund(c); });
-    colour(clrBxOptnFarbeGrossMode, [this](TColor c) { FMain.SetFarbeGrossMode(c); });
-    colour(clrBxFarbVerlfEnfF, [this](TColor c) { FMain.SetFarbVerlaufFarbe(c); });
-    colour(clrBxDeco, [this](TColor c) { FMain.SetDecoFarbe(c); });
+    colour(clrBxOptnFarbeBereichTrenner, [this](TColor c) { FMain.Appearance().BereichtrennerFarbesetzn(c); });
+    colour(clrBxOptnFarbeTstHintergrund, [this](TColor c) { FMain.Appearance().SetFarbeTestHintergrund(c); });
+    colour(clrBxOptnFarbeGrossMode, [this](TColor c) { FMain.Appearance().SetFarbeGrossMode(c); });
+    colour(clrBxFarbVerlfEnfF, [this](TColor c) { FMain.Appearance().SetFarbVerlaufFarbe(c); });
+    colour(clrBxDeco, [this](TColor c) { FMain.Appearance().SetDecoFarbe(c); });
 
     connect(chkBxFarbVerlfAn, &QCheckBox::toggled, this, [this](bool on) {
-        if (!FLoading) FMain.SetFarbVerlaufEA(on);
+        if (!FLoading) FMain.Appearance().SetFarbVerlaufEA(on);
     });
     connect(chkBxDeco, &QCheckBox::toggled, this, [this](bool on) {
-        if (!FLoading) FMain.SetDecoEA(on);
+        if (!FLoading) FMain.Appearance().SetDecoEA(on);
     });
     for (QCheckBox *snd : {chkBxOptSndOK, chkBxOptSndFehler, chkBxOptSndEnde})
         connect(snd, &QCheckBox::toggled, this, [this] { SoundClick(); });
@@ -332,7 +333,7 @@ void TfrmOptionen::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!FFirstShow) return;
     FFirstShow = false;
-    FGroMoAktEin = FMain.IsGroMoEin();
+    FGroMoAktEin = FMain.Appearance().IsGroMoEin();
     FHiGruBildOldMode = ReadHiGruBildMode();
     // The controls are filled once: activating the dialog again (after a
     // question box or the file dialog) keeps what the player changed.
@@ -408,7 +409,7 @@ void TfrmOptionen::ShowHiGruBildMode(int Mode) {
 void TfrmOptionen::rbHiGruStandardClick(bool checked) {
     if (!checked || FLoading) return;
     const TVELKOGHiGruBildMode kind = ReadHiGruBildMode();
-    FMain.SetHiGruBld(kind, QString());
+    FMain.Appearance().SetHiGruBld(kind, QString());
     FHiGruBildOldMode = kind;
 }
 
@@ -416,7 +417,7 @@ void TfrmOptionen::rbOptAllgemHigrEigenClick(bool checked) {
     if (!checked || FLoading || !FHiGruEigBldLadenClickEnable) return;
     const QString path = edtHiGrundBldEigen->text();
     if (!path.trimmed().isEmpty()) {
-        FMain.SetHiGruBld(hgbaEigenBild, path);
+        FMain.Appearance().SetHiGruBld(hgbaEigenBild, path);
         return;
     }
     FHIGruBldAbbrchLoadEigen = false;
@@ -435,7 +436,7 @@ void TfrmOptionen::btnOptAllgemHigruGroMoeigBldClick() {
         return;
     }
     edtHiGrundBldEigen->setText(path);
-    FMain.SetHiGruBld(hgbaEigenBild, path);
+    FMain.Appearance().SetHiGruBld(hgbaEigenBild, path);
     FHiGruEigBldLadenClickEnable = false;
     if (!rbOptAllgemHigrEigen->isChecked()) rbOptAllgemHigrEigen->setChecked(true);
     FHiGruEigBldLadenClickEnable = true;
@@ -455,7 +456,7 @@ void TfrmOptionen::UpdateGrossModeControls() {
 void TfrmOptionen::chkBxGrossModeClick() {
     if (FLoading) return;
     UpdateGrossModeControls();
-    FMain.SetAllowGrossMode(chkBxGrossModeErlauben->isChecked());
+    FMain.Appearance().SetAllowGrossMode(chkBxGrossModeErlauben->isChecked());
 }
 
 void TfrmOptionen::UpdateGesichtControls() {
@@ -491,70 +492,59 @@ void TfrmOptionen::SoundClick() {
 
 // ------------------------------------------------------------------ leaving
 
-void TfrmOptionen::btnOKClick() {
-    TGlobalParam &gp = GlobalParams;
+void TfrmOptionen::ReadControls(TGlobalParam &gp) const {
     gp.bChkSaveAbfrEin = ChkBxSaveResult->isChecked();
     gp.bChkHinwAnzEin = ChkBxShowHints->isChecked();
-
     gp.clrBereichtrenner = clrBxOptnFarbeBereichTrenner->Selected();
-    FMain.BereichtrennerFarbesetzn(gp.clrBereichtrenner);
 
+    // "nur bei OK" is kept as it was while the faces are never shown.
     gp.AnzeigeGesichtOK.AnzgGesichtNie = rbAnzeiGesichtOKNie->isChecked();
     if (!gp.AnzeigeGesichtOK.AnzgGesichtNie) gp.AnzeigeGesichtOK.NurBeiOK = rbAnzeiGesichtOKNurBeiOK->isChecked();
-    if (gp.AnzeigeGesichtOK.AnzgGesichtNie) FMain.Feedback()->ShowGesichtImgOK(isAus);
 
     TGroMoParams &gm = gp.GroMoParams;
     gm.SetAllowGrossMode(chkBxGrossModeErlauben->isChecked());
-    FMain.SetAllowGrossMode(gm.FAllowGrossMode);
     gm.SetclrGrossModeFarbe(clrBxOptnFarbeGrossMode->Selected());
-    FMain.SetFarbeGrossMode(gm.FclrGrossModeFarbe);
     gm.SetGrossModeBeiStrt(chkBxGrossModeDrktEin->isChecked());
-
     gm.SetHiGruBildMode(ReadHiGruBildMode());
     gm.SetHiGruBildEigDatei(edtHiGrundBldEigen->text());
-    FMain.SetHiGruBld(gm.FHiGruBildMode, gm.FHiGruBildEigDatei);
 
     gp.clrTstHintergrdFarbe = clrBxOptnFarbeTstHintergrund->Selected();
-    FMain.SetFarbeTestHintergrund(gp.clrTstHintergrdFarbe);
-
     TFarbVuDeco &fd = gp.FarbVuDeco;
     fd.FarbVerlaufAnzeigen = chkBxFarbVerlfAn->isChecked();
-    FMain.SetFarbVerlaufEA(fd.FarbVerlaufAnzeigen);
     fd.clrFarbVerlaufEndFarbe = clrBxFarbVerlfEnfF->Selected();
-    FMain.SetFarbVerlaufFarbe(fd.clrFarbVerlaufEndFarbe);
     fd.clrDeco = clrBxDeco->Selected();
-    FMain.SetDecoFarbe(fd.clrDeco);
     fd.DecoAnzeigen = chkBxDeco->isChecked();
-    FMain.SetDecoEA(fd.DecoAnzeigen);
 
     gp.SndOpt.SndBeiOK = chkBxOptSndOK->isChecked();
     gp.SndOpt.SndBeiFehler = chkBxOptSndFehler->isChecked();
     gp.SndOpt.SndBeiEnde = chkBxOptSndEnde->isChecked();
-    FMain.Feedback()->SetSoundOO(gp.SndOpt.SndBeiOK, gp.SndOpt.SndBeiFehler, gp.SndOpt.SndBeiEnde);
 
     gp.ZeitOpt.ZtCountDownAn = chkBxOptnTstZt->isChecked();
     gp.ZeitOpt.ZtCountDownSec = MinutesSeconds();
-    FMain.SetZeit4CntDwnOO(gp.ZeitOpt.ZtCountDownAn, gp.ZeitOpt.ZtCountDownSec);
+}
 
-    WriteStartParams(gp);
+void TfrmOptionen::btnOKClick() {
+    // The file first: only preferences that were stored become the
+    // program's, so memory, screen and file never tell different stories.
+    // A failed write is reported and the dialog stays open with the
+    // player's choices: "OK" may be tried again, "Abbrechen" goes back to
+    // what is stored.
+    try {
+        TGlobalParam prefs = GlobalParams;
+        ReadControls(prefs);
+        StoreStartParams(prefs, GlobalParams);
+    } catch (const EKogError &e) {
+        MessageDlg(e.Text(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        return;
+    }
+    FMain.ApplyPreferences(GlobalParams);
     FClosing = true;
     accept();
 }
 
 void TfrmOptionen::ReApplyStoredState() {
-    const TGlobalParam &gp = GlobalParams;
-    FMain.BereichtrennerFarbesetzn(gp.clrBereichtrenner);
-    FMain.SetFarbeTestHintergrund(gp.clrTstHintergrdFarbe);
-    FMain.SetFarbeGrossMode(gp.GroMoParams.FclrGrossModeFarbe);
-    FMain.SetHiGruBld(gp.GroMoParams.FHiGruBildMode, gp.GroMoParams.FHiGruBildEigDatei);
-    FMain.SetAllowGrossMode(gp.GroMoParams.FAllowGrossMode);
-    FMain.SetGrossModeEA(FGroMoAktEin);
-    FMain.SetFarbVerlaufEA(gp.FarbVuDeco.FarbVerlaufAnzeigen);
-    FMain.SetFarbVerlaufFarbe(gp.FarbVuDeco.clrFarbVerlaufEndFarbe);
-    FMain.SetDecoFarbe(gp.FarbVuDeco.clrDeco);
-    FMain.SetDecoEA(gp.FarbVuDeco.DecoAnzeigen);
-    FMain.Feedback()->SetSoundOO(gp.SndOpt.SndBeiOK, gp.SndOpt.SndBeiFehler, gp.SndOpt.SndBeiEnde);
-    FMain.SetZeit4CntDwnOO(gp.ZeitOpt.ZtCountDownAn, gp.ZeitOpt.ZtCountDownSec);
+    FMain.ApplyPreferences(GlobalParams);
+    FMain.Appearance().SetGrossModeEA(FGroMoAktEin);
 }
 
 void TfrmOptionen::btnAbbrechenClick() { reject(); }

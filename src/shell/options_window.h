@@ -116,6 +116,8 @@ private:
     void UpdateGrossModeControls();
     void UpdateGesichtControls();
     void UpdateCountDownControls();
+    // The preferences the controls show, into the preference fields of `gp`.
+    void ReadControls(TGlobalParam &gp) const;
     // Puts the stored state back onto the main window.
     void ReApplyStoredState();
 

@@ -15,6 +15,7 @@
 #include "message_panel.h"
 #include "notice_dialog.h"
 #include "prompt_blinker.h"
+#include "release_button.h"
 #include "result_store.h"
 #include "run_stats.h"
 #include "selection_panel.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -43,8 +43,6 @@ const char *const CapNotice = "Hinweis";
 const char *const MsgNoDoubleEntry =
     "Keine Doppeleingaben erlaubt!\r\n\r\nWeiter mit 'Nächste Runde' bzw. 'Nächstes Spiel!'";
 
-// Pause before the next-button takes the focus after a reset.
-constexpr int ResetFocusDelayMs = 150;
 // The dial shows the live score this much lower.
 constexpr double GaugeOffset = 0.1;
 
@@ -120,6 +118,11 @@ void TfrmMain::tmrSetFocusOnNaechstTimer() {
     g0SetOnNaechster();
 }
 
+void TfrmMain::tmrSetOnNaechstNachResetTimer() {
+    FTimers.tmrSetOnNaechstNachReset->stop();
+    g0SetOnNaechster();
+}
+
 QTimer *TfrmMain::DisplayTimer() { return FTimers.tmrShowTime; }
 
 // ------------------------------------------------------------------ next-button
@@ -138,13 +141,12 @@ void TfrmMain::EnableNextButton(bool Enable, bool Focus) {
     if (Enable && Focus && btn->isVisible()) btn->setFocus();
 }
 
-void TfrmMain::btnNaechsterMouseUp() { NextStep(); }
-
-void TfrmMain::btnNaechsterKeyUp(int key) {
-    // The Enter that closed the test-end dialog does not also start a task.
-    const bool locked = FLockVonTstEnde;
-    FLockVonTstEnde = false;
-    if (IsEnterKey(key) && !locked) NextStep();
+void TfrmMain::btnNaechsterReleased(int Key) {
+    // The button's policy decided that this release presses it (any mouse
+    // button, or Enter or Space pressed and released on it); the locks of a
+    // key release were seen by the key preview before.
+    Q_UNUSED(Key);
+    NextStep();
 }
 
 void TfrmMain::NextStep() {
@@ -170,59 +172,51 @@ void TfrmMain::NextStep() {
         MessageDlg(QString::fromUtf8(QstNewCards), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOKAbort) !=
             TModalResult::mrOK)
         return;
+    // A task starts: a next-button still due after a reset or a page change
+    // must not come back during its display.
+    FTimers.tmrSetOnNaechstNachReset->stop();
+    FTimers.tmrSetFocusOnNaechst->stop();
     p->NewTask();
 }
 
-bool TfrmMain::NextButtonEvent(QEvent *event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        // Any mouse button released over the button presses it.
-        auto *me = static_cast<QMouseEvent *>(event);
-        pnlBtm->btnNaechster->setDown(false);
-        if (pnlBtm->btnNaechster->rect().contains(me->position().toPoint())) btnNaechsterMouseUp();
+bool TfrmMain::ReleaseLockEvent(QObject *watched, QEvent *event) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (!w || w->window() != this || ke->isAutoRepeat()) return false;
+    TVELGlyphButton *next = pnlBtm->btnNaechster;
+    const bool pushKey = TVELReleaseButton::IsPushKey(ke->key());
+    // Enter or Space pressed in this window is a keystroke of its own (the
+    // one that confirmed a question was pressed in the question box): the
+    // question was answered otherwise, and this key must not be lost.
+    if (event->type() == QEvent::KeyPress) {
+        if (pushKey) {
+            FRuecksetzReturn = false;
+            FLockVonTstEnde = false;
+        }
+        return false;
+    }
+    // The Enter or Space that confirmed a reset is swallowed once.
+    if (pushKey && FRuecksetzReturn) {
+        FRuecksetzReturn = false;
+        if (watched == next) next->CancelPress();
         return true;
     }
-    case QEvent::KeyPress: {
-        // The button acts on release only; Enter and Space presses do not click it.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        return IsEnterKey(key) || key == Qt::Key_Space;
-    }
-    case QEvent::KeyRelease: {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        if (!ke->isAutoRepeat()) btnNaechsterKeyUp(ke->key());
+    // After the count-down ran out, the next key release on the next-button
+    // is ignored.
+    if (watched == next && FLockVonTstEnde) {
+        FLockVonTstEnde = false;
+        next->CancelPress();
         return true;
     }
-    default: return false;
-    }
+    return false;
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
-    // Every event of the program passes here: only keys and mouse releases
-    // are of interest.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease: break;
-    default: return QMainWindow::eventFilter(watched, event);
-    }
+    // Every event of the program passes here: only keys are of interest.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
     if (HelpKeyEvent(watched, event)) return true;
-    // Key preview of the window: the Enter that confirmed a reset is
-    // swallowed once. An Enter pressed in this window is a new keystroke (the
-    // confirming one was pressed in the question box): the question was
-    // answered otherwise, and this Enter must not be lost.
-    auto *w = qobject_cast<QWidget *>(watched);
-    const bool ownEnter = w && w->window() == this && event->type() != QEvent::MouseButtonRelease &&
-                          IsEnterKey(static_cast<QKeyEvent *>(event)->key()) &&
-                          !static_cast<QKeyEvent *>(event)->isAutoRepeat();
-    if (ownEnter && event->type() == QEvent::KeyPress && (FRuecksetzReturn || FLockVonTstEnde)) {
-        FRuecksetzReturn = false;
-        FLockVonTstEnde = false;
-    }
-    if (ownEnter && event->type() == QEvent::KeyRelease && FRuecksetzReturn) {
-        FRuecksetzReturn = false;
-        return true;
-    }
-    if (watched == pnlBtm->btnNaechster && NextButtonEvent(event)) return true;
+    if (ReleaseLockEvent(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -247,10 +241,11 @@ void TfrmMain::ResetRun(bool stop) {
         Page(shown)->LeaveWithoutCheck();
         PageOf(KindRow(Page(shown)->Kind()).MainKind)->StartRun();
     }
-    // The next-button takes the focus shortly afterwards.
+    // The next-button takes the focus shortly afterwards, unless a task
+    // starts first.
     pnlBtm->btnNaechster->setEnabled(false);
     QCoreApplication::processEvents();
-    QTimer::singleShot(ResetFocusDelayMs, this, [this] { g0SetOnNaechster(); });
+    FTimers.tmrSetOnNaechstNachReset->start();
 }
 
 void TfrmMain::SaveRunResult(bool ask) {

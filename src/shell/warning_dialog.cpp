@@ -21,6 +21,8 @@ TfrmWarnung::TfrmWarnung(QWidget *parent) : QDialog(parent) {
     lblMsg->setFont(f);
     bitbtnOK = new TVELReleaseButton(QStringLiteral("OK"), this);
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
+    // Any key released on it closes the dialog.
+    bitbtnOK->SetKeys(TVELReleaseButton::TKeys::AnyKey);
     lay->addWidget(lblMsg, 1);
     lay->addWidget(bitbtnOK, 0, Qt::AlignHCenter);
     connect(bitbtnOK, &TVELReleaseButton::Released, this, &QDialog::accept);

@@ -59,7 +59,8 @@ void TstNoticeDialog::autoRepeatKeepsItOpen() {
     TfrmDialg1 dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    // A held key sends press/release pairs marked as auto-repeat.
+    // A held key: its first press, then press/release pairs marked as auto-repeat.
+    QTest::keyPress(dlg.btnBitOK, Qt::Key_Return);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);

@@ -3,6 +3,7 @@
 #include "ini_file.h"
 #include "scripted_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -188,6 +189,45 @@ private slots:
             QCOMPARE(e.Text(), QStringLiteral("Datei %1 konnte nicht geschrieben werden!").arg(bad));
         }
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // Keys that belong together: the writes of an update reach the file at
+    // its end, together; until then the file is untouched, and the object
+    // reads back what it was given.
+    void updateWritesItsKeysTogether() {
+        TVELIni ini(FFile);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("A"), 1);
+        const QByteArray before = ReadAll(FFile);
+        ini.BeginUpdate();
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("A"), 2);
+        ini.BeginUpdate();
+        ini.WriteString(QStringLiteral("T"), QStringLiteral("B"), QStringLiteral("x"));
+        ini.EndUpdate();
+        QCOMPARE(ReadAll(FFile), before);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("A"), -1), 2);
+        ini.EndUpdate();
+        QCOMPARE(ReadAll(FFile), QByteArray("[S]\nA=2\n\n[T]\nB=x\n"));
+    }
+
+    // An update whose file cannot be written throws and leaves the file as
+    // it was; the object then reads the file again.
+    void failedUpdateLeavesTheFileAsItWas() {
+        const QString folder = FDir.filePath(QStringLiteral("sub"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/t.ini");
+        TVELIni ini(file);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("A"), 1);
+        const QByteArray before = ReadAll(file);
+        ini.BeginUpdate();
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("A"), 2);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("B"), 3);
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        QVERIFY_THROWS_EXCEPTION(EKogError, ini.EndUpdate());
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        QCOMPARE(ReadAll(file), before);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("A"), -1), 1);
+        QVERIFY(!ini.ValueExists(QStringLiteral("S"), QStringLiteral("B")));
+        QDir(folder).removeRecursively();
     }
 
     // Only a regular file of sane size is read. A pipe would hang the start,

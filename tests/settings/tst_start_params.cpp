@@ -1,10 +1,12 @@
 // The preferences of section "STARTPARAM": defaults, round trip, write order,
 // the faces rule and damaged values.
 #include "color_names.h"
+#include "kog_error.h"
 #include "program_folder.h"
 #include "start_params.h"
 #include "ini_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -103,6 +105,49 @@ private slots:
         TGlobalParam gp;
         ReadStartParams(gp);
         QCOMPARE(Dump(gp), Dump(written));
+    }
+
+    // Storing changed preferences takes all of them and nothing else into
+    // the program's record, and only once they are in the file.
+    void storingCopiesEveryPreferenceAndNothingElse() {
+        TGlobalParam program;
+        program.iPageTimeHint = 99;
+        program.bFirstTstStart = true;
+        program.IncTstDrchlfCnt(ttRe);
+        const TGlobalParam prefs = NonDefaults();
+        StoreStartParams(prefs, program);
+        QCOMPARE(Dump(program), Dump(prefs));
+        QCOMPARE(program.iPageTimeHint, 99);
+        QVERIFY(program.bFirstTstStart);
+        QCOMPARE(program.GetTstDrchlfCnt(ttRe), 1);
+        TGlobalParam read;
+        ReadStartParams(read);
+        QCOMPARE(Dump(read), Dump(prefs));
+    }
+
+    // A write that fails stores nothing: the file and the program's record
+    // keep what they had.
+    void failedStoreChangesNothing() {
+        WriteStartParams(TGlobalParam());
+        QFile f(SettingsFileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        const QString folder = QDir(ProgramUserFolder()).absolutePath();
+        const QString away = folder + QStringLiteral(".away");
+        QVERIFY(QDir().rename(folder, away));
+        TGlobalParam program;
+        bool thrown = false;
+        try {
+            StoreStartParams(NonDefaults(), program);
+        } catch (const EKogError &) {
+            thrown = true;
+        }
+        QVERIFY(QDir().rename(away, folder));
+        QVERIFY(thrown);
+        QCOMPARE(Dump(program), Dump(TGlobalParam()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     void keysWrittenInWriteOrder() {

@@ -1,6 +1,7 @@
 // The main window's appearance: colours with contrasting text, gradients and
 // decoration found by name on any page, the big mode entered by maximising,
 // its background and the colour changer, and the stored settings behind them.
+#include "appearance.h"
 #include "background_pictures.h"
 #include "bottom_strip.h"
 #include "client_area.h"
@@ -177,11 +178,11 @@ private slots:
         QCOMPARE(mt->grdT1R->EndColor(), QColor(Qt::black));
         QVERIFY(mt->ShpT1Dco1->isVisibleTo(w) && mt->imtT1MTBustDeco->isVisibleTo(w));
         QCOMPARE(mt->ShpT1Dco1->BrushColor(), QColor(Qt::yellow));
-        QCOMPARE(w->WindowColor(), cl::clBlue);
-        QVERIFY(!w->IsGroMoEin());
-        QVERIFY(w->BackgroundPicture()->isVisibleTo(w));
-        QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
-        QVERIFY(!w->StoneField()->isVisibleTo(w));
+        QCOMPARE(w->Appearance().WindowColor(), cl::clBlue);
+        QVERIFY(!w->Appearance().IsGroMoEin());
+        QVERIFY(w->Appearance().BackgroundPicture()->isVisibleTo(w));
+        QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+        QVERIFY(!w->Appearance().StoneField()->isVisibleTo(w));
 
         QVERIFY(fx.Show());
         // What the player sees: a blue page and a blue tab strip.
@@ -214,9 +215,9 @@ private slots:
         QVERIFY(!mt->grdT1L->isVisibleTo(w) && !mt->grdT1R->isVisibleTo(w));
         QCOMPARE(mt->grdT1L->EndColor(), QColor(Qt::red));
         QCOMPARE(mt->ShpT1Dco1->BrushColor(), QColor(Qt::green));
-        QCOMPARE(w->WindowColor(), cl::clNavy);
-        QVERIFY(w->StoneField()->isVisibleTo(w));
-        QVERIFY(!w->BackgroundPicture()->isVisibleTo(w));
+        QCOMPARE(w->Appearance().WindowColor(), cl::clNavy);
+        QVERIFY(w->Appearance().StoneField()->isVisibleTo(w));
+        QVERIFY(!w->Appearance().BackgroundPicture()->isVisibleTo(w));
         QVERIFY(!w->BottomStrip()->PnlBigMsg1->isVisibleTo(w));
 
         // Gradients off, decoration on: ellipse and bust on the plain page colour.
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(notListed);
         const QColor ownText = TextOf(notListed);
 
-        w->SetFarbeTestHintergrund(colour);
+        w->Appearance().SetFarbeTestHintergrund(colour);
         const QColor back = ToQColor(colour);
         QCOMPARE(BackOf(w->Notebook()), back);
         for (const char *name : {"lblZwTst0UberschrGr", "lblZwTst0AL1", "lblZwTst0AR5", "lblZwTst0NrBez3",
@@ -277,7 +278,7 @@ private slots:
         QFETCH(QColor, text);
         TfrmMain *w = Create();
         QVERIFY(fx.Show());
-        w->BereichtrennerFarbesetzn(colour);
+        w->Appearance().BereichtrennerFarbesetzn(colour);
         auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
         QCOMPARE(BackOf(caption), ToQColor(colour));
         QCOMPARE(TextOf(caption), text);
@@ -301,7 +302,7 @@ private slots:
         const QList<const char *> deco{"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1",
                                        "imtT1MTBustDeco", "imgT3GrTeich", "imgT3GrFrsch", "imgReAbfrAnzgHiGru"};
 
-        w->SetFarbVerlaufFarbe(cl::clRed);
+        w->Appearance().SetFarbVerlaufFarbe(cl::clRed);
         for (const char *name : left) {
             auto *g = Control<TVELGradientPanel>(w, name);
             QVERIFY2(g && g->StartColor() == QColor(Qt::black) && g->EndColor() == QColor(Qt::red), name);
@@ -310,13 +311,13 @@ private slots:
             auto *g = Control<TVELGradientPanel>(w, name);
             QVERIFY2(g && g->StartColor() == QColor(Qt::red) && g->EndColor() == QColor(Qt::black), name);
         }
-        w->SetDecoFarbe(cl::clAqua);
+        w->Appearance().SetDecoFarbe(cl::clAqua);
         for (const char *name : {"ShpT1Dco1", "ShpT2Dco1", "ShpT3Dco1", "ShpT6Dco1"})
             QVERIFY2(Control<TVELShape>(w, name)->BrushColor() == QColor(Qt::cyan), name);
 
         for (const bool on : {false, true}) {
-            w->SetFarbVerlaufEA(on);
-            w->SetDecoEA(!on);
+            w->Appearance().SetFarbVerlaufEA(on);
+            w->Appearance().SetDecoEA(!on);
             for (const char *name : left + right) QVERIFY2(Shown(Control(w, name)) == on, name);
             for (const char *name : deco) QVERIFY2(Shown(Control(w, name)) == !on, name);
         }
@@ -347,9 +348,9 @@ private slots:
         });
         TfrmMain *w = Create();
         QVERIFY(fx.Show());
-        QVERIFY(w->IsGroMoEin());
-        QCOMPARE(w->BackgroundPicture()->isVisibleTo(w), picture);
-        QCOMPARE(w->StoneField()->isVisibleTo(w), stones);
+        QVERIFY(w->Appearance().IsGroMoEin());
+        QCOMPARE(w->Appearance().BackgroundPicture()->isVisibleTo(w), picture);
+        QCOMPARE(w->Appearance().StoneField()->isVisibleTo(w), stones);
         QTRY_VERIFY(w->ClientArea()->width() > 700);
         const QImage area = w->ClientArea()->grab().toImage();
         const QPoint at(3, 5); // outside the centred exercise area
@@ -363,7 +364,7 @@ private slots:
         } else if (mode == hgbaEinfarbig) {
             QCOMPARE(seen, QColor(10, 120, 90));
         } else {
-            QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+            QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
             QVERIFY(seen != QColor(10, 120, 90));
         }
     }
@@ -394,12 +395,12 @@ private slots:
         TfrmMain *w = Create();
         QVERIFY(dialogs->AllAsked());
         QVERIFY(dialogs->Asked().first().contains(path));
-        QVERIFY(w->BackgroundPicture()->isVisibleTo(w));
-        QCOMPARE(w->BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
+        QVERIFY(w->Appearance().BackgroundPicture()->isVisibleTo(w));
+        QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
         QVERIFY(fx.Show());
         QVERIFY(w->FirstShowDone());
-        w->GrossModeEin();
-        QVERIFY(w->IsGroMoEin());
+        w->Appearance().GrossModeEin();
+        QVERIFY(w->Appearance().IsGroMoEin());
         QCOMPARE(StoredSettings().GroMoParams.FHiGruBildMode, hgbaEigenBild);
         QCOMPARE(StoredSettings().GroMoParams.FHiGruBildEigDatei, path);
     }
@@ -417,7 +418,7 @@ private slots:
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
         w->showMaximized();
-        QTRY_VERIFY(w->IsGroMoEin());
+        QTRY_VERIFY(w->Appearance().IsGroMoEin());
         QTRY_VERIFY(w->ClientArea()->width() > 700);
         QTest::qWait(50);
         QCOMPARE(panelShown.Count, 1);
@@ -426,23 +427,23 @@ private slots:
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         const QSize screen = w->screen()->geometry().size();
         QCOMPARE(w->ClientPanel()->pos(), QPoint((screen.width() - 623) / 2, (screen.height() - 431) / 2));
-        QVERIFY(w->ClientPanelBevel()->isVisible());
-        QCOMPARE(w->ClientPanelBevel()->geometry(), w->ClientPanel()->geometry().adjusted(-1, -1, 1, 1));
+        QVERIFY(w->Appearance().ClientPanelBevel()->isVisible());
+        QCOMPARE(w->Appearance().ClientPanelBevel()->geometry(), w->ClientPanel()->geometry().adjusted(-1, -1, 1, 1));
         QCOMPARE(w->HelpContext(), 0);
 
         QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
         QVERIFY(w->Timers().tmrFarbWechler->isActive());
 
         w->showNormal();
-        QTRY_VERIFY(!w->IsGroMoEin());
+        QTRY_VERIFY(!w->Appearance().IsGroMoEin());
         QVERIFY(!w->Timers().tmrFarbWechler->isActive());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(w->ClientPanel()->pos(), QPoint(0, 0));
-        QVERIFY(!w->ClientPanelBevel()->isVisible());
+        QVERIFY(!w->Appearance().ClientPanelBevel()->isVisible());
         QCOMPARE(w->HelpContext(), GetHelpCtx4TstArt(ttMT));
         QTest::qWait(50);
         QCOMPARE(panelShown.Count, 2);
-        QVERIFY(!w->IsGroMoEin());
+        QVERIFY(!w->Appearance().IsGroMoEin());
     }
 
     // The double click enters big mode and starts the changer, which paints
@@ -453,28 +454,28 @@ private slots:
         QVERIFY(fx.Show());
         QVERIFY(!w->Timers().tmrFarbWechler->isActive());
         QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
-        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->Appearance().IsGroMoEin());
         QVERIFY(w->Timers().tmrFarbWechler->isActive());
         QCOMPARE(w->Timers().tmrFarbWechler->interval(), 2000);
-        QVERIFY(w->BackgroundPicture()->ImageSource().isNull());
-        QVERIFY(!w->StoneField()->isVisibleTo(w));
+        QVERIFY(w->Appearance().BackgroundPicture()->ImageSource().isNull());
+        QVERIFY(!w->Appearance().StoneField()->isVisibleTo(w));
         QSet<TColor> seen;
         for (int i = 0; i < 20; ++i) {
-            w->tmrFarbWechlerTimer();
-            QVERIFY(w->WindowColor() >= 0 && w->WindowColor() <= 9'999'998);
-            seen.insert(w->WindowColor());
+            w->Appearance().tmrFarbWechlerTimer();
+            QVERIFY(w->Appearance().WindowColor() >= 0 && w->Appearance().WindowColor() <= 9'999'998);
+            seen.insert(w->Appearance().WindowColor());
         }
         QVERIFY(seen.size() > 15);
         QTRY_VERIFY(w->ClientArea()->width() > 700);
-        QCOMPARE(w->ClientArea()->grab().toImage().pixelColor(3, 5), ToQColor(w->WindowColor()));
+        QCOMPARE(w->ClientArea()->grab().toImage().pixelColor(3, 5), ToQColor(w->Appearance().WindowColor()));
 
         QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
         QVERIFY(!w->Timers().tmrFarbWechler->isActive());
-        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->Appearance().IsGroMoEin());
         const TGlobalParam stored = StoredSettings();
-        QCOMPARE(stored.GroMoParams.FclrGrossModeFarbe, w->WindowColor());
+        QCOMPARE(stored.GroMoParams.FclrGrossModeFarbe, w->Appearance().WindowColor());
         QCOMPARE(stored.GroMoParams.FHiGruBildMode, hgbaEinfarbig);
-        QCOMPARE(GlobalParams.GroMoParams.FclrGrossModeFarbe, w->WindowColor());
+        QCOMPARE(GlobalParams.GroMoParams.FclrGrossModeFarbe, w->Appearance().WindowColor());
     }
 
     // Setting a background stops the changer as well.
@@ -483,10 +484,10 @@ private slots:
         QVERIFY(fx.Show());
         QTest::mouseDClick(w->BottomStrip()->PnlBigMsg1, Qt::LeftButton);
         QVERIFY(w->Timers().tmrFarbWechler->isActive());
-        w->SetHiGruBld(hgbaSteinfeld, QString());
+        w->Appearance().SetHiGruBld(hgbaSteinfeld, QString());
         QVERIFY(!w->Timers().tmrFarbWechler->isActive());
-        QVERIFY(w->StoneField()->isVisibleTo(w));
-        QVERIFY(!w->BackgroundPicture()->isVisibleTo(w));
+        QVERIFY(w->Appearance().StoneField()->isVisibleTo(w));
+        QVERIFY(!w->Appearance().BackgroundPicture()->isVisibleTo(w));
     }
 
     // Regression: starting the changer left the stored background kind at the
@@ -516,18 +517,18 @@ private slots:
     void bigModeAtStart() {
         WriteSettings([](TGlobalParam &gp) { gp.GroMoParams.SetGrossModeBeiStrt(true); });
         TfrmMain *w = Create();
-        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->Appearance().IsGroMoEin());
         QVERIFY(w->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(w->HelpContext(), 1001);
         QVERIFY(fx.Show());
         QTRY_VERIFY(w->ClientArea()->width() > 700);
-        QVERIFY(w->IsGroMoEin());
+        QVERIFY(w->Appearance().IsGroMoEin());
         QCOMPARE(w->HelpContext(), 0);
         const QSize screen = w->screen()->geometry().size();
         QCOMPARE(w->ClientPanel()->pos(), QPoint((screen.width() - 623) / 2, (screen.height() - 431) / 2));
         // Switched off by the program: the window is normal again.
-        w->SetGrossModeEA(false);
-        QVERIFY(!w->IsGroMoEin());
+        w->Appearance().SetGrossModeEA(false);
+        QVERIFY(!w->Appearance().IsGroMoEin());
         QVERIFY(!w->isMaximized());
         QCOMPARE(w->HelpContext(), GetHelpCtx4TstArt(ttMT));
     }

@@ -33,11 +33,13 @@ class TstBubbleCountInShell : public QObject {
         for (const QString &line : page->ShownPond()) n += int(line.count(u'o'));
         return n;
     }
-    // After a page change the next-button takes the focus once the reset's
-    // delay has passed; a task starts after that, as a player's would.
+    // After a page change the next-button takes the focus once the delays
+    // of the page change and of the reset have passed; a task starts after
+    // that, as a player's would.
     void Settle() {
-        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
-        QTest::qWait(200);
+        w->tmrSetFocusOnNaechstTimer();
+        w->tmrSetOnNaechstNachResetTimer();
+        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
     }
     // One task: the next-button, the end of the display, a count and Enter.
     void PlayTask(bool right) {

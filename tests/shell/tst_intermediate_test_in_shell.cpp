@@ -37,12 +37,16 @@ class TstIntermediateTestInShell : public QObject {
     QString RightSum(int line) const {
         return QString::number(page->Engine().Left(line) + page->Engine().Right(line));
     }
-    // The word list with a run going on, then the test.
-    void EnterFromTheWordList() {
+    // The word list with a run going on, then the test; `settled`: the
+    // next-button came back after the page change's reset before.
+    void EnterFromTheWordList(bool settled = true) {
         w->TabBar()->SetTabIndex(5);
         QCOMPARE(w->Notebook()->currentIndex(), 7);
-        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
-        QTest::qWait(200); // the next-button's delayed focus after the reset has passed
+        if (settled) {
+            w->tmrSetFocusOnNaechstTimer();
+            w->tmrSetOnNaechstNachResetTimer();
+            QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+        }
         w->StartRunClock();
         page->StartZwTst(6);
     }
@@ -65,7 +69,8 @@ private slots:
     }
 
     void enterShowsTheTestAndLocksTheChoices() {
-        EnterFromTheWordList();
+        // Entered while the next-button is still due after the reset.
+        EnterFromTheWordList(false);
         QCOMPARE(w->Notebook()->currentIndex(), 11);
         QVERIFY(w->TabBar()->isHidden());
         QVERIFY(w->TabPanel()->isHidden());
@@ -74,11 +79,11 @@ private slots:
         QVERIFY(w->Menu().mnuSpeichernURuecksetzen->isEnabled());
         QVERIFY(w->IsRunRunning());
         QCOMPARE(w->HelpContext(), 2011);
-        // The first sum keeps the focus: the next-button does not take it later.
+        // The first sum keeps the focus: the next-button does not take it
+        // later, neither after the page change nor after the reset.
         QVERIFY(page->edtZwTst01->hasFocus());
         QVERIFY(!w->Timers().tmrSetFocusOnNaechst->isActive());
-        QTest::qWait(150);
-        QVERIFY(page->edtZwTst01->hasFocus());
+        QVERIFY(!w->Timers().tmrSetOnNaechstNachReset->isActive());
         QVERIFY(!w->BottomStrip()->btnNaechster->isEnabled());
     }
 

@@ -2,13 +2,17 @@
 // keeps it in the global parameters and the settings file, "Abbrechen",
 // Escape and closing the window undo it; the controls are filled once per
 // opening; deleting all results; the warning while a test runs.
+#include "appearance.h"
+#include "bottom_strip.h"
 #include "color_box.h"
 #include "countdown.h"
 #include "feedback.h"
 #include "hint_window.h"
 #include "ini_file.h"
 #include "main_window_fixture.h"
+#include "message_panel.h"
 #include "options_window.h"
+#include "page_decorations.h"
 #include "program_folder.h"
 #include "scripted_dialogs.h"
 #include "start_params.h"
@@ -61,6 +65,54 @@ void Pick(TVELColorBox *box, TColor color) {
 }
 
 QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
+
+QByteArray SettingsFile() {
+    QFile f(SettingsFileName());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the window shows of the preferences: colours and their text, the
+// tab strip, gradients, decoration, big-mode colour and background, the
+// message panel, the sounds and the count-down.
+QStringList Look(TfrmMain *w) {
+    const auto *page = w->Notebook()->findChild<QWidget *>(QStringLiteral("rbTst0OptnPseudowo"));
+    const auto *caption = w->TabPanel()->findChild<QLabel *>(QStringLiteral("pnlTSLCap"));
+    const auto *left = w->Notebook()->findChild<TVELGradientPanel *>(QStringLiteral("grdT1L"));
+    const auto *right = w->Notebook()->findChild<TVELGradientPanel *>(QStringLiteral("grdT1R"));
+    const auto *shape = w->Notebook()->findChild<TVELShape *>(QStringLiteral("ShpT1Dco1"));
+    const TMainAppearance &look = w->Appearance();
+    const auto name = [](const QColor &c) { return c.name(); };
+    const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {name(BackOf(w->Notebook())),
+            name(page->palette().color(QPalette::WindowText)),
+            name(BackOf(caption)),
+            name(caption->palette().color(QPalette::WindowText)),
+            w->TabBar()->styleSheet(),
+            flag(left->isVisibleTo(w)) + flag(right->isVisibleTo(w)),
+            name(left->StartColor()) + name(left->EndColor()) + name(right->StartColor()) + name(right->EndColor()),
+            flag(shape->isVisibleTo(w)) + name(shape->BrushColor()),
+            QString::number(look.WindowColor()),
+            flag(look.BackgroundPicture()->isVisibleTo(w)) + flag(look.StoneField()->isVisibleTo(w)),
+            flag(w->BottomStrip()->PnlBigMsg1->isVisibleTo(w)),
+            flag(w->Feedback()->SndShallPlaySnd4OK()) + flag(w->Feedback()->SndShallPlaySnd4Fehler()) +
+                flag(w->Feedback()->SndShallPlaySnd4Ende()),
+            flag(w->CountDown()->CntDwnBenutzt()) + QString::number(w->CountDown()->CntDwnZtSec())};
+}
+
+// Preferences unlike the defaults in every part of the look.
+void OtherPreferences(TGlobalParam &gp) {
+    gp.clrTstHintergrdFarbe = cl::clYellow;
+    gp.clrBereichtrenner = cl::clRed;
+    gp.FarbVuDeco.FarbVerlaufAnzeigen = false;
+    gp.FarbVuDeco.clrFarbVerlaufEndFarbe = cl::clLime;
+    gp.FarbVuDeco.DecoAnzeigen = false;
+    gp.FarbVuDeco.clrDeco = cl::clRed;
+    gp.GroMoParams.SetclrGrossModeFarbe(cl::clGreen);
+    gp.GroMoParams.SetHiGruBildMode(hgbaSteinfeld);
+    gp.bchkRiFalschAnzEin = false;
+    gp.SndOpt = {false, true, false};
+    gp.ZeitOpt = {true, 300};
+}
 
 // Sends the activation a window gets when a question box or the file dialog closes.
 void Reactivate(QWidget *w) {
@@ -187,7 +239,7 @@ private slots:
         QVERIFY(!w->Feedback()->SndShallPlaySnd4OK());
         QVERIFY(!w->CountDown()->CntDwnBenutzt());
         QCOMPARE(w->CountDown()->CntDwnZtSec(), 420);
-        QVERIFY(!w->StoneField()->isHidden());
+        QVERIFY(!w->Appearance().StoneField()->isHidden());
 
         if (how == 0) dlg->btnAbbrechen->click();
         else if (how == 1) QTest::keyClick(dlg->edtOptnTstZtMin, Qt::Key_Escape);
@@ -195,16 +247,97 @@ private slots:
         QVERIFY(!dlg->isVisible());
 
         QCOMPARE(BackOf(MainControl("pnlTSLCap")), ToQColor(cl::clBlue));
-        QCOMPARE(w->WindowColor(), cl::clBlue);
+        QCOMPARE(w->Appearance().WindowColor(), cl::clBlue);
         QVERIFY(!MainControl("ShpT1Dco1")->isHidden());
         QVERIFY(w->Feedback()->SndShallPlaySnd4OK());
         QVERIFY(w->CountDown()->CntDwnBenutzt());
         QCOMPARE(w->CountDown()->CntDwnZtSec(), 180);
-        QVERIFY(w->StoneField()->isHidden());
+        QVERIFY(w->Appearance().StoneField()->isHidden());
         QCOMPARE(GlobalParams.clrBereichtrenner, cl::clBlue);
         QFile f(SettingsFileName());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), fileBefore);
+    }
+
+    // The start-up, "OK" and "Abbrechen" put the same preferences onto the
+    // window in the same way: one mapping, not three.
+    void startUpOkAndAbbrechenShowTheSameLook() {
+        WriteSettings(OtherPreferences);
+        TfrmMain *w = Start();
+        const QStringList started = Look(w);
+
+        // "OK" on controls that show the preferences while the window shows
+        // the defaults.
+        WriteSettings([](TGlobalParam &) {});
+        w = Start();
+        QVERIFY(Look(w) != started);
+        TGlobalParam prefs = GlobalParams;
+        OtherPreferences(prefs);
+        CopyStartParams(prefs, GlobalParams);
+        {
+            auto dlg = Open();
+            QVERIFY(Look(w) != started);
+            dlg->btnOK->click();
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(Look(w), started);
+
+        // "Abbrechen" after a preview of other colours.
+        WriteSettings(OtherPreferences);
+        w = Start();
+        {
+            auto dlg = Open();
+            Pick(dlg->clrBxOptnFarbeTstHintergrund, cl::clNavy);
+            Pick(dlg->clrBxOptnFarbeBereichTrenner, cl::clLime);
+            dlg->chkBxDeco->click();
+            dlg->rbOptAllgemHigrParkFoto->click();
+            dlg->chkBxOptnTstZt->click();
+            QVERIFY(Look(w) != started);
+            dlg->btnAbbrechen->click();
+        }
+        QCOMPARE(Look(w), started);
+    }
+
+    // Mended: "OK" put the preferences into memory and onto the window
+    // before it wrote the settings file; when the write failed the window
+    // showed a look the file did not have, and "Abbrechen" then applied the
+    // new values as if they were stored. The file comes first now: a failed
+    // write changes nothing in memory, in the file or on the window, says
+    // why, and leaves the dialog open.
+    void failedWriteOnOkChangesNothing() {
+        TfrmMain *w = Start();
+        const QByteArray fileBefore = SettingsFile();
+        const QStringList stored = Look(w);
+        auto dlg = Open();
+        Pick(dlg->clrBxOptnFarbeTstHintergrund, cl::clRed);
+        dlg->chkBxOptSndOK->click();
+        dlg->chkBxOptnTstZt->click();
+        const QStringList preview = Look(w);
+        QVERIFY(preview != stored);
+
+        // The player's folder is gone: the settings file cannot be written.
+        const QString folder = QDir(ProgramUserFolder()).absolutePath();
+        const QString away = folder + QStringLiteral(".away");
+        QDir().rmdir(away);
+        QVERIFY(QDir().rename(folder, away));
+        dialogs->Expect(QStringLiteral("Datei %1 konnte nicht geschrieben werden!").arg(SettingsFileName()));
+        dlg->btnOK->click();
+        QVERIFY(QDir().rename(away, folder));
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dialogs->Requests().last().type, TMsgDlgType::mtError);
+
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(Look(w), preview);
+        QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clBlue);
+        QVERIFY(GlobalParams.SndOpt.SndBeiOK);
+        QVERIFY(GlobalParams.ZeitOpt.ZtCountDownAn);
+        QCOMPARE(SettingsFile(), fileBefore);
+
+        // "Abbrechen" now goes back to what is stored, in memory and file alike.
+        dlg->btnAbbrechen->click();
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(Look(w), stored);
+        QCOMPARE(SettingsFile(), fileBefore);
     }
 
     // The minutes take effect with "OK" (Enter) only; a stored length is shown
@@ -277,7 +410,7 @@ private slots:
         d->rbOptAllgemHigrEigen->click();
         QCOMPARE(chooserCalls, 1);
         QVERIFY(d->rbOptAllgemHigrEinfrbg->isChecked());
-        QVERIFY(w->StoneField()->isHidden() && w->BackgroundPicture()->isHidden());
+        QVERIFY(w->Appearance().StoneField()->isHidden() && w->Appearance().BackgroundPicture()->isHidden());
 
         // "Laden..." with a file: the path shows, "Eigenes Bild:" is selected.
         TfrmOptionen::ChoosePictureFile = [&](QWidget *, const QStringList &) {
@@ -287,7 +420,7 @@ private slots:
         d->btnOptAllgemHigruGroMoeigBld->click();
         QCOMPARE(d->edtHiGrundBldEigen->text(), picture);
         QVERIFY(d->rbOptAllgemHigrEigen->isChecked());
-        QVERIFY(!w->BackgroundPicture()->isHidden());
+        QVERIFY(!w->Appearance().BackgroundPicture()->isHidden());
         QCOMPARE(d->clrBxDeco->Selected(), cl::clRed);
         QVERIFY(!d->chkBxOptSndEnde->isChecked());
 
@@ -308,9 +441,9 @@ private slots:
         QVERIFY(dlg->rbOptAllgemHigrParkFoto->isChecked());
         QCOMPARE(dlg->edtHiGrundBldEigen->text(), picture);
         dlg->rbOptAllgemHigrEigen->click();
-        QCOMPARE(w->BackgroundPicture()->ImageSource().pixelColor(0, 0), QColor(200, 60, 30));
+        QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().pixelColor(0, 0), QColor(200, 60, 30));
         dlg->btnAbbrechen->click();
-        QVERIFY(w->BackgroundPicture()->ImageSource().pixelColor(0, 0) != QColor(200, 60, 30));
+        QVERIFY(w->Appearance().BackgroundPicture()->ImageSource().pixelColor(0, 0) != QColor(200, 60, 30));
     }
 
     // A colour the boxes do not list (one the colour changer stored) is

@@ -29,6 +29,26 @@
 
 using namespace kog;
 
+namespace {
+
+// A page whose task is on display until the shell's display timer ends it,
+// with the next-button disabled meanwhile, and whose option control gives
+// the next-button back at once (as the bubble count's character field does).
+class TDisplayPage : public test::TStandInPage {
+public:
+    using TStandInPage::TStandInPage;
+    void NewTask() override {
+        TStandInPage::NewTask();
+        Shell().EnableNextButton(false, false);
+    }
+    void ChangeOptionAndOfferNext() {
+        OptionsChanged();
+        Shell().g0SetOnNaechster();
+    }
+};
+
+} // namespace
+
 class TstRunCycle : public QObject {
     Q_OBJECT
 
@@ -79,6 +99,102 @@ private slots:
         QCOMPARE(GlobalParams.GetTstDrchlfCnt(ttMT), 3);
     }
 
+    // Enter, Space and any mouse button press the next-button, all on their
+    // release; Space is what keyboard and switch players press on a button.
+    void nextButtonTakesEnterSpaceAndAnyMouseButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mouse");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        QTest::newRow("left mouse button") << 0 << int(Qt::LeftButton);
+        QTest::newRow("right mouse button") << 0 << int(Qt::RightButton);
+        QTest::newRow("middle mouse button") << 0 << int(Qt::MiddleButton);
+    }
+    void nextButtonTakesEnterSpaceAndAnyMouseButton() {
+        QFETCH(int, key);
+        QFETCH(int, mouse);
+        TVELGlyphButton *next = w->BottomStrip()->btnNaechster;
+        next->setFocus();
+        const int before = page->tasks;
+        if (key) QTest::keyPress(next, Qt::Key(key));
+        else QTest::mousePress(next, Qt::MouseButton(mouse));
+        QCOMPARE(page->tasks, before);
+        if (key) QTest::keyRelease(next, Qt::Key(key));
+        else QTest::mouseRelease(next, Qt::MouseButton(mouse));
+        QCOMPARE(page->tasks, before + 1);
+        QVERIFY(w->IsRunRunning());
+    }
+
+    // Space keeps the locks of Enter: after the count-down ran out the next
+    // key release on the next-button, after a confirmed reset the next Space
+    // release in the window, are swallowed; a fresh keystroke acts.
+    void spaceKeepsTheLocksOfEnter() {
+        TVELGlyphButton *next = w->BottomStrip()->btnNaechster;
+        w->SetZeit4CntDwnOO(true, 0);
+        SetTestEndDialogOpener([](double, int) { return false; });
+        QTest::mouseRelease(next, Qt::LeftButton);
+        int tasks = page->tasks;
+        // Space goes down on the next-button as the time runs out.
+        next->setFocus();
+        QTest::keyPress(next, Qt::Key_Space);
+        w->tmrStatistZeitTimer();
+        QVERIFY(w->LockVonTstEnde());
+        QTest::keyRelease(next, Qt::Key_Space);
+        QCOMPARE(page->tasks, tasks);
+        QVERIFY(!w->LockVonTstEnde());
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(page->tasks, tasks + 1);
+
+        dialogs->Expect(QStringLiteral("Test zurücksetzen?"), TModalResult::mrOK);
+        w->Menu().mnuRuecksetzen->trigger();
+        QVERIFY(w->RuecksetzReturn());
+        w->tmrSetOnNaechstNachResetTimer();
+        tasks = page->tasks;
+        next->TakeKeyPress(Qt::Key_Space); // even a release the button would take
+        QTest::keyRelease(next, Qt::Key_Space);
+        QCOMPARE(page->tasks, tasks);
+        QVERIFY(!w->RuecksetzReturn());
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(page->tasks, tasks + 1);
+    }
+
+    // A reset gives the next-button back through its timer: disabled at
+    // first, enabled and focused when the timer's time is up.
+    void resetGivesTheNextButtonBackThroughItsTimer() {
+        TVELGlyphButton *next = w->BottomStrip()->btnNaechster;
+        w->ResetRun(true);
+        QVERIFY(!next->isEnabled());
+        QTimer *due = w->Timers().tmrSetOnNaechstNachReset;
+        QVERIFY(due->isActive());
+        QCOMPARE(due->interval(), 150);
+        QVERIFY(due->isSingleShot());
+        w->tmrSetOnNaechstNachResetTimer();
+        QVERIFY(!due->isActive());
+        QVERIFY(next->isEnabled());
+        QVERIFY(next->hasFocus());
+    }
+
+    // Mended: a reset gave the next-button back 150 ms later through an
+    // unnamed timer that nothing stopped, so a task started within those
+    // 150 ms got its next-button back, focused, in the middle of its display
+    // (a timed task could be skipped). A starting task stops that timer.
+    void taskStartedSoonAfterAnOptionChangeKeepsItsNextButtonDisabled() {
+        auto *display = new TDisplayPage(ttMT);
+        w->ReplacePage(0, display);
+        TVELGlyphButton *next = w->BottomStrip()->btnNaechster;
+        display->ChangeOptionAndOfferNext();
+        QVERIFY(w->Timers().tmrSetOnNaechstNachReset->isActive());
+        QVERIFY(next->isEnabled() && next->hasFocus());
+        QTest::keyClick(next, Qt::Key_Return); // 50 ms later, say
+        QCOMPARE(display->tasks, 1);
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!w->Timers().tmrSetOnNaechstNachReset->isActive());
+        QVERIFY(!w->Timers().tmrSetFocusOnNaechst->isActive());
+        QCoreApplication::processEvents();
+        QVERIFY(!next->isEnabled());
+    }
+
     // After the count-down ran out, the Enter release that closed the test-end
     // dialog does not start a task; the next one does.
     void countDownRunOutLocksOneEnterRelease() {
@@ -112,7 +228,7 @@ private slots:
         QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks);
         QVERIFY(!w->LockVonTstEnde());
-        QTest::keyRelease(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QTest::keyClick(w->BottomStrip()->btnNaechster, Qt::Key_Return);
         QCOMPARE(page->tasks, tasks + 1);
     }
 

@@ -56,11 +56,13 @@ class TstWordListInShell : public QObject {
         QTest::mouseClick(page->ListBxTst7->viewport(), Qt::LeftButton, {},
                           page->ListBxTst7->visualItemRect(item).center());
     }
-    // After a page change the next-button takes the focus once the reset's
-    // delay has passed; a task starts after that, as a player's would.
+    // After a page change the next-button takes the focus once the delays
+    // of the page change and of the reset have passed; a task starts after
+    // that, as a player's would.
     void Settle() {
-        QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
-        QTest::qWait(200);
+        w->tmrSetFocusOnNaechstTimer();
+        w->tmrSetOnNaechstNachResetTimer();
+        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
     }
     void PressNext() {
         QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());

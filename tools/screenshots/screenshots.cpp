@@ -15,6 +15,7 @@
 // The big-mode scenes want a screen of 1920 x 1200 or more
 // (xvfb-run -a -s "-screen 0 1920x1200x24").
 // It uses a private data folder below the output folder.
+#include "appearance.h"
 #include "arithmetic_page.h"
 #include "background_pictures.h"
 #include "bottom_strip.h"
@@ -279,61 +280,61 @@ void LookScenes(TfrmMain *w) {
     Wait(100);
     // Gradients and decoration on, off, and decoration alone, on the default blue.
     Shot(w, QStringLiteral("look-deco-on"));
-    w->SetFarbVerlaufEA(false);
-    w->SetDecoEA(false);
+    w->Appearance().SetFarbVerlaufEA(false);
+    w->Appearance().SetDecoEA(false);
     Wait(100);
     Shot(w, QStringLiteral("look-deco-off"));
-    w->SetDecoEA(true);
+    w->Appearance().SetDecoEA(true);
     Wait(100);
     Shot(w, QStringLiteral("look-deco-only"));
-    w->SetFarbVerlaufEA(true);
+    w->Appearance().SetFarbVerlaufEA(true);
     // A bright and a dark page colour, each with a tab strip to match.
-    w->SetFarbeTestHintergrund(cl::clYellow);
-    w->BereichtrennerFarbesetzn(RGB2Color(255, 200, 120));
-    w->SetFarbVerlaufFarbe(cl::clOlive);
-    w->SetDecoFarbe(cl::clAqua);
+    w->Appearance().SetFarbeTestHintergrund(cl::clYellow);
+    w->Appearance().BereichtrennerFarbesetzn(RGB2Color(255, 200, 120));
+    w->Appearance().SetFarbVerlaufFarbe(cl::clOlive);
+    w->Appearance().SetDecoFarbe(cl::clAqua);
     Wait(100);
     Shot(w, QStringLiteral("look-bright"));
-    w->SetFarbeTestHintergrund(cl::clNavy);
-    w->BereichtrennerFarbesetzn(cl::clTeal);
-    w->SetFarbVerlaufFarbe(RGB2Color(120, 160, 255));
-    w->SetDecoFarbe(cl::clYellow);
+    w->Appearance().SetFarbeTestHintergrund(cl::clNavy);
+    w->Appearance().BereichtrennerFarbesetzn(cl::clTeal);
+    w->Appearance().SetFarbVerlaufFarbe(RGB2Color(120, 160, 255));
+    w->Appearance().SetDecoFarbe(cl::clYellow);
     Wait(100);
     Shot(w, QStringLiteral("look-dark"));
-    w->SetFarbeTestHintergrund(cl::clBlue);
-    w->BereichtrennerFarbesetzn(cl::clBlue);
-    w->SetFarbVerlaufFarbe(cl::clBlue);
-    w->SetDecoFarbe(cl::clYellow);
+    w->Appearance().SetFarbeTestHintergrund(cl::clBlue);
+    w->Appearance().BereichtrennerFarbesetzn(cl::clBlue);
+    w->Appearance().SetFarbVerlaufFarbe(cl::clBlue);
+    w->Appearance().SetDecoFarbe(cl::clYellow);
 }
 
 void BigModeScenes(TfrmMain *w) {
-    w->SetFarbeGrossMode(cl::clBlue);
-    w->GrossModeEin();
+    w->Appearance().SetFarbeGrossMode(cl::clBlue);
+    w->Appearance().GrossModeEin();
     GrowLikeAWindowManager(w);
-    w->SetHiGruBld(hgbaDfltBild, QString());
+    w->Appearance().SetHiGruBld(hgbaDfltBild, QString());
     Wait(200);
     Shot(w, QStringLiteral("bigmode-park"));
-    w->SetHiGruBld(hgbaSteinfeld, QString());
+    w->Appearance().SetHiGruBld(hgbaSteinfeld, QString());
     Wait(200);
     Shot(w, QStringLiteral("bigmode-stone"));
-    w->SetFarbeGrossMode(RGB2Color(60, 110, 90));
-    w->SetHiGruBld(hgbaEinfarbig, QString());
+    w->Appearance().SetFarbeGrossMode(RGB2Color(60, 110, 90));
+    w->Appearance().SetHiGruBld(hgbaEinfarbig, QString());
     Wait(200);
     Shot(w, QStringLiteral("bigmode-plain"));
-    w->SetHiGruBld(hgbaEigenBild, WriteOwnPicture());
+    w->Appearance().SetHiGruBld(hgbaEigenBild, WriteOwnPicture());
     Wait(200);
     Shot(w, QStringLiteral("bigmode-own"));
     // The colour changer, a few ticks on.
-    w->PnlBigMsg1DblClick();
-    for (int i = 0; i < 3; ++i) w->tmrFarbWechlerTimer();
+    w->Appearance().PnlBigMsg1DblClick();
+    for (int i = 0; i < 3; ++i) w->Appearance().tmrFarbWechlerTimer();
     Wait(200);
     Shot(w, QStringLiteral("bigmode-changer"));
-    w->PnlBigMsg1DblClick();
+    w->Appearance().PnlBigMsg1DblClick();
     // With the selection panel up, the window back to normal.
     w->SlideSelectionIn(false);
     Wait(200);
     Shot(w, QStringLiteral("bigmode-selection"));
-    w->GrossModeAus();
+    w->Appearance().GrossModeAus();
     Wait(300);
     Shot(w, QStringLiteral("bigmode-left"));
 }
@@ -342,10 +343,10 @@ void BigModeScenes(TfrmMain *w) {
 // of seconds (the environment variable KOG_IDLE_SECONDS, 30 by default), so
 // the processor time of an idle game can be read from outside.
 void IdleScene(TfrmMain *w) {
-    w->GrossModeEin();
+    w->Appearance().GrossModeEin();
     GrowLikeAWindowManager(w);
     w->SlideSelectionOut(false);
-    w->PnlBigMsg1DblClick();
+    w->Appearance().PnlBigMsg1DblClick();
     const int seconds = qEnvironmentVariableIsSet("KOG_IDLE_SECONDS") ? qEnvironmentVariableIntValue("KOG_IDLE_SECONDS") : 30;
     std::printf("idle in big mode with the colour changer for %d s, pid %lld\n", seconds,
                 static_cast<long long>(QCoreApplication::applicationPid()));
@@ -354,7 +355,7 @@ void IdleScene(TfrmMain *w) {
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    w->PnlBigMsg1DblClick();
+    w->Appearance().PnlBigMsg1DblClick();
 }
 
 // The pictures themselves: park and stone field at a glance, the decoration
