@@ -11,14 +11,12 @@
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/release/bench/bench_faces_page
 #include "declarations.h"
 #include "faces_page.h"
+#include "null_shell.h"
 #include "random.h"
-#include "shell_interface.h"
-#include "vocabulary_processor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -50,36 +48,18 @@ double Percentile(std::vector<double> v, double q) {
 using Clock = std::chrono::steady_clock;
 
 // The shell of the page: it notes when the page disables the next-button,
-// which it does once the face is on the page and its time runs.
-class TTimingShell final : public IKogShell {
+// which it does once the face is on the page and its time runs; a run is
+// going on. Everything else it ignores, as the null shell does.
+class TTimingShell final : public TNullShell {
 public:
     Clock::time_point FaceShownAt;
     double FaceShownCpuMs = 0;
-    void ReportAnswer(const TAnswerOutcome &) override {}
-    void NoDoubleEntryNotice() override {}
-    void g0SetOnNaechster() override {}
-    void ChangeTstMode4All() override {}
-    void StartRunClock() override {}
     bool IsRunRunning() const override { return true; }
-    QTimer *DisplayTimer() override { return &FTimer; }
-    void ClearMessagePanel() override {}
     void EnableNextButton(bool Enable, bool) override {
         if (Enable) return;
         FaceShownAt = Clock::now();
         FaceShownCpuMs = ThreadCpuMs();
     }
-    void AnzeigeAnforderungMindEinZeichenEigeb() override {}
-    void AnzeigeAnfordergMind1ZeichenEigeb_Aus() override {}
-    void g0NtBkPageChange(TVELTstArt, bool, TVELKOGTstWchselRichtg) override {}
-    void DisableMnuNtryOO(bool) override {}
-    void SetTabPanelVisible(bool) override {}
-    void CancelNextButtonFocus() override {}
-    TVELVProc &VProcssr() override { return FVProc; }
-    TExercisePage *ExercisePage(TVELTstArt) override { return nullptr; }
-
-private:
-    QTimer FTimer;
-    TVELVProc FVProc;
 };
 
 void Print(const char *what, bool hard, qreal dpr, const std::vector<double> &ms, const std::vector<double> &cpu) {

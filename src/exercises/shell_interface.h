@@ -1,7 +1,8 @@
 #pragma once
 // The narrow interface through which an exercise page talks to the shell.
 // The main window implements it; a page without a shell talks to a
-// do-nothing one, and tests use a fake that records what the page asked.
+// do-nothing one (TNullShell, null_shell.h), and tests use a fake that
+// records what the page asked.
 #include "declarations.h"
 #include "kinds.h"
 #include "level_step.h"

@@ -303,6 +303,7 @@ TfrmHinweis1 *TfrmHinweis1::Instance() { return sInstance; }
 void TfrmHinweis1::ReleaseInstance() {
     TfrmHinweis1 *w = sInstance;
     sInstance = nullptr;
+    sArgs = THinwArgs();
     delete w;
 }
 

@@ -64,7 +64,8 @@ public:
     static void CloseWin();
     // The window, or nullptr before the first HinwShow.
     static TfrmHinweis1 *Instance();
-    // Destroys the window (program end, tests); the stored arguments stay.
+    // Destroys the window and forgets the arguments of its last showing
+    // (program end, tests).
     static void ReleaseInstance();
 
     // What starting the run means; called when the window closes with StartTstOnClose.

@@ -8,7 +8,7 @@
 
 using namespace kog;
 
-class TstVelUtils : public QObject {
+class TstStringUtils : public QObject {
     Q_OBJECT
 private slots:
     void includeTrailingDelimTrimsAndAppendsOnce_data();
@@ -22,7 +22,7 @@ private slots:
     void forceDirFailsWhereAFileBlocksThePath();
 };
 
-void TstVelUtils::includeTrailingDelimTrimsAndAppendsOnce_data() {
+void TstStringUtils::includeTrailingDelimTrimsAndAppendsOnce_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("slash");
     QTest::addColumn<QString>("expected");
@@ -35,14 +35,14 @@ void TstVelUtils::includeTrailingDelimTrimsAndAppendsOnce_data() {
     QTest::newRow("blank gives backslash") << QStringLiteral("  ") << false << QStringLiteral("\\");
 }
 
-void TstVelUtils::includeTrailingDelimTrimsAndAppendsOnce() {
+void TstStringUtils::includeTrailingDelimTrimsAndAppendsOnce() {
     QFETCH(QString, path);
     QFETCH(bool, slash);
     QFETCH(QString, expected);
     QCOMPARE(IncludeTrailingDelim(path, slash), expected);
 }
 
-void TstVelUtils::collapseWhitespace_data() {
+void TstStringUtils::collapseWhitespace_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
     QTest::newRow("crlf between lines") << QStringLiteral("a\r\nb") << QStringLiteral("a b");
@@ -52,26 +52,26 @@ void TstVelUtils::collapseWhitespace_data() {
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TstVelUtils::collapseWhitespace() {
+void TstStringUtils::collapseWhitespace() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QCOMPARE(CollapseWhitespace(input), expected);
 }
 
-void TstVelUtils::trimUpperAndBlankness() {
+void TstStringUtils::trimUpperAndBlankness() {
     QCOMPARE(TrimUpper(QStringLiteral("\t äbc\x01 ")), QStringLiteral("äBC"));
     QVERIFY(IsBlank(QStringLiteral(" \t\r\n")));
     QVERIFY(IsNotBlank(QStringLiteral(" x ")));
 }
 
-void TstVelUtils::requireStringNamesFieldAfterTwoColons_data() {
+void TstStringUtils::requireStringNamesFieldAfterTwoColons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("named") << QStringLiteral("Pfad") << QStringLiteral("Kein Stringwert gefunden: :Pfad!");
     QTest::newRow("blank name") << QStringLiteral(" ") << QStringLiteral("Kein Stringwert gefunden: !");
 }
 
-void TstVelUtils::requireStringNamesFieldAfterTwoColons() {
+void TstStringUtils::requireStringNamesFieldAfterTwoColons() {
     QFETCH(QString, name);
     QFETCH(QString, message);
     RequireString(QStringLiteral("x"), name); // a value passes
@@ -83,7 +83,7 @@ void TstVelUtils::requireStringNamesFieldAfterTwoColons() {
     }
 }
 
-void TstVelUtils::forceDirCreatesNestedFolders() {
+void TstStringUtils::forceDirCreatesNestedFolders() {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString nested = tmp.filePath(QStringLiteral("a/b/c"));
@@ -92,7 +92,7 @@ void TstVelUtils::forceDirCreatesNestedFolders() {
     QVERIFY(ForceDir(nested, true)); // existing folder
 }
 
-void TstVelUtils::forceDirFailsWhereAFileBlocksThePath() {
+void TstStringUtils::forceDirFailsWhereAFileBlocksThePath() {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString file = tmp.filePath(QStringLiteral("f"));
@@ -110,5 +110,5 @@ void TstVelUtils::forceDirFailsWhereAFileBlocksThePath() {
     }
 }
 
-QTEST_GUILESS_MAIN(TstVelUtils)
+QTEST_GUILESS_MAIN(TstStringUtils)
 #include "tst_string_utils.moc"

@@ -21,7 +21,7 @@ int Bubbles(const QStringList &pond, QChar bubble) {
 
 // The page on a fake shell: the pond, the answer, the level and the bubble
 // character field.
-class TstBubblePage : public QObject {
+class TstBubbleCountPage : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TFakeShell> shell;
@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBubblePage)
+QTEST_MAIN(TstBubbleCountPage)
 #include "tst_bubble_count_page.moc"

@@ -74,11 +74,7 @@ class TstCardFieldPage : public QObject {
         page->edtMMryGroesse->setValue(n);
         if (page->chkMMryAbstrakt->isChecked() != graphik) page->chkMMryAbstrakt->click();
         page->StartRun();
-        shell->Answers.clear();
-        shell->OptionChanges = 0;
-        shell->RunClockStarts = 0;
-        shell->SetOnNaechsterCalls = 0;
-        shell->RunRunning = false;
+        shell->Reset();
     }
     // Every card shows its back except those of found pairs.
     void VerifyOnlyFoundCardsTurned(const QImage &back) {

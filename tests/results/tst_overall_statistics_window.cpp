@@ -8,6 +8,7 @@
 #include "kog_error.h"
 #include "overall_statistics_window.h"
 #include "program_folder.h"
+#include "result_rows.h"
 #include "result_store.h"
 
 #include <QCheckBox>
@@ -27,22 +28,7 @@ Q_DECLARE_METATYPE(kog::TVELPTstEinstellDta)
 
 namespace {
 
-// One stored result as saving writes it.
-void AddResult(TLDM1 &dm, TVELTstArt kind, const QDateTime &dtm, double score, int tp1 = -1, int tp2 = -1,
-               bool schalt1 = false, int tzt = -1) {
-    auto *t = dm.cdsErgeb;
-    t->AppendMaxLock = false;
-    t->AppendMax(true);
-    t->FieldByName(QStringLiteral("FDtm")).SetAsDateTime(dtm);
-    t->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(kind);
-    t->FieldByName(QStringLiteral("FKZWert")).SetAsFloat(score);
-    t->FieldByName(QStringLiteral("FTP1")).SetAsInteger(tp1);
-    t->FieldByName(QStringLiteral("FTP2")).SetAsInteger(tp2);
-    t->FieldByName(QStringLiteral("FTPSchalt1")).SetAsBoolean(schalt1);
-    t->FieldByName(QStringLiteral("FTZt")).SetAsInteger(tzt);
-    t->Post();
-    t->AppendMaxLock = true;
-}
+using test::AddResult;
 
 QDateTime At(int hour) { return QDateTime(QDate(2025, 3, 10), QTime(0, 0)).addSecs(3600 * hour); }
 
@@ -92,7 +78,7 @@ QList<double> Scores(const TVELBarChart &c) {
 
 } // namespace
 
-class TstGesStat : public QObject {
+class TstOverallStatisticsWindow : public QObject {
     Q_OBJECT
 
     // Questions the test expects, with their answers; any other one fails the test.
@@ -421,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGesStat)
+QTEST_MAIN(TstOverallStatisticsWindow)
 #include "tst_overall_statistics_window.moc"

@@ -44,7 +44,7 @@ void WriteBytes(const QString &file, const QByteArray &bytes) {
 
 } // namespace
 
-class TstVelClientDataSet : public QObject {
+class TstResultDataset : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVelClientDataSet)
+QTEST_GUILESS_MAIN(TstResultDataset)
 #include "tst_result_dataset.moc"

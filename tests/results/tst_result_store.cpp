@@ -1,6 +1,7 @@
 #include "declarations.h"
 #include "dialog_service.h"
 #include "kog_error.h"
+#include "result_rows.h"
 #include "result_store.h"
 #include "scripted_dialogs.h"
 #include "unprivileged.h"
@@ -20,22 +21,7 @@ using namespace kog;
 
 namespace {
 
-// Appends one stored result as saving does.
-void AddResult(TLDM1 &dm, int kind, const QDateTime &dtm, double score, int tp1 = 0, int tp2 = 0, bool schalt1 = false,
-               int tzt = -1) {
-    auto *t = dm.cdsErgeb;
-    t->AppendMaxLock = false;
-    t->AppendMax(true);
-    t->FieldByName(QStringLiteral("FDtm")).SetAsDateTime(dtm);
-    t->FieldByName(QStringLiteral("FTstNr")).SetAsInteger(kind);
-    t->FieldByName(QStringLiteral("FKZWert")).SetAsFloat(score);
-    t->FieldByName(QStringLiteral("FTP1")).SetAsInteger(tp1);
-    t->FieldByName(QStringLiteral("FTP2")).SetAsInteger(tp2);
-    t->FieldByName(QStringLiteral("FTPSchalt1")).SetAsBoolean(schalt1);
-    t->FieldByName(QStringLiteral("FTZt")).SetAsInteger(tzt);
-    t->Post();
-    t->AppendMaxLock = true;
-}
+using test::AddResult;
 
 // Runs SQL on a file through the plain library, as another program would.
 bool RunSql(const QString &file, const QString &sql) {
@@ -80,7 +66,7 @@ TVELPTstEinstellDta Record(TVELTstArt kind, int int1, int int2, int tmSec, bool 
 
 } // namespace
 
-class TstLdm1 : public QObject {
+class TstResultStore : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TScriptedDialogs> dialogs;
@@ -722,5 +708,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLdm1)
+QTEST_MAIN(TstResultStore)
 #include "tst_result_store.moc"

@@ -29,7 +29,7 @@ struct TShown {
 
 } // namespace
 
-class TstStat0 : public QObject {
+class TstStatisticsWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStat0)
+QTEST_MAIN(TstStatisticsWindows)
 #include "tst_statistics_windows.moc"

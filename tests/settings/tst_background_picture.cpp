@@ -1,10 +1,9 @@
 #include "background_picture.h"
 #include "background_pictures.h"
+#include "picture_files.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 using namespace kog;
@@ -30,57 +29,10 @@ namespace {
 
 const QString Fallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
 
-QImage OwnPicture() {
-    QImage img(64, 48, QImage::Format_RGB32);
-    img.fill(QColor(200, 60, 30));
-    return img;
-}
-
-QByteArray Encoded(const QImage &img, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, format);
-    return bytes;
-}
-
-quint32 Crc32(const QByteArray &data) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray Chunk(const char *type, const QByteArray &data) {
-    QByteArray body = QByteArray(type) + data;
-    QByteArray out(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), out.data());
-    out += body;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(Crc32(body), crc.data());
-    return out + crc;
-}
-
-// A PNG that claims the given size in a valid header but carries no pixels.
-QByteArray PngHeaderOnly(quint32 w, quint32 h) {
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(w, ihdr.data());
-    qToBigEndian<quint32>(h, ihdr.data() + 4);
-    ihdr[8] = 8; // bit depth
-    ihdr[9] = 2; // true colour
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", QByteArray(2, '\0')) +
-           Chunk("IEND", {});
-}
-
 } // namespace
 
 QString TstBackgroundPicture::Write(const QString &name, const QByteArray &bytes) {
-    const QString path = FDir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return test::WriteFile(FDir.filePath(name), bytes);
 }
 
 void TstBackgroundPicture::initTestCase() {
@@ -124,7 +76,7 @@ void TstBackgroundPicture::ownPictureInEveryReadableFormatIsShown_data() {
 void TstBackgroundPicture::ownPictureInEveryReadableFormatIsShown() {
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
-    const QString path = Write(name, Encoded(OwnPicture(), format.constData()));
+    const QString path = Write(name, test::Encoded(test::OwnPicture(), format.constData()));
     const TBackgroundPicture bg = LoadBackgroundPicture(hgbaEigenBild, path);
     QVERIFY2(bg.Messages.isEmpty(), qPrintable(bg.Messages.join(QLatin1Char('|'))));
     QCOMPARE(int(bg.Show), int(TBackgroundShow::Picture));
@@ -143,17 +95,17 @@ void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark_data() {
     QTest::newRow("missing file") << "fehlt.png" << QByteArray() << missing;
     QTest::newRow("empty path") << "" << QByteArray() << missing;
     QTest::newRow("zero-size file") << "leer.png" << QByteArray("") << unreadable;
-    QByteArray damaged = Encoded(OwnPicture(), "PNG");
+    QByteArray damaged = test::Encoded(test::OwnPicture(), "PNG");
     damaged.truncate(40);
     damaged += QByteArray(200, '\x5A');
     QTest::newRow("damaged PNG") << "kaputt.png" << damaged << unreadable;
     QTest::newRow("text under a picture name") << "notiz.jpg" << QByteArray("Einkaufsliste: Brot, Milch\n") << unreadable;
     // A metafile cannot be decoded here; the file has a metafile's placeable header.
     QTest::newRow("WMF") << "zeichnung.wmf" << QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\x40\x01\xF0\0", 14) + QByteArray(64, '\0') << unreadable;
-    QTest::newRow("20000 x 20000 header: 400 megapixels") << "riesig.png" << PngHeaderOnly(20000, 20000) << tooBig;
-    QTest::newRow("100000 x 1001: just above 100 megapixels") << "panorama.png" << PngHeaderOnly(100000, 1001) << tooBig;
+    QTest::newRow("20000 x 20000 header: 400 megapixels") << "riesig.png" << test::PngHeaderOnly(20000, 20000) << tooBig;
+    QTest::newRow("100000 x 1001: just above 100 megapixels") << "panorama.png" << test::PngHeaderOnly(100000, 1001) << tooBig;
     // Below 100 megapixels but beyond Qt's allocation limit, which stays in force.
-    QTest::newRow("9000 x 9000 header: 81 megapixels") << "gross.png" << PngHeaderOnly(9000, 9000) << tooBig;
+    QTest::newRow("9000 x 9000 header: 81 megapixels") << "gross.png" << test::PngHeaderOnly(9000, 9000) << tooBig;
 }
 
 void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark() {

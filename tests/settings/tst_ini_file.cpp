@@ -28,7 +28,7 @@ void WriteAll(const QString &name, const QByteArray &bytes) {
 
 } // namespace
 
-class TstVelIni : public QObject {
+class TstIniFile : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
@@ -261,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVelIni)
+QTEST_GUILESS_MAIN(TstIniFile)
 #include "tst_ini_file.moc"

@@ -31,7 +31,7 @@ void WriteAll(const QString &name, const QByteArray &bytes) {
 
 } // namespace
 
-class TstResultTrim : public QObject {
+class TstOldResultFiles : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstResultTrim)
+QTEST_GUILESS_MAIN(TstOldResultFiles)
 #include "tst_old_result_files.moc"

@@ -2,9 +2,10 @@
 // the faces rule and damaged values.
 #include "color_names.h"
 #include "kog_error.h"
-#include "program_folder.h"
-#include "start_params.h"
 #include "ini_file.h"
+#include "program_folder.h"
+#include "settings_file.h"
+#include "start_params.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,11 +75,7 @@ TGlobalParam NonDefaults() {
     return gp;
 }
 
-void WriteSettings(const QByteArray &bytes) {
-    QFile f(SettingsFileName());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using test::WriteSettings;
 
 const QString Sect = QStringLiteral("STARTPARAM");
 

@@ -6,14 +6,15 @@
 #include "bottom_strip.h"
 #include "client_area.h"
 #include "exercise_page.h"
-#include "hint_window.h"
 #include "main_window_fixture.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
 #include "page_decorations.h"
+#include "picture_files.h"
 #include "program_folder.h"
 #include "scripted_dialogs.h"
 #include "selection_panel.h"
+#include "settings_file.h"
 #include "start_params.h"
 #include "tab_bar.h"
 #include "tile_painter.h"
@@ -30,10 +31,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
-
-#include <functional>
 
 using namespace kog;
 
@@ -43,56 +41,14 @@ const QColor DarkText(44, 44, 44);
 const QColor LightText(244, 244, 244);
 const QString ParkFallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
 
-// Writes the settings file: the keys' defaults, changed by `change`.
-void WriteSettings(const std::function<void(TGlobalParam &)> &change) {
-    InitProgramUserFolder();
-    QFile::remove(SettingsFileName());
-    TGlobalParam gp;
-    ReadStartParams(gp);
-    change(gp);
-    WriteStartParams(gp);
-}
-
-TGlobalParam StoredSettings() {
-    TGlobalParam gp;
-    ReadStartParams(gp);
-    return gp;
-}
+using test::StoredSettings;
+using test::WriteSettings;
 
 // Shown when its page is shown (the control itself is not hidden).
 bool Shown(const QWidget *w) { return !w->isHidden(); }
 
 QColor TextOf(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
-
-quint32 Crc32(const QByteArray &data) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray Chunk(const char *type, const QByteArray &data) {
-    QByteArray out(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), out.data());
-    const QByteArray body = QByteArray(type) + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(Crc32(body), crc.data());
-    return out + body + crc;
-}
-
-// A PNG whose valid header claims a size; it carries no pixels.
-QByteArray PngHeaderOnly(quint32 w, quint32 h) {
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(w, ihdr.data());
-    qToBigEndian<quint32>(h, ihdr.data() + 4);
-    ihdr[8] = 8;
-    ihdr[9] = 2;
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", QByteArray(2, '\0')) +
-           Chunk("IEND", {});
-}
 
 // Counts the times a widget is shown.
 class TShowCounter : public QObject {
@@ -120,19 +76,8 @@ class TstAppearance : public QObject {
     template <class W = QWidget> W *Control(TfrmMain *w, const char *name) {
         return w->Notebook()->findChild<W *>(QString::fromLatin1(name));
     }
-    QString WriteFile(const QString &name, const QByteArray &bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-    QString OwnPictureFile() {
-        QImage img(64, 48, QImage::Format_RGB32);
-        img.fill(QColor(200, 60, 30));
-        const QString path = dir.filePath(QStringLiteral("eigen.png"));
-        img.save(path);
-        return path;
-    }
+    QString WriteFile(const QString &name, const QByteArray &bytes) { return test::WriteFile(dir.filePath(name), bytes); }
+    QString OwnPictureFile() { return WriteFile(QStringLiteral("eigen.png"), test::Encoded(test::OwnPicture())); }
     // Shows the window and waits until the selection panel is up.
     void ShowWithPanelUp(TfrmMain *w) {
         QVERIFY(fx.Show());
@@ -149,7 +94,6 @@ private slots:
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
     }
     void cleanup() {
-        TfrmHinweis1::ReleaseInstance();
         fx.Destroy();
         const QStringList pending = dialogs->Pending();
         dialogs.reset();
@@ -376,7 +320,7 @@ private slots:
         QTest::newRow("damaged") << "kaputt.png" << QByteArray("\x89PNG\r\n\x1a\nnichts als Unsinn", 24)
                                  << "Eigenes Hintergrund-Bild kann nicht gelesen werden";
         QTest::newRow("huge: 20000 x 20000 in its header")
-            << "riesig.png" << PngHeaderOnly(20000, 20000) << "Eigenes Hintergrund-Bild ist zu groß";
+            << "riesig.png" << test::PngHeaderOnly(20000, 20000) << "Eigenes Hintergrund-Bild ist zu groß";
         QTest::newRow("zero bytes") << "leer.png" << QByteArray() << "Eigenes Hintergrund-Bild kann nicht gelesen werden";
         QTest::newRow("missing") << "" << QByteArray() << "Eigenes Hintergrund-Bild nicht gefunden!: ";
     }

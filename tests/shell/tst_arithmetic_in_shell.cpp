@@ -20,6 +20,7 @@
 #include <QtTest>
 
 using namespace kog;
+using TWay = test::TMainWindowFixture::TWay;
 
 // The arithmetic page in the real main window, played the way a player does:
 // the exercise picked, columns summed in both modes, runs stored.
@@ -77,12 +78,10 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         dialogs = std::make_unique<test::TScriptedDialogs>();
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TArithmeticPage>(ttRe);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
     }
     void cleanup() {
@@ -99,10 +98,7 @@ private slots:
     }
     void pickTheExercise() {
         QFETCH(bool, byMenu);
-        if (byMenu)
-            w->ExerciseAction(ttRe)->trigger();
-        else
-            w->TabBar()->SetTabIndex(4);
+        QCOMPARE(fx.Enter(ttRe, byMenu ? TWay::Menu : TWay::Tab), page);
         QCOMPARE(w->Notebook()->currentIndex(), 5);
         QCOMPARE(w->Notebook()->currentWidget(), page);
         PressNext();
@@ -120,7 +116,7 @@ private slots:
     // stored with the options it was played with (digits minus 1), and the
     // one-digit run scores above 0.
     void playAndStoreInBothModes() {
-        w->TabBar()->SetTabIndex(4);
+        QVERIFY(fx.Enter(ttRe));
         const QStringList column = PlayTask();
         QCOMPARE(page->mmoTst5Anzeige->toPlainText().split(QLatin1Char('\n')),
                  QStringList{QStringLiteral("Zu addieren war:")} + column);
@@ -165,7 +161,7 @@ private slots:
 
     // The hint window's picture of the page is taken from the live page.
     void hintPictureFromTheLivePage() {
-        w->TabBar()->SetTabIndex(4);
+        QVERIFY(fx.Enter(ttRe));
         const QPixmap pm = w->InstructionPicture(5);
         QVERIFY(!pm.isNull());
         QCOMPARE(pm.deviceIndependentSize().toSize().width(), w->Notebook()->width());

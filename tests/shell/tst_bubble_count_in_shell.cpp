@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using namespace kog;
+using TWay = test::TMainWindowFixture::TWay;
 
 class TstBubbleCountInShell : public QObject {
     Q_OBJECT
@@ -32,14 +33,6 @@ class TstBubbleCountInShell : public QObject {
         int n = 0;
         for (const QString &line : page->ShownPond()) n += int(line.count(u'o'));
         return n;
-    }
-    // After a page change the next-button takes the focus once the delays
-    // of the page change and of the reset have passed; a task starts after
-    // that, as a player's would.
-    void Settle() {
-        w->tmrSetFocusOnNaechstTimer();
-        w->tmrSetOnNaechstNachResetTimer();
-        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
     }
     // One task: the next-button, the end of the display, a count and Enter.
     void PlayTask(bool right) {
@@ -64,12 +57,10 @@ private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TBubblePage>(ttSF);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
     }
     void cleanup() {
@@ -80,9 +71,8 @@ private slots:
     // Tab 3, three tasks (right, wrong, right), "&Speichern und Rücksetzen":
     // one stored row of the bubble count.
     void playByTabAndStore() {
-        w->TabBar()->SetTabIndex(2);
+        QCOMPARE(fx.Enter(ttSF), page);
         QCOMPARE(w->Notebook()->currentIndex(), 2);
-        Settle();
         PlayTask(true);
         QCOMPARE(page->Engine().Level(), 8);
         PlayTask(false);
@@ -113,10 +103,9 @@ private slots:
         QAction *a = w->ExerciseAction(ttSF);
         QVERIFY(a);
         QCOMPARE(a->text(), QStringLiteral("&3.) Wieviel Blasen?"));
-        a->trigger();
+        QCOMPARE(fx.Enter(ttSF, TWay::Menu), page);
         QCOMPARE(w->Notebook()->currentIndex(), 2);
         QCOMPARE(w->TabBar()->TabIndex(), 2);
-        Settle();
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         QCOMPARE(w->Timers().tmrShowTime->interval(), 1190);
         QVERIFY(w->Timers().tmrShowTime->isActive());
@@ -129,8 +118,7 @@ private slots:
     // The level stops where the pond is full, whichever page the shell shows;
     // the answer counts at that level.
     void levelStopsWhereThePondIsFull() {
-        w->TabBar()->SetTabIndex(2);
-        Settle();
+        QCOMPARE(fx.Enter(ttSF), page);
         page->Engine().SetLevel(TBubbleCountEngine::MaxLevel);
         PlayTask(true);
         QCOMPARE(page->Engine().Level(), TBubbleCountEngine::MaxLevel);

@@ -56,11 +56,9 @@ class TstCardFieldInShell : public QObject {
     // The player picks "Kartenfeld" on the selection panel.
     bool ChooseCardField() {
         auto *label = w->findChild<QLabel *>(QStringLiteral("lblAuswhl_pnlBewegKaFld"));
-        if (!label) return false;
-        QTest::mouseClick(label, Qt::LeftButton);
-        if (!QTest::qWaitFor([this] { return !w->SelectionPanel()->SlideRunning() && !w->SelectionPanel()->IsUp(); }))
-            return false;
-        return w->Notebook()->currentIndex() == 4;
+        if (label != w->SelectionPanel()->Label(ttMM)) return false;
+        return fx.Enter(ttMM, test::TMainWindowFixture::TWay::SelectionPanel) == page &&
+               w->Notebook()->currentIndex() == 4;
     }
     void PressNext() {
         QTRY_VERIFY(Next()->isEnabled());
@@ -71,17 +69,14 @@ private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TCardFieldPage>(ttMM);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         QTRY_VERIFY(!w->SelectionPanel()->SlideRunning() && w->SelectionPanel()->IsUp());
         dialogs->Clear();
     }
     void cleanup() {
-        TfrmHinweis1::ReleaseInstance();
         fx.Destroy();
         QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Pending().join(QLatin1Char('|'))));
         dialogs.reset();

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace kog;
+using TWay = test::TMainWindowFixture::TWay;
 
 // Every row of the exercise registry walked through what the shell builds
 // from it: the menu entry, the selection panel, the page, the hint window,
@@ -48,10 +49,6 @@ private slots:
         dialogs->Clear();
     }
     void cleanup() {
-        TfrmGesStatKOGMED::OnShown = nullptr;
-        TfrmStat0::OnShown = nullptr;
-        TfrmHinweis1::ReleaseInstance();
-        TfrmHilfe::ReleaseInstance();
         fx.Destroy();
         gesStat.reset();
         w = nullptr;
@@ -99,12 +96,10 @@ private slots:
         // Entering the exercise offers its hint page: the steps of its page,
         // beside the picture of the live page where it has markers.
         GlobalParams.bChkHinwAnzEin = true;
-        if (label)
-            QTest::mouseClick(label, Qt::LeftButton);
-        else if (item)
-            item->trigger();
-        else
+        if (row.Reach() == erIntermediate)
             w->g0NtBkPageChange(k, true, wr2ZwTst); // as the word list enters its intermediate test
+        else
+            QCOMPARE(fx.Choose(k, label ? TWay::SelectionPanel : TWay::Menu), p);
         QCOMPARE(w->Notebook()->currentIndex(), page);
         QCOMPARE(w->HelpContext(), kindRow.Help);
         const QStringList steps = p->HintSteps();

@@ -41,7 +41,7 @@ class TstFacesInShell : public QObject {
         QTest::mouseClick(page->Image(right ? page->Engine().TargetIndex() : WrongPicture()), Qt::LeftButton);
     }
     void EnterByTab() {
-        QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(1).center());
+        QCOMPARE(fx.Enter(ttGE, test::TMainWindowFixture::TWay::Tab), page);
         QCOMPARE(w->Notebook()->currentIndex(), 1);
         QCOMPARE(int(AktTstArt), int(ttGE));
     }
@@ -49,18 +49,15 @@ class TstFacesInShell : public QObject {
 private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TFacesPage>(ttGE);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
     }
     void cleanup() {
         fx.Destroy();
         dialogs.reset();
-        TfrmDialg1::OnShown = nullptr;
     }
 
     // Tab 2, the next-button, the face for its time, the grid, a click, right
@@ -126,7 +123,7 @@ private slots:
 
     // The menu entry leads to the same page; its next-button reads "NÄCHSTE RUNDE".
     void menuEntryShowsThePage() {
-        w->ExerciseAction(ttGE)->trigger();
+        QCOMPARE(fx.Enter(ttGE, test::TMainWindowFixture::TWay::Menu), page);
         QCOMPARE(w->Notebook()->currentIndex(), 1);
         QCOMPARE(w->ExerciseAction(ttGE)->text(), QStringLiteral("&2.) Gesichter"));
         QCOMPARE(w->BottomStrip()->btnNaechster->text(), QStringLiteral("NÄCHSTE RUNDE"));

@@ -72,8 +72,6 @@ private slots:
         dialogs->Clear();
     }
     void cleanup() {
-        TfrmGesStatKOGMED::OnShown = nullptr;
-        TfrmStat0::OnShown = nullptr;
         fx.Destroy();
         gesStat.reset();
         dialogs.reset();
@@ -104,9 +102,9 @@ private slots:
     // stored as exercise 3 with its text number; then graphic recognition,
     // stored as 6; both found under 7 and 8 in the overall statistics.
     void bothPlayedStoredAndFound() {
-        w->TabBar()->SetTabIndex(4);
-        Entry("mnuUT7NamTxt")->trigger();
-        auto *nt = fx.PageOf<TNameTextsPage>(ttNT);
+        QVERIFY(fx.Choose(ttRe));
+        auto *nt = fx.Enter<TNameTextsPage>(ttNT);
+        QVERIFY(nt);
         QCOMPARE(w->Notebook()->currentIndex(), 3);
         QCOMPARE(w->TabBar()->TabIndex(), -1);
         QCOMPARE(int(AktTstArt), int(ttNT));
@@ -133,9 +131,9 @@ private slots:
 
         // Leaving for the other one offers the run for saving.
         dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrYes);
-        Entry("mnuUT8WiedErk")->trigger();
+        auto *we = fx.Enter<TGraphicPage>(ttWE);
         QVERIFY(dialogs->AllAsked());
-        auto *we = fx.PageOf<TGraphicPage>(ttWE);
+        QVERIFY(we);
         QCOMPARE(w->Notebook()->currentIndex(), 6);
         QCOMPARE(w->TabBar()->TabIndex(), -1);
         we->ChkLvlTst6->click();
@@ -171,7 +169,7 @@ private slots:
     // Entering name texts offers its hint page, which has no picture frame.
     void nameTextsHintPageHasNoPicture() {
         GlobalParams.bChkHinwAnzEin = true;
-        Entry("mnuUT7NamTxt")->trigger();
+        QVERIFY(fx.Choose(ttNT));
         TfrmHinweis1 *hint = TfrmHinweis1::Instance();
         QVERIFY(hint && hint->isVisible());
         QCOMPARE(hint->ntbkHinw->currentIndex(), 3);
@@ -179,7 +177,6 @@ private slots:
         hint->close();
         // Closing it starts the run, as for every exercise.
         QVERIFY(w->IsRunRunning());
-        TfrmHinweis1::ReleaseInstance();
     }
 };
 

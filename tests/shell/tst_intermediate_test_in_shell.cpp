@@ -40,13 +40,8 @@ class TstIntermediateTestInShell : public QObject {
     // The word list with a run going on, then the test; `settled`: the
     // next-button came back after the page change's reset before.
     void EnterFromTheWordList(bool settled = true) {
-        w->TabBar()->SetTabIndex(5);
+        QVERIFY(settled ? fx.Enter(ttWO) : fx.Choose(ttWO));
         QCOMPARE(w->Notebook()->currentIndex(), 7);
-        if (settled) {
-            w->tmrSetFocusOnNaechstTimer();
-            w->tmrSetOnNaechstNachResetTimer();
-            QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
-        }
         w->StartRunClock();
         page->StartZwTst(6);
     }
@@ -55,12 +50,10 @@ private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TIntermediatePage>(ttZwTst1);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
     }
     void cleanup() {

@@ -97,23 +97,11 @@ class TstKeysAndClicks : public QObject {
 
     // A fresh window with the selection panel out of the way.
     void Start() {
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         QTRY_VERIFY(w->SelectionPanel()->IsUp() && !w->SelectionPanel()->SlideRunning());
         w->SlideSelectionOut(false);
         dialogs->Clear();
-    }
-    // The exercise of a kind, with the next-button back after the page
-    // change and its reset.
-    void Enter(TVELTstArt kind) {
-        w->Go2HptTst4TstStart(kind, false, true);
-        Settle();
-    }
-    void Settle() {
-        w->tmrSetFocusOnNaechstTimer();
-        w->tmrSetOnNaechstNachResetTimer();
     }
 
     // What the player sees and what the run counted: the shown page with
@@ -307,7 +295,7 @@ private slots:
         for (const TTrigger trigger : {TTrigger::Enter, TTrigger::Space, TTrigger::Mouse}) {
             Start();
             modals.clear();
-            Enter(row.Kind);
+            QVERIFY(fx.Enter(row.Kind));
             row.Prepare(w);
             if (QTest::currentTestFailed()) return;
             TVELReleaseButton *button = row.Button(w);
@@ -346,7 +334,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, key);
         Start();
-        Enter(TVELTstArt(kind));
+        QVERIFY(fx.Enter(TVELTstArt(kind)));
         TVELGlyphButton *next = w->BottomStrip()->btnNaechster;
         switch (TVELTstArt(kind)) {
         case ttNT: {
@@ -379,8 +367,7 @@ private slots:
         if (TVELTstArt(kind) == ttNT) QCOMPARE(PageOf<TNameTextsPage>(w, ttNT)->RunEinstellDta().NamensTxtNo(), 2);
         if (TVELTstArt(kind) == ttWO) QCOMPARE(PageOf<TWordListPage>(w, ttWO)->RunEinstellDta().TstGroesse().Wert, t7lvlMittel);
         // The key is held a moment: the next-button is back and has the focus.
-        Settle();
-        QVERIFY(next->isEnabled());
+        QVERIFY(fx.Settle());
         // The closed drop-down gives the window back its activation.
         if (QApplication::activeWindow() != w) w->activateWindow();
         QTRY_VERIFY(next->hasFocus());

@@ -6,6 +6,7 @@
 #include "feedback.h"
 #include "prompt_blinker.h"
 #include "selection_panel.h"
+#include "settings_file.h"
 #include "faces_page.h"
 #include "card_field_page.h"
 #include "memorise_text_page.h"
@@ -202,14 +203,10 @@ private slots:
     }
 
     void damagedSettingsFileStartsWithDefaults() {
-        QFile f(SettingsFileName());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(3, '\0'));
-        f.write("\xff\xfe garbage\n[STARTPARAM]\nGroMoHiGruMode=7\nZtCnDwnSec=2147483647\n"
-                "HiGrFarb=Bananas\nOKAnzOn=kaputt\nSnd4Ende=\xe4\xf6\n");
-        f.write(QByteArray(3 * 1024 * 1024, 'x'));
-        f.write("\nHinwOn=0\n");
-        f.close();
+        test::WriteSettings(QByteArray(3, '\0') +
+                            "\xff\xfe garbage\n[STARTPARAM]\nGroMoHiGruMode=7\nZtCnDwnSec=2147483647\n"
+                            "HiGrFarb=Bananas\nOKAnzOn=kaputt\nSnd4Ende=\xe4\xf6\n" +
+                            QByteArray(3 * 1024 * 1024, 'x') + "\nHinwOn=0\n");
         auto w = MakeWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

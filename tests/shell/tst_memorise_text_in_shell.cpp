@@ -50,18 +50,16 @@ class TstMemoriseTextInShell : public QObject {
 private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
-        page = fx.PageOf<TMemoriseTextPage>(ttMT);
+        // The first exercise is shown at the start; its next-button comes back.
+        page = fx.Enter<TMemoriseTextPage>(ttMT);
         QVERIFY(page);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
     }
     void cleanup() {
         fx.Destroy();
         dialogs.reset();
-        TfrmDialg1::OnShown = nullptr;
     }
 
     void displayTimes() {

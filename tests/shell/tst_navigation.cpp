@@ -68,8 +68,6 @@ private slots:
         pageAtQuestion.clear();
     }
     void cleanup() {
-        TfrmHinweis1::ReleaseInstance();
-        TfrmHilfe::ReleaseInstance();
         fx.Destroy();
         w = nullptr;
         dialogs.reset();

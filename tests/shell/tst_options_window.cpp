@@ -7,14 +7,15 @@
 #include "color_box.h"
 #include "countdown.h"
 #include "feedback.h"
-#include "hint_window.h"
 #include "ini_file.h"
 #include "main_window_fixture.h"
 #include "message_panel.h"
 #include "options_window.h"
 #include "page_decorations.h"
+#include "picture_files.h"
 #include "program_folder.h"
 #include "scripted_dialogs.h"
+#include "settings_file.h"
 #include "start_params.h"
 #include "tab_bar.h"
 #include "tile_painter.h"
@@ -31,8 +32,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-
 using namespace kog;
 
 namespace {
@@ -42,21 +41,8 @@ const QString MsgWirklichLoeschen = QStringLiteral("Wirklich alle Daten direkt l
 const QString MsgNichtGeloescht = QStringLiteral("Die Ergebnisdaten konnten nicht alle gelöscht werden.");
 const QString MsgTestAbbrechen = QStringLiteral("Test abbrechen zum Optionen ändern?");
 
-// Writes the settings file: the keys' defaults, changed by `change`.
-void WriteSettings(const std::function<void(TGlobalParam &)> &change) {
-    InitProgramUserFolder();
-    QFile::remove(SettingsFileName());
-    TGlobalParam gp;
-    ReadStartParams(gp);
-    change(gp);
-    WriteStartParams(gp);
-}
-
-TGlobalParam StoredSettings() {
-    TGlobalParam gp;
-    ReadStartParams(gp);
-    return gp;
-}
+using test::StoredSettings;
+using test::WriteSettings;
 
 void Pick(TVELColorBox *box, TColor color) {
     const int row = box->RowOf(color);
@@ -65,11 +51,6 @@ void Pick(TVELColorBox *box, TColor color) {
 }
 
 QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
-
-QByteArray SettingsFile() {
-    QFile f(SettingsFileName());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the window shows of the preferences: colours and their text, the
 // tab strip, gradients, decoration, big-mode colour and background, the
@@ -145,11 +126,7 @@ class TstOptionsWindow : public QObject {
     }
     QWidget *MainControl(const char *name) const { return fx.Window()->findChild<QWidget *>(QString::fromLatin1(name)); }
     QString OwnPictureFile() {
-        QImage img(64, 48, QImage::Format_RGB32);
-        img.fill(QColor(200, 60, 30));
-        const QString path = dir.filePath(QStringLiteral("eigen.png"));
-        img.save(path);
-        return path;
+        return test::WriteFile(dir.filePath(QStringLiteral("eigen.png")), test::Encoded(test::OwnPicture()));
     }
 
 private slots:
@@ -165,8 +142,6 @@ private slots:
         };
     }
     void cleanup() {
-        TfrmOptionen::OnShown = nullptr;
-        TfrmHinweis1::ReleaseInstance();
         fx.Destroy();
         const QStringList pending = dialogs->Pending();
         dialogs.reset();
@@ -222,10 +197,7 @@ private slots:
         QFETCH(int, how);
         WriteSettings([](TGlobalParam &gp) { gp.ZeitOpt.ZtCountDownSec = 180; });
         TfrmMain *w = Start();
-        const QByteArray fileBefore = [] {
-            QFile f(SettingsFileName());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray fileBefore = test::SettingsFileBytes();
         auto dlg = Open();
         Pick(dlg->clrBxOptnFarbeBereichTrenner, cl::clYellow);
         Pick(dlg->clrBxOptnFarbeGrossMode, cl::clRed);
@@ -306,7 +278,7 @@ private slots:
     // why, and leaves the dialog open.
     void failedWriteOnOkChangesNothing() {
         TfrmMain *w = Start();
-        const QByteArray fileBefore = SettingsFile();
+        const QByteArray fileBefore = test::SettingsFileBytes();
         const QStringList stored = Look(w);
         auto dlg = Open();
         Pick(dlg->clrBxOptnFarbeTstHintergrund, cl::clRed);
@@ -331,13 +303,13 @@ private slots:
         QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clBlue);
         QVERIFY(GlobalParams.SndOpt.SndBeiOK);
         QVERIFY(GlobalParams.ZeitOpt.ZtCountDownAn);
-        QCOMPARE(SettingsFile(), fileBefore);
+        QCOMPARE(test::SettingsFileBytes(), fileBefore);
 
         // "Abbrechen" now goes back to what is stored, in memory and file alike.
         dlg->btnAbbrechen->click();
         QVERIFY(!dlg->isVisible());
         QCOMPARE(Look(w), stored);
-        QCOMPARE(SettingsFile(), fileBefore);
+        QCOMPARE(test::SettingsFileBytes(), fileBefore);
     }
 
     // The minutes take effect with "OK" (Enter) only; a stored length is shown

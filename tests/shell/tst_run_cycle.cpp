@@ -64,7 +64,6 @@ private slots:
         dialogs = std::make_unique<test::TScriptedDialogs>();
         // The sound files may be missing beside the test.
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
-        SetTestEndDialogOpener({});
         fx.Create();
         w = fx.Window();
         page = new test::TStandInPage(ttMT);
@@ -76,7 +75,6 @@ private slots:
     void cleanup() {
         fx.Destroy();
         dialogs.reset();
-        SetTestEndDialogOpener({});
     }
 
     void nextButtonActsOnReleaseOnly() {

@@ -56,14 +56,6 @@ class TstWordListInShell : public QObject {
         QTest::mouseClick(page->ListBxTst7->viewport(), Qt::LeftButton, {},
                           page->ListBxTst7->visualItemRect(item).center());
     }
-    // After a page change the next-button takes the focus once the delays
-    // of the page change and of the reset have passed; a task starts after
-    // that, as a player's would.
-    void Settle() {
-        w->tmrSetFocusOnNaechstTimer();
-        w->tmrSetOnNaechstNachResetTimer();
-        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
-    }
     void PressNext() {
         QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
@@ -104,14 +96,11 @@ private slots:
     void init() {
         dialogs = std::make_unique<test::TScriptedDialogs>();
         dialogs->Allow(QStringLiteral("Sound-Fehler"));
-        SetTestEndDialogOpener({});
-        fx.Create();
+        QVERIFY(fx.Start());
         w = fx.Window();
         page = fx.PageOf<TWordListPage>(ttWO);
         zwTst = fx.PageOf<TIntermediatePage>(ttZwTst1);
         QVERIFY(page && zwTst);
-        GlobalParams.bChkHinwAnzEin = false;
-        QVERIFY(fx.Show());
         dialogs->Clear();
         // The run clock ticks when the test says so.
         w->Timers().tmrStatistZeit->setInterval(24 * 3600 * 1000);
@@ -119,7 +108,6 @@ private slots:
     void cleanup() {
         fx.Destroy();
         dialogs.reset();
-        SetTestEndDialogOpener({});
     }
 
     // Objects and names at "leicht" and "schwer", vocabulary with the
@@ -127,9 +115,8 @@ private slots:
     void playAllKindsAndStore() {
         QAction *a = w->ExerciseAction(ttWO);
         QCOMPARE(a->text(), QStringLiteral("&6.) Wortliste"));
-        w->TabBar()->SetTabIndex(5);
+        QCOMPARE(fx.Enter(ttWO), page);
         QCOMPARE(w->Notebook()->currentIndex(), 7);
-        Settle();
 
         PlayTask(true);
         PlayTask(false);
@@ -139,13 +126,13 @@ private slots:
         dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrNo);
         page->RGrpTst7->Button(1)->click();
         QVERIFY(dialogs->AllAsked());
-        Settle();
+        QVERIFY(fx.Settle()); // a task starts once the next-button is back, as a player's would
         PlayTask(true);
         dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrNo);
         page->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(2);
         emit page->cmbBxT7AbfragListnLaengLvl->activated(2);
         QVERIFY(dialogs->AllAsked());
-        Settle();
+        QVERIFY(fx.Settle());
         PlayTask(true);
         QCOMPARE(page->ListBxTst7->count(), 96);
 
@@ -153,7 +140,7 @@ private slots:
         page->RGrpTst7->Button(2)->click();
         page->ChkZwTstTst7->click(); // the fresh run has no answers to offer
         QVERIFY(page->btnTWoZeigAufloesg->isVisible());
-        Settle();
+        QVERIFY(fx.Settle());
         PlayTask(true);
         PlayTask(false);
         QVERIFY(dialogs->AllAsked());
@@ -194,9 +181,9 @@ private slots:
     }
     void countDownRunningOutDuringTheIntermediateTest() {
         QFETCH(bool, store);
-        w->TabBar()->SetTabIndex(5);
+        QCOMPARE(fx.Choose(ttWO), page);
         page->ChkZwTstTst7->click();
-        Settle();
+        QVERIFY(fx.Settle());
         PlayTask(true);
         QCOMPARE(page->Engine().Level(), 3);
         w->SetZeit4CntDwnOO(true, 0);

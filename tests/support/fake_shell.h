@@ -12,8 +12,9 @@
 
 namespace kog::test {
 
-class TFakeShell : public IKogShell {
-public:
+// What the fake shell recorded and the state it keeps for the page; a new
+// shell and Reset() start from these values.
+struct TFakeShellRecord {
     struct TPageChange {
         TVELTstArt Target = ttMT;
         bool ShowHint = false;
@@ -28,12 +29,23 @@ public:
     int OptionChanges = 0;
     int RunClockStarts = 0;
     int MessageClears = 0;
+    int FocusCancels = 0;
     bool RunRunning = false;
     bool NextButtonEnabled = true;
     bool NextButtonFocused = false;
     bool PromptShown = false;
     bool MenuLocked = false;
+    bool TabPanelVisible = true;
+};
+
+class TFakeShell : public IKogShell, public TFakeShellRecord {
+public:
     QTimer Timer;
+
+    // Forgets what was recorded and ends the run, as a new shell would have
+    // it; the pages, the hook, the vocabulary processor and the display
+    // timer stay as the test set them up.
+    void Reset() { static_cast<TFakeShellRecord &>(*this) = TFakeShellRecord(); }
 
     void ReportAnswer(const TAnswerOutcome &Outcome) override;
     void NoDoubleEntryNotice() override { ++DoubleEntryNotices; }
@@ -72,8 +84,6 @@ public:
 
     // Pages of other exercises a page may ask for.
     QHash<TVELTstArt, TExercisePage *> Pages;
-    bool TabPanelVisible = true;
-    int FocusCancels = 0;
     TVELVProc VProc;
 };
 

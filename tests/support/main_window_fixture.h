@@ -1,7 +1,8 @@
 #pragma once
 // The main window with its data module, as the shell and end-to-end tests
 // need it: program-wide data back at its start-up state, an empty data
-// folder and settings file, a seeded random source.
+// folder and settings file, a seeded random source, and no hook that an
+// earlier test left set.
 #include "bottom_strip.h"
 #include "exercise_page.h"
 #include "feedback.h"
@@ -16,12 +17,46 @@ namespace kog::test {
 
 class TMainWindowFixture {
 public:
+    // The ways a player chooses an exercise.
+    enum class TWay {
+        Usual,          // its tab, or its entry in "Weitere Übungen" when it has no tab
+        Tab,            // a click on its tab
+        Menu,           // its entry in the menu
+        SelectionPanel, // its label on the selection panel
+    };
+
+    // Both put the class-level hooks back (ResetHooks).
+    TMainWindowFixture();
+    ~TMainWindowFixture();
+    TMainWindowFixture(const TMainWindowFixture &) = delete;
+    TMainWindowFixture &operator=(const TMainWindowFixture &) = delete;
+
     // Clears the data folder and the settings file, resets the program-wide
-    // data and creates the window (not shown) with its data module.
+    // data and creates the window (not shown) with its data module. Hooks a
+    // test set before stay.
     void Create(quint32 Seed = 4711, bool ClearFiles = true);
     // Shows the window and waits until it is active; false when it never was.
     bool Show();
+    // Create() and Show() without the hint window's offer on entering an exercise.
+    bool Start();
+    // Destroys the window and its data module and puts the hooks back.
     void Destroy();
+
+    // Chooses the exercise of a kind as the player does; the next-button is
+    // still due (the delays of the page change and of the reset run). Returns
+    // the page then shown, nullptr when it is not the kind's page.
+    TExercisePage *Choose(TVELTstArt kind, TWay way = TWay::Usual);
+    // Lets the pending delays of the next-button pass (their slots are called
+    // instead of waiting): after a page change or a reset it is back. True
+    // when the next-button is enabled then.
+    bool Settle();
+    // Choose() and Settle(): the exercise shown with its next-button back.
+    // Returns the page as its own class; nullptr when it is not shown or
+    // its next-button did not come back.
+    template <class P = TExercisePage> P *Enter(TVELTstArt kind, TWay way = TWay::Usual) {
+        TExercisePage *page = Choose(kind, way);
+        return page && Settle() ? dynamic_cast<P *>(page) : nullptr;
+    }
 
     TfrmMain *Window() const { return FWindow.get(); }
     TLDM1 *Data() const { return FData.get(); }
@@ -32,7 +67,16 @@ public:
     // Rows of the results table as a fresh data module reads them from the file.
     static int StoredRows();
 
+    // Puts every class-level hook a test may set back to its start: the
+    // handlers called when a dialog shows, the file choosers (a file dialog
+    // a test did not script fails it), the test-end dialog's opener, the
+    // hint window's hooks and the hint and help windows themselves. The
+    // dialog service stays with its owner (TScriptedDialogs gives it back).
+    static void ResetHooks();
+
 private:
+    void DestroyWindow();
+
     std::unique_ptr<TfrmMain> FWindow;
     std::unique_ptr<TLDM1> FData;
 };
