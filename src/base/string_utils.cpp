@@ -63,4 +63,12 @@ QString CollapseWhitespace(const QString &S) {
     return Trim(r);
 }
 
+QLocale NumberLocale() {
+    QLocale loc(QLocale::German, QLocale::Germany);
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc;
+}
+
+QString DecimalText(double Value) { return NumberLocale().toString(Value, 'g', QLocale::FloatingPointShortest); }
+
 } // namespace kog

@@ -1,6 +1,7 @@
 #pragma once
 // Small string and path helpers. "Blank" means a character at or below the
 // space (space and control characters); upper-casing touches ASCII a-z only.
+#include <QLocale>
 #include <QString>
 
 namespace kog {
@@ -26,6 +27,12 @@ QString IncludeTrailingDelim(const QString &Path, bool Slash);
 bool ForceDir(const QString &Folder, bool Raise);
 // Throws EKogError when Value is blank; Name (if not blank) is named in the text.
 void RequireString(const QString &Value, const QString &Name);
+// The format of the numbers the player reads, whatever the system's locale:
+// German, with a decimal comma and without thousands separators.
+QLocale NumberLocale();
+// A number in that format, in its shortest form ("0,61", "12", "-3,5").
+QString DecimalText(double Value);
+
 // Line breaks become blanks, runs of blanks one blank, and the ends are trimmed.
 QString CollapseWhitespace(const QString &S);
 

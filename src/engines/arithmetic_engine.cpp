@@ -33,6 +33,9 @@ bool AppendDigits(std::int64_t &Value, const QString &s) {
     return true;
 }
 
+// The player may type either "," or "." as the decimal separator.
+bool IsSeparatorChar(QChar c) { return c == u',' || c == u'.'; }
+
 } // namespace
 
 void TArithmeticEngine::StartRun() {
@@ -43,20 +46,17 @@ void TArithmeticEngine::StartRun() {
 // ---------------------------------------------------------------- answer field
 
 bool TArithmeticEngine::AcceptsChar(const QString &Typed, const QString &FieldText) const {
-    if (Typed.size() == 1 && IsAsciiDigit(Typed.front())) return true;
-    const QString sep = DecimalSeparator();
-    if (FWithSeparator && !sep.isEmpty() && Typed == sep) return !FieldText.contains(sep);
+    if (Typed.size() != 1) return false;
+    if (IsAsciiDigit(Typed.front())) return true;
+    // One separator, whichever of the two is typed.
+    if (FWithSeparator && IsSeparatorChar(Typed.front())) return std::none_of(FieldText.begin(), FieldText.end(), IsSeparatorChar);
     return false;
 }
 
 bool TArithmeticEngine::AcceptsText(const QString &Text) const {
-    QString rest = Text;
-    const QString sep = DecimalSeparator();
-    if (FWithSeparator && !sep.isEmpty()) {
-        if (Text.count(sep) > 1) return false;
-        rest.remove(sep);
-    }
-    return AllDigits(rest);
+    const auto separators = std::count_if(Text.begin(), Text.end(), IsSeparatorChar);
+    if (separators > (FWithSeparator ? 1 : 0)) return false;
+    return std::all_of(Text.begin(), Text.end(), [](QChar c) { return IsAsciiDigit(c) || IsSeparatorChar(c); });
 }
 
 // ---------------------------------------------------------------- a task
@@ -167,7 +167,11 @@ TArithmeticEngine::TResult TArithmeticEngine::Evaluate(const QStringList &Column
         const TCents c = ReadCents(line, sep);
         sum += c.Ok ? c.Cents : UnreadableCents;
     }
-    TCents answer = ReadCents(Answer, sep);
+    // The answer's separator is "," or ".", whatever the locale writes.
+    QString typed = Answer;
+    for (QChar &c : typed)
+        if (IsSeparatorChar(c)) c = sep.front();
+    TCents answer = sep.size() == 1 ? ReadCents(typed, sep) : ReadCents(Answer, sep);
     if (!answer.Ok) answer = TCents{true, UnreadableCents, false};
     // Right when |answer - sum| < 0.01: the same hundredths, or one hundredth
     // below with more digits after them (12,3301 for 12,34).

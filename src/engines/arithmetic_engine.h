@@ -4,6 +4,7 @@
 // characters the answer field takes and the check of a sum. No widgets.
 #include "level_step.h"
 #include "random.h"
+#include "string_utils.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,7 +16,7 @@ namespace kog {
 
 class TArithmeticEngine {
 public:
-    explicit TArithmeticEngine(TRandomSource &Random, const QLocale &Locale = QLocale())
+    explicit TArithmeticEngine(TRandomSource &Random, const QLocale &Locale = NumberLocale())
         : FRandom(Random), FLocale(Locale) {}
 
     static constexpr int MinLevel = 2;
@@ -52,8 +53,8 @@ public:
     void StartRun();
 
     // ---- the answer field
-    // The characters the field takes besides Backspace: digits, and the
-    // locale's decimal separator when WithSeparator (shopping mode).
+    // The characters the field takes besides Backspace: digits, and when
+    // WithSeparator (shopping mode) one decimal separator, "," or ".".
     void SetAktCharZiffernMitDecSep(bool WithSeparator) { FWithSeparator = WithSeparator; }
     bool SeparatorAllowed() const { return FWithSeparator; }
     // Whether a typed character may go into a field holding FieldText: it

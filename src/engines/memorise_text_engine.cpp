@@ -1,5 +1,7 @@
 #include "memorise_text_engine.h"
 
+#include "string_utils.h"
+
 #include <cstring>
 
 namespace kog {
@@ -58,7 +60,9 @@ int TMemoriseTextEngine::DisplayTimeMs(int ZeitMult, int TimeMult) const {
 }
 
 QString TMemoriseTextEngine::NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind) {
-    return Kind == Tst0OptnBuUZahlnGrKl ? Answer : Answer.toUpper();
+    // Blanks around the answer cannot be seen and count for nothing.
+    const QString typed = Trim(Answer);
+    return Kind == Tst0OptnBuUZahlnGrKl ? typed : typed.toUpper();
 }
 
 bool TMemoriseTextEngine::IsRight(const QString &Answer, TVELTxtOptionTst0 Kind) const {

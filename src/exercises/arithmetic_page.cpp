@@ -4,6 +4,7 @@
 #include "page_decorations.h"
 #include "release_button.h"
 #include "ui_helpers.h"
+#include "string_utils.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -188,7 +189,8 @@ void TArithmeticPage::edtTst5AnzStellnKeyDown(int Key) {
 
 void TArithmeticPage::StartRunSteps() {
     FEngine.StartRun();
-    FEngine.SetLocale(QLocale());
+    // Prices and sums in the one number format the game shows.
+    FEngine.SetLocale(NumberLocale());
     Shell().DisplayTimer()->stop();
     Shell().ClearMessagePanel();
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();

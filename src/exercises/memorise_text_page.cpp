@@ -3,6 +3,7 @@
 #include "decoration_pictures.h"
 #include "page_decorations.h"
 #include "release_button.h"
+#include "string_utils.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -177,8 +178,9 @@ void TMemoriseTextPage::MTCheckAnswer(int Key) {
     }
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     if (!IsEnterKey(Key)) return;
-    // An empty answer is not counted: the prompt asks for a character.
-    if (edtKurzzeit->text().isEmpty()) {
+    // An empty answer (blanks only count as empty) is not counted: the
+    // prompt asks for a character.
+    if (IsBlank(edtKurzzeit->text())) {
         Shell().AnzeigeAnforderungMindEinZeichenEigeb();
         return;
     }

@@ -41,16 +41,29 @@ constexpr int ChoiceColumns = 4;
 constexpr int ChoiceItemHeight = 18;
 constexpr int MemoWidth = 150;
 constexpr int SplitterWidth = 607;
+constexpr int SplitterHeight = 236;
 constexpr int SplitterHandle = 4;
+// The largest choice list, and the smallest font its entries are written in.
+constexpr int LargestChoiceList = 96;
+constexpr int SmallestChoicePx = 12;
+// Room of an entry beside its text.
+constexpr int ChoiceItemPadding = 4;
 // Width of a column of the choice list beside the memo.
 constexpr int ChoiceColumnWidth = (SplitterWidth - MemoWidth - SplitterHandle - 4) / ChoiceColumns;
+
+// The columns a choice list of Count entries needs in a box of the given
+// height to show all of them: at least four.
+int ChoiceColumnsFor(int Count, int BoxHeight, int ItemHeight) {
+    const int rows = std::max(1, BoxHeight / std::max(1, ItemHeight));
+    return std::max(ChoiceColumns, (Count + rows - 1) / rows);
+}
 } // namespace
 
 TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     // The words to memorise on the left, the choice list on the right; while
     // the words are shown, spltT7 keeps the room of the hidden choice list.
     Splitter2 = Named(new QSplitter(Qt::Horizontal, this), "Splitter2");
-    Splitter2->setGeometry(8, 6, SplitterWidth, 236);
+    Splitter2->setGeometry(8, 6, SplitterWidth, SplitterHeight);
     Splitter2->setHandleWidth(SplitterHandle);
     Splitter2->setChildrenCollapsible(false);
     Splitter2->setStyleSheet(QStringLiteral("QSplitter::handle { background: yellow; }"));
@@ -68,8 +81,10 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ListBxTst7->setResizeMode(QListView::Adjust);
     ListBxTst7->setUniformItemSizes(true);
     ListBxTst7->setGridSize(QSize(ChoiceColumnWidth, ChoiceItemHeight));
+    ListBxTst7->setFont(ChoiceFont());
     ListBxTst7->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListBxTst7->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The grid gives every entry room in view (LayOutChoices): no scrolling.
+    ListBxTst7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBxTst7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBxTst7->viewport()->installEventFilter(this);
     ListBxTst7->installEventFilter(this);
@@ -196,7 +211,6 @@ void TWordListPage::WONewTask() {
     const TVELKOGWortArt art = WortArt();
     TWordListEngine &engine = Engine();
     const TWordListTask task = engine.NewTask(art, ListnLaengLvl());
-    ListBxTst7->setFont(ChoiceFont(art));
     for (int i = 0; i < task.Auswahl.Count(); ++i) ListBxTst7->addItem(task.Auswahl[i]);
     QStringList lines;
     for (int i = 0; i < task.Fragen.Count(); ++i) lines << task.Fragen[i];
@@ -217,6 +231,7 @@ void TWordListPage::WONewTask() {
 void TWordListPage::WOEndDisplay() {
     Shell().DisplayTimer()->stop();
     ShowMemoAndList(false, true);
+    LayOutChoices();
     // The choice list is ready for the answer: its first word is marked and
     // the list has the focus (the intermediate test, if any, takes it next).
     if (ListBxTst7->count() > 0)
@@ -293,8 +308,9 @@ void TWordListPage::ShowMemoAndList(bool memo, bool list) {
     ListBxTst7->setVisible(list);
     // While the words are shown alone, spltT7 holds the room of the list.
     spltT7->setVisible(memo && !list);
-    const int rest = std::max(0, Splitter2->width() - MemoWidth - Splitter2->handleWidth());
+    const int rest = std::max(0, Splitter2->width() - (memo ? MemoWidth + Splitter2->handleWidth() : 0));
     Splitter2->setSizes({memo ? MemoWidth : 0, list ? rest : 0, memo && !list ? rest : 0});
+    if (list) LayOutChoices();
 }
 
 QFont TWordListPage::MemoFont(const QStringList &Lines) const {
@@ -313,32 +329,45 @@ QFont TWordListPage::MemoFont(const QStringList &Lines) const {
     return f;
 }
 
-QFont TWordListPage::ChoiceFont(TVELKOGWortArt Art) {
+QFont TWordListPage::ChoiceFont() {
+    static int px = 0;
     QFont f = MakeFont("Arial", 15, true);
-    const auto k = static_cast<std::size_t>(Art);
-    if (k >= FChoicePx.size()) return f;
-    if (FChoicePx[k] == 0) {
-        // The choices of the kind as they are shown, with the mark of a missed one.
+    if (px == 0) {
+        // Every entry of every kind as it is shown, so all lists are written
+        // at one size: the largest at which the largest list shows all its
+        // entries side by side without scrolling.
         QStringList choices;
-        for (int list = 0; list < WortListenAnzahl; ++list)
-            for (int i = 0; i < GetWortListenLaenge(Art); ++i) {
-                const QString entry = GetWortAusListe(Art, list, i);
-                choices << TWordListEngine::MarkMissed(Art == waVok ? TVELVProc::GetErstBedtg(entry) : entry);
-            }
-        const int column = ChoiceColumnWidth;
-        int px = f.pixelSize();
-        while (px > 6) {
+        for (TVELKOGWortArt art : {waObj, waName, waVok})
+            for (int list = 0; list < WortListenAnzahl; ++list)
+                for (int i = 0; i < GetWortListenLaenge(art); ++i) {
+                    const QString entry = GetWortAusListe(art, list, i);
+                    choices << (art == waVok ? TVELVProc::GetErstBedtg(entry) : entry);
+                }
+        const int width = SplitterWidth - 6, height = SplitterHeight - 6;
+        px = f.pixelSize();
+        while (px > SmallestChoicePx) {
             f.setPixelSize(px);
             const QFontMetrics fm(f);
             int widest = 0;
             for (const QString &c : choices) widest = std::max(widest, fm.horizontalAdvance(c));
-            if (widest + 8 <= column && fm.height() <= ChoiceItemHeight + 2) break;
+            const int columns = ChoiceColumnsFor(LargestChoiceList, height, fm.height());
+            if (widest + ChoiceItemPadding <= width / columns) break;
             --px;
         }
-        FChoicePx[k] = px;
     }
-    f.setPixelSize(FChoicePx[k]);
+    f.setPixelSize(px);
     return f;
+}
+
+void TWordListPage::LayOutChoices() {
+    // As many columns as the entries need to be seen all at once, each as
+    // wide as the list allows.
+    const int frame = 2 * ListBxTst7->frameWidth();
+    // The view keeps a pixel of its own at the right and bottom edges.
+    const int width = std::max(1, ListBxTst7->width() - frame - 2), height = std::max(1, ListBxTst7->height() - frame - 2);
+    const int itemHeight = QFontMetrics(ListBxTst7->font()).height();
+    const int columns = ChoiceColumnsFor(ListBxTst7->count(), height, itemHeight);
+    ListBxTst7->setGridSize(QSize(width / columns, itemHeight));
 }
 
 // ---------------------------------------------------------------- options
@@ -389,6 +418,9 @@ bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
         ListBxTst7MouseUp();
     } else if (watched == ListBxTst7 && ListKeyEvent(event)) {
         return true;
+    } else if (watched == ListBxTst7 && event->type() == QEvent::Resize) {
+        // The splitter gives the list its room when it is shown or the memo comes back.
+        LayOutChoices();
     }
     return TExercisePage::eventFilter(watched, event);
 }

@@ -26,6 +26,9 @@ class TVELRadioGroup;
 class TWordListPage : public TExercisePage {
     Q_OBJECT
 public:
+    // One font for the choice lists of every kind and size: Arial 15 bold,
+    // smaller only as far as the largest list needs to show every entry.
+    static QFont ChoiceFont();
     explicit TWordListPage(QWidget *parent = nullptr);
     ~TWordListPage() override;
 
@@ -83,9 +86,8 @@ private:
     // Memo beside the choice list (after an answer), or the memo alone while
     // the words are shown.
     void ShowMemoAndList(bool memo, bool list);
-    // The font of the choice list: Arial 15 bold, smaller only as far as the
-    // longest choice of the word kind, flagged as missed, needs to fit its column.
-    QFont ChoiceFont(TVELKOGWortArt Art);
+    // The grid of the choice list: all entries in view.
+    void LayOutChoices();
     // The font of the memo: Arial 15 bold, smaller only as far as the longest
     // shown word needs to fit the memo's width.
     QFont MemoFont(const QStringList &Lines) const;
@@ -96,7 +98,6 @@ private:
     TVELVProc *FEngineVProc = nullptr;
     bool FTaskShown = false;
     int FListKeyPressed = 0;
-    std::array<int, 3> FChoicePx{};
 };
 
 } // namespace kog

@@ -77,7 +77,7 @@ constexpr int RightWidth = 132;
 constexpr double FirstBottomAxisEndPos = 85;
 
 
-QFont FormFont() { return MakeFont("Times New Roman", 15, true); }
+QFont FormFont() { return MakeFontPx("Times New Roman", 15, true); }
 
 template <class T> T *Named(T *w, const char *name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -137,6 +137,26 @@ TVELRoundShadowLabel::TVELRoundShadowLabel(QWidget *parent) : QLabel(parent) {
     setContentsMargins(4, 2, 4, 2);
 }
 
+void TVELRoundShadowLabel::SetFullFont(const QFont &Font) {
+    FFullFont = Font;
+    FitFont();
+}
+
+void TVELRoundShadowLabel::SetCaption(const QString &Text) {
+    setText(Text);
+    FitFont();
+}
+
+void TVELRoundShadowLabel::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    FitFont();
+}
+
+void TVELRoundShadowLabel::FitFont() {
+    const QFont fitted = FittedFont(FFullFont, text(), contentsRect().size());
+    if (fitted != font()) setFont(fitted);
+}
+
 void TVELRoundShadowLabel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -181,7 +201,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     left->setSpacing(1);
     auto *noRow = new QHBoxLayout;
     Label1 = Named(new QLabel(QString::fromUtf8(TxtUebgNr)), "Label1");
-    Label1->setFont(MakeFont("Arial", 13, true));
+    Label1->setFont(MakeFontPx("Arial", 13, true));
     sEdtTstNo = Named(new QSpinBox, "sEdtTstNo");
     sEdtTstNo->setRange(1, 6);
     noRow->addWidget(Label1);
@@ -193,10 +213,12 @@ void TfrmGesStatKOGMED::BuildControls() {
     auto *capLayout = new QVBoxLayout(pnlTstArtCap);
     capLayout->setContentsMargins(2, 2, 2, 2);
     lblTstArtCap = Named(new TVELRoundShadowLabel, "lblTstArtCap");
-    lblTstArtCap->setFont(MakeFont("Times New Roman", 21, true));
+    const QFont capFont = MakeFontPx("Times New Roman", 21, true);
+    lblTstArtCap->setFont(capFont);
     SetTextColor(lblTstArtCap, QColor(0, 0, 128)); // navy
     // Room for two lines: "Wieviel Blasen?" wraps in the narrow column.
-    lblTstArtCap->setMinimumHeight(2 * QFontMetrics(lblTstArtCap->font()).height() + 6);
+    lblTstArtCap->setMinimumHeight(2 * QFontMetrics(capFont).height() + 6);
+    lblTstArtCap->SetFullFont(capFont);
     capLayout->addWidget(lblTstArtCap);
     left->addWidget(pnlTstArtCap);
 
@@ -240,7 +262,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     left->addWidget(Label4);
     auto *sprzRow = new QHBoxLayout;
     Label2 = Named(new QLabel(QString::fromUtf8(TxtSpreizung)), "Label2");
-    Label2->setFont(MakeFont("Arial", 13));
+    Label2->setFont(MakeFontPx("Arial", 13));
     sEdtSprzg = Named(new QSpinBox, "sEdtSprzg");
     sEdtSprzg->setRange(-999, 9999);
     sprzRow->addWidget(Label2);
@@ -252,11 +274,9 @@ void TfrmGesStatKOGMED::BuildControls() {
     chkBxTrend = Named(new QCheckBox(QString::fromUtf8(TxtTrend)), "chkBxTrend");
     chkBxTrend->setChecked(true);
     chkBxTrend->setToolTip(QString::fromUtf8(TxtTrendHint));
-    auto *marksRow = new QHBoxLayout;
-    marksRow->setSpacing(4);
-    marksRow->addWidget(chkBxMarks4ChartX);
-    marksRow->addWidget(chkBxTrend);
-    left->addLayout(marksRow);
+    // One box a line: side by side "Marken" and "Trend" do not fit the column.
+    left->addWidget(chkBxMarks4ChartX);
+    left->addWidget(chkBxTrend);
     left->addWidget(chkBxDatum4ChartX);
     left->addStretch(1);
     root->addWidget(grpBxUebgAuswahl);
@@ -292,16 +312,16 @@ void TfrmGesStatKOGMED::BuildControls() {
     auto *right = new QVBoxLayout(rightBox);
     right->setContentsMargins(0, 0, 0, 0);
     btnSchliessen = Named(new QPushButton(QString::fromUtf8(TxtSchliessen)), "btnSchliessen");
-    btnSchliessen->setFont(MakeFont("Arial", 13, true));
+    btnSchliessen->setFont(MakeFontPx("Arial", 13, true));
     btnSchliessen->setAutoDefault(false);
     right->addWidget(btnSchliessen);
     lblGraphPositioningErklrg = Named(new QLabel(QString::fromUtf8(TxtGraphErklrg).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
                                       "lblGraphPositioningErklrg");
-    lblGraphPositioningErklrg->setFont(MakeFont("Times New Roman", 15));
+    lblGraphPositioningErklrg->setFont(MakeFontPx("Times New Roman", 15));
     lblGraphPositioningErklrg->setWordWrap(true);
     right->addWidget(lblGraphPositioningErklrg);
     btnExport = Named(new QPushButton(QString::fromUtf8(TxtExport)), "btnExport");
-    btnExport->setFont(MakeFont("Arial", 13, true));
+    btnExport->setFont(MakeFontPx("Arial", 13, true));
     btnExport->setAutoDefault(false);
     mnuExport = Named(new QMenu(btnExport), "mnuExport");
     actnExportCsv = Named(mnuExport->addAction(QString::fromUtf8(TxtExportCsv)), "actnExportCsv");
@@ -396,7 +416,7 @@ void TfrmGesStatKOGMED::FormShow() {
 void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool TakeValues) {
     const bool wasUpdating = FUpdating;
     FUpdating = true;
-    lblTstArtCap->setText(TVELKOGZuordnngsStrg::GetMnuBezeichngLong(GetEinstellTstArt(Rec)));
+    lblTstArtCap->SetCaption(TVELKOGZuordnngsStrg::GetMnuBezeichngLong(GetEinstellTstArt(Rec)));
     TVELEinstellFeldInfo info;
     GetEinstellFeldInfo(Rec, info);
     lblFlt1->setVisible(info.bInt1);

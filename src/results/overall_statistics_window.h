@@ -38,9 +38,18 @@ public:
     explicit TVELRoundShadowLabel(QWidget *parent = nullptr);
     QColor ShadowColor = QColor(0, 128, 128); // teal
     int CornerRadius = 3;
+    // The font the text is written in where it fits; a name with a word
+    // longer than the label is wide is written smaller, never cut.
+    void SetFullFont(const QFont &Font);
+    void SetCaption(const QString &Text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FitFont();
+    QFont FFullFont;
 };
 
 // Chooses the file an export is written to; an empty result cancels.

@@ -3,6 +3,7 @@
 #include "ui_helpers.h"
 
 #include "run_stats.h"
+#include "string_utils.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -168,7 +169,7 @@ void TfrmStat0::FillStatistik(int TstNr) {
     lblProzAntlVersOKAzg->setText(QString::number(sp.iProzVersOK));
     lblAvergLenAzg->setText(QString::number(sp.iAvrgAnz));
     lblAvergTimeAzg->setText(QString::number(sp.iAvrgTime));
-    lblKennzahlAnz->setText(QString::asprintf("%10.3f", RoundKennzahl(sp.rKennzahl)));
+    lblKennzahlAnz->setText(NumberLocale().toString(RoundKennzahl(sp.rKennzahl), 'f', 3).rightJustified(10));
 }
 
 void TfrmStat0::keyPressEvent(QKeyEvent *event) {

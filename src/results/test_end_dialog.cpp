@@ -3,6 +3,7 @@
 #include "ui_helpers.h"
 
 #include "run_stats.h"
+#include "string_utils.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -210,9 +211,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
 
 void TfmTstEnde::SetAnzeigeWerte(double KZ, int CntDwnSec) {
     lblKZBeschrbg->setText(QString::fromUtf8(TxtKZBeschrbg).arg(CntDwnSec / 60));
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    lblKZ->setText(QStringLiteral("  ") + loc.toString(RoundKennzahl(KZ), 'g', QLocale::FloatingPointShortest) +
+    lblKZ->setText(QStringLiteral("  ") + DecimalText(RoundKennzahl(KZ)) +
                    QStringLiteral("  "));
     FCntDwnSec = CntDwnSec;
     FKZ = KZ;

@@ -19,12 +19,10 @@
 #include "ui_helpers.h"
 
 #include <QComboBox>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -58,13 +56,22 @@ void PaintControlBackground(QWidget *w, const QColor &c) {
 }
 
 // A control's text, whichever role its kind draws it with. A check box or
-// radio button draws its mark in the text role on its white box: the mark
-// keeps its colour, only the caption changes.
+// radio button draws its mark in the text role on its white box, also those
+// inside a group: the mark keeps its colour, only the captions change. A
+// combo box writes its list in the text role on the page colour.
 void PaintControlText(QWidget *w, const QColor &c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, c);
-    if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w)) pal.setColor(QPalette::Text, c);
+    if (qobject_cast<QComboBox *>(w)) pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+// The colour a control and the controls in it write their texts with,
+// where they do not set one of their own.
+void SetWindowTextColor(QWidget *w, const QColor &c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
     w->setPalette(pal);
 }
 
@@ -146,6 +153,9 @@ void TMainAppearance::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
     const QColor back = ToQColor(TstHintgrdFarbe);
     const QColor text = ToQColor(ContrastTextColor(TstHintgrdFarbe));
     SetBackground(P.Notebook, back);
+    // Every text written straight onto a page inherits the contrasting
+    // colour; a control on a ground of its own sets its text colour itself.
+    SetWindowTextColor(P.Notebook, text);
     ForEachControl<QWidget>(P.Notebook, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
     ForEachControl<QWidget>(P.Notebook, lrText, [&](QWidget *w) { PaintControlText(w, text); });
 }

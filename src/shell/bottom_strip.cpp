@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace kog {
 
 namespace {
@@ -76,15 +78,18 @@ TBottomStrip::TBottomStrip(int width, QWidget *parent) : QFrame(parent) {
     BuildMessagePanel();
 
     // The prompt for at least one character lies over the message area of
-    // the panel: it shows only while a task waits for its answer, when the
+    // the panel, between the face picture and the bulb, which may show
+    // beside it: it shows only while a task waits for its answer, when the
     // panel has no message.
+    const int promptLeft = std::max(imgGesichtOKL->geometry().right(), imgGesichtOKRfalse->geometry().right()) + 3;
+    const int promptRight = imgGesichtOKR->geometry().left() - 3;
     lblActnMsgAzg = new QLabel(this);
     lblActnMsgAzg->setObjectName(QStringLiteral("lblActnMsgAzg"));
     lblActnMsgAzg->setFont(MakeFont("Arial", 19, true));
     SetTextColor(lblActnMsgAzg, ToQColor(cl::clRed));
     lblActnMsgAzg->setAlignment(Qt::AlignCenter);
     lblActnMsgAzg->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblActnMsgAzg->setGeometry(MsgLeft + MsgBevel, MsgTop + MsgBevel, MsgWidth - 2 * MsgBevel,
+    lblActnMsgAzg->setGeometry(MsgLeft + promptLeft, MsgTop + MsgBevel, promptRight - promptLeft + 1,
                                MsgHeight - 2 * MsgBevel - CountDownRowHeight);
     FitLabelFont(lblActnMsgAzg, QStringLiteral("mind. ein Zeichen eingeben!"));
     lblActnMsgAzg->hide();

@@ -23,6 +23,7 @@
 #include "tab_bar.h"
 #include "test_end_dialog.h"
 #include "ui_helpers.h"
+#include "string_utils.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,7 +90,7 @@ void TfrmMain::tmrStatistZeitTimer() {
     pnlBtm->LEDAnzgTLft->SetActive(!pnlBtm->LEDAnzgTLft->Active());
     const TStatParam stat = CalcStatParam();
     pnlBtm->ggDirektErfolgsAnzge->SetValue(stat.rKennzahl - GaugeOffset);
-    pnlBtm->edtTDsp->setText(QString::number(RoundKennzahl(stat.rKennzahl)));
+    pnlBtm->edtTDsp->setText(DecimalText(RoundKennzahl(stat.rKennzahl)));
     if (!FCntDwnHandler->CntDwnBenutzt()) return;
     if (FCntDwnHandler->DecTime()) {
         pnlBtm->lblRestZt->setText(FCntDwnHandler->RestZtFmt());

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(pw.frmMain));
         QTest::keyClick(pw.frmMain, Qt::Key_K, Qt::ControlModifier);
         TfrmStat0::OnShown = nullptr;
-        QCOMPARE(stat, (QStringList{"1", "0", "     0.000"}));
+        QCOMPARE(stat, (QStringList{"1", "0", "     0,000"}));
         pw.frmMain->close();
         DestroyProgramWindows(pw);
         ReleaseSharedIni();

@@ -115,7 +115,15 @@ private slots:
                                                     << true;
         QTest::newRow("price: the separator alone") << even << true << German() << "," << false;
         QTest::newRow("price: English") << pricesEn << true << English() << "12.344" << true;
-        QTest::newRow("price: a comma is no English separator") << pricesEn << true << English() << "12,34" << false;
+        // Rule: a typed "," or "." is the decimal separator, whatever the locale writes.
+        QTest::newRow("price: a typed comma under English") << pricesEn << true << English() << "12,34" << true;
+        QTest::newRow("price: a typed point under German") << prices << true << German() << "12.34" << true;
+        QTest::newRow("price: two separators") << prices << true << German() << "12.3,4" << false;
+        // Rule: blanks around an answer count for nothing.
+        QTest::newRow("whole: a blank behind") << whole << false << German() << "17 " << true;
+        QTest::newRow("whole: blanks around") << whole << false << German() << "  17\t" << true;
+        QTest::newRow("whole: a blank inside") << whole << false << German() << "1 7" << false;
+        QTest::newRow("price: blanks around") << prices << true << German() << " 12,34 " << true;
     }
     void evaluate() {
         QFETCH(QStringList, column);
@@ -182,7 +190,7 @@ private slots:
     }
 
     // The answer field's characters: digits, and in shopping mode one
-    // separator of the locale.
+    // separator, "," or ".".
     void answerCharacters() {
         TRandomSource rnd;
         TArithmeticEngine engine(rnd, German());
@@ -193,14 +201,42 @@ private slots:
         engine.SetAktCharZiffernMitDecSep(true);
         QVERIFY(engine.AcceptsChar(QStringLiteral(","), QStringLiteral("1")));
         QVERIFY(!engine.AcceptsChar(QStringLiteral(","), QStringLiteral("1,5")));
-        QVERIFY(!engine.AcceptsChar(QStringLiteral("."), QStringLiteral("1")));
+        QVERIFY(engine.AcceptsChar(QStringLiteral("."), QStringLiteral("1")));
+        QVERIFY(!engine.AcceptsChar(QStringLiteral("."), QStringLiteral("1,5")));
         QVERIFY(!engine.AcceptsChar(QStringLiteral("a"), QStringLiteral("1")));
         QVERIFY(engine.AcceptsText(QStringLiteral("12,50")));
+        QVERIFY(engine.AcceptsText(QStringLiteral("12.50")));
         QVERIFY(!engine.AcceptsText(QStringLiteral("1,2,5")));
+        QVERIFY(!engine.AcceptsText(QStringLiteral("1.2,5")));
         QVERIFY(!engine.AcceptsText(QStringLiteral("1a2")));
         engine.SetLocale(English());
         QVERIFY(engine.AcceptsText(QStringLiteral("12.50")));
-        QVERIFY(!engine.AcceptsText(QStringLiteral("12,50")));
+        QVERIFY(engine.AcceptsText(QStringLiteral("12,50")));
+    }
+
+    // Rule: under a C locale the prices are written with a decimal comma
+    // and "896,11" is read as 896.11, not as 89611.
+    void pricesUnderTheCLocale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        TRandomSource rnd;
+        rnd.SetSeed(7);
+        TArithmeticEngine engine(rnd);
+        engine.SetLevel(3);
+        const QStringList column = engine.NewTask(3, true);
+        QLocale::setDefault(before);
+        qint64 cents = 0;
+        for (const QString &price : column) {
+            QVERIFY2(price.contains(QLatin1Char(',')) && !price.contains(QLatin1Char('.')), qPrintable(price));
+            cents += QString(price).remove(QLatin1Char(',')).toLongLong();
+        }
+        const QString sum = QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+        for (const QString &answer : {sum, QString(sum).replace(QLatin1Char(','), QLatin1Char('.'))}) {
+            QVERIFY2(TArithmeticEngine::Evaluate(column, true, answer, engine.Locale()).Right, qPrintable(answer));
+            QVERIFY2(!TArithmeticEngine::Evaluate(column, true, QString(answer).remove(QLatin1Char(',')).remove(QLatin1Char('.')) ,
+                                                 engine.Locale()).Right, qPrintable(answer));
+        }
+        QVERIFY(engine.CheckAnswer(sum).Right);
     }
 };
 

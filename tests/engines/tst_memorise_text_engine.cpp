@@ -76,8 +76,11 @@ private slots:
         QTest::newRow("pseudo-word typed in lower case") << int(Tst0OptnPseudoWo) << "lower" << true;
         QTest::newRow("mixed, lower case is wrong") << int(Tst0OptnBuUZahlnGrKl) << "lower" << false;
         QTest::newRow("mixed, as shown") << int(Tst0OptnBuUZahlnGrKl) << "same" << true;
-        QTest::newRow("leading blank") << int(Tst0OptnBu) << "lead" << false;
-        QTest::newRow("trailing blank") << int(Tst0OptnZahln) << "trail" << false;
+        // Rule: blanks around an answer count for nothing; one inside is a fault.
+        QTest::newRow("leading blank") << int(Tst0OptnBu) << "lead" << true;
+        QTest::newRow("trailing blank") << int(Tst0OptnZahln) << "trail" << true;
+        QTest::newRow("blanks and a tab around, mixed") << int(Tst0OptnBuUZahlnGrKl) << "around" << true;
+        QTest::newRow("blank inside") << int(Tst0OptnPseudoWo) << "inside" << false;
     }
     void caseAndBlanks() {
         QFETCH(int, kind);
@@ -93,6 +96,8 @@ private slots:
         if (transform == QStringLiteral("lower")) answer = shown.toLower();
         if (transform == QStringLiteral("lead")) answer = QStringLiteral(" ") + shown;
         if (transform == QStringLiteral("trail")) answer = shown + QStringLiteral(" ");
+        if (transform == QStringLiteral("around")) answer = QStringLiteral("  ") + shown + QStringLiteral("\t ");
+        if (transform == QStringLiteral("inside")) answer = shown.left(1) + QStringLiteral(" ") + shown.mid(1);
         QCOMPARE(engine.IsRight(answer, k), right);
     }
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace kog;
@@ -32,11 +33,11 @@ class TstArithmeticPage : public QObject {
     // hundredths for prices.
     qint64 SumOfColumn() const {
         qint64 sum = 0;
-        for (QString line : page->Engine().Column()) sum += line.remove(QLocale().decimalPoint()).toLongLong();
+        for (QString line : page->Engine().Column()) sum += line.remove(QLatin1Char(',')).toLongLong();
         return sum;
     }
     QString PriceText(qint64 cents, const QString &more = QString()) const {
-        return QString::number(cents / 100) + QLocale().decimalPoint() +
+        return QString::number(cents / 100) + QLatin1Char(',') +
                QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')) + more;
     }
 
@@ -186,21 +187,30 @@ private slots:
         QVERIFY(!shell->Answers.last().Right);
     }
 
-    // An English locale: prices and answers with a decimal point, the sum in dollars.
-    void englishLocaleUsesThePoint() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Rule: whatever the system's locale, prices and the sum are written with
+    // a decimal comma, and a typed point is the separator as well as a comma.
+    void anyLocaleWritesTheCommaAndTakesAPoint_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void anyLocaleWritesTheCommaAndTakesAPoint() {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         page->cbkT5ADEinkauf->click();
         ShowAndHide();
-        QVERIFY(page->Engine().Column().first().contains(QLatin1Char('.')));
+        QVERIFY(page->Engine().Column().first().contains(QLatin1Char(',')));
         QTest::keyClicks(Answer(), QStringLiteral("1,2.3.4"));
-        QCOMPARE(Answer()->text(), QStringLiteral("12.34"));
+        QCOMPARE(Answer()->text(), QStringLiteral("1,234"));
         Answer()->clear();
-        Type(PriceText(SumOfColumn()));
+        Type(PriceText(SumOfColumn()).replace(QLatin1Char(','), QLatin1Char('.')));
         QVERIFY(shell->Answers.last().Right);
-        QVERIFY(page->lblTst5Anzeige->text().startsWith(QLatin1Char('$')));
+        QCOMPARE(page->lblTst5Anzeige->text(), PriceText(SumOfColumn()) + QStringLiteral("\u00a0€"));
     }
 
-    // Only digits, and in shopping mode one comma, can be typed.
+    // Only digits, and in shopping mode one comma or point, can be typed.
     void keyFilter_data() {
         QTest::addColumn<bool>("shopping");
         QTest::addColumn<QString>("typed");
@@ -209,7 +219,8 @@ private slots:
         QTest::newRow("blank, sign and point") << false << "4 -5." << "45";
         QTest::newRow("no comma outside shopping mode") << false << "1,5" << "15";
         QTest::newRow("one comma in shopping mode") << true << "1,2,3" << "1,23";
-        QTest::newRow("no point under a German locale") << true << "1.5" << "15";
+        QTest::newRow("a point is a separator too") << true << "1.5" << "1.5";
+        QTest::newRow("one separator, comma or point") << true << "1.2,3" << "1.23";
     }
     void keyFilter() {
         QFETCH(bool, shopping);
@@ -243,6 +254,7 @@ private slots:
         QTest::newRow("comma refused outside shopping mode") << false << "" << "12,5" << "";
         QTest::newRow("a price taken in shopping mode") << true << "" << "12,5" << "12,5";
         QTest::newRow("a second comma refused") << true << "1," << ",5" << "1,";
+        QTest::newRow("a point after a comma refused") << true << "1," << ".5" << "1,";
     }
     void pastedTextIsFiltered() {
         QFETCH(bool, shopping);

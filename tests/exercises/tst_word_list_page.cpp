@@ -140,6 +140,38 @@ private slots:
         QVERIFY(!page->ListBxTst7->item(0)->isSelected());
     }
 
+    // Rule: every entry of a choice list is in view without scrolling, for
+    // every kind and size, at one readable size for all.
+    void allChoicesInViewAtOneSize_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("size");
+        for (int kind = 0; kind < 3; ++kind)
+            for (int size = 0; size < 3; ++size)
+                QTest::addRow("kind %d, size %d", kind, size) << kind << size;
+    }
+    void allChoicesInViewAtOneSize() {
+        QFETCH(int, kind);
+        QFETCH(int, size);
+        page->RGrpTst7->Button(kind)->click();
+        page->cmbBxT7AbfragListnLaengLvl->setCurrentIndex(size);
+        page->NewTask();
+        page->DisplayTimerTick();
+        QListWidget *list = page->ListBxTst7;
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 24 << size);
+        QCOMPARE(list->font().pixelSize(), TWordListPage::ChoiceFont().pixelSize());
+        QVERIFY(list->font().pixelSize() >= 12);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const QRect view = list->viewport()->rect();
+        const QFontMetrics fm(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            QVERIFY2(view.contains(r), qPrintable(list->item(i)->text()));
+            QVERIFY2(fm.horizontalAdvance(list->item(i)->text()) <= r.width(), qPrintable(list->item(i)->text()));
+        }
+    }
+
     // Exactly the shown entries are right; one missing or one extra is wrong,
     // and only missed entries are flagged. The level walks with a floor of 2.
     void selectionJudgedAndMissedFlagged() {

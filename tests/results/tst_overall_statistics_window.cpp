@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -389,6 +391,85 @@ private slots:
         next = dir.filePath(QStringLiteral("fehlt/liste.csv"));
         Expect(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden:\r\n").arg(next), TModalResult::mrOK);
         frm->actnExportCsv->trigger();
+    }
+
+    // The window's own fonts are sized in pixels, as given for it, so it
+    // looks the same at every screen resolution.
+    void fontsAreSizedInPixels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("px");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("form") << "frmGesStatKOGMED" << "Times New Roman" << 15 << true;
+        QTest::newRow("Übungs-Nr") << "Label1" << "Arial" << 13 << true;
+        QTest::newRow("exercise name") << "lblTstArtCap" << "Times New Roman" << 21 << true;
+        QTest::newRow("Spreizung") << "Label2" << "Arial" << 13 << false;
+        QTest::newRow("Schliessen") << "btnSchliessen" << "Arial" << 13 << true;
+        QTest::newRow("explanation") << "lblGraphPositioningErklrg" << "Times New Roman" << 15 << false;
+    }
+    void fontsAreSizedInPixels() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, px);
+        QFETCH(bool, bold);
+        QWidget *w = name == frm->objectName() ? frm.get() : frm->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->font().family(), family);
+        QCOMPARE(w->font().pixelSize(), px);
+        QCOMPARE(w->font().bold(), bold);
+    }
+
+    // Rule: no text of the window is cut, for any exercise number: every
+    // label, box, group title and list entry has the room it asks for.
+    void everyTextFitsForEveryExercise_data() {
+        QTest::addColumn<int>("no");
+        for (int no = 1; no <= ExerciseNoCount(); ++no) QTest::addRow("exercise %d", no) << no;
+    }
+    void everyTextFitsForEveryExercise() {
+        QFETCH(int, no);
+        Open(WordList(2, 1, true, 240));
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        frm->sEdtTstNo->setValue(no);
+        frm->ckBxFltZeit->setChecked(true);
+        QCoreApplication::processEvents();
+        QStringList cut;
+        const auto check = [&cut](QWidget *w, const QSize &wanted) {
+            if (wanted.width() > w->width() || wanted.height() > w->height())
+                cut << QStringLiteral("%1 %2x%3 in %4x%5")
+                           .arg(w->objectName())
+                           .arg(wanted.width())
+                           .arg(wanted.height())
+                           .arg(w->width())
+                           .arg(w->height());
+        };
+        for (QWidget *w : frm->findChildren<QWidget *>()) {
+            if (!w->isVisible()) continue;
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                if (l->text().isEmpty()) continue;
+                if (l->wordWrap()) {
+                    // A wrapped text needs its height; a word longer than the line is cut.
+                    const QFontMetrics fm(l->font());
+                    const QRect room = l->contentsRect();
+                    int widest = 0;
+                    for (const QString &word : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                        widest = std::max(widest, fm.horizontalAdvance(word));
+                    if (widest > room.width() - 2 * l->margin() - l->indent() * 0)
+                        cut << l->objectName() + QStringLiteral(": a word is wider than the line");
+                    check(l, QSize(l->width(), l->heightForWidth(l->width())));
+                } else {
+                    check(l, l->minimumSizeHint());
+                }
+            } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QSpinBox *>(w) || qobject_cast<QPushButton *>(w)) {
+                check(w, w->minimumSizeHint().expandedTo(QSize(w->sizeHint().width(), 0)));
+            } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                check(c, QSize(c->sizeHint().width(), c->minimumSizeHint().height()));
+            } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+                const QFontMetrics fm(g->font());
+                check(g, QSize(fm.horizontalAdvance(g->title()) + 8, 0));
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // Shown modally, set up anew at every showing, closed by Escape.

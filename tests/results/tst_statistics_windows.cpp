@@ -33,7 +33,9 @@ class TstStatisticsWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German)); }
+    // Rule: the score is written with a decimal comma whatever the system's
+    // locale, so the window is shown under the C locale.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { TfrmStat0::OnShown = nullptr; }
 
     void fixedTextsAndLayout() {
@@ -76,18 +78,19 @@ private slots:
 
         QTest::newRow("before the first answer")
             << int(ttMT) << 3 << 0 << QStringLiteral("Länge") << "" << 4 << true << QStringLiteral(" Länge: ") << true
-            << "Max. erreichte Anz. .:" << QStringList{"4", "0", "2", "0", "0", "0", "0", "0"} << "     0.000";
+            << "Max. erreichte Anz. .:" << QStringList{"4", "0", "2", "0", "0", "0", "0", "0"} << "     0,000";
         QTest::newRow("memorise text, four right")
             << int(ttMT) << 3 << 0 << QStringLiteral("Länge") << "+3 +4 +5 +6" << 40 << true
             << QStringLiteral(" Länge: ") << true << "Max. erreichte Anz. .:"
-            << QStringList{"40", "10", "2", "4", "4", "100", "5", "6"} << "     1.340";
+            << QStringList{"40", "10", "2", "4", "4", "100", "5", "6"} << "     1,340";
         QTest::newRow("card field, fixed level 3")
             << int(ttMM) << 0 << 3 << QStringLiteral("Kanten") << "-3 +3" << 20 << true << QStringLiteral(" Kanten: ")
             << false << "Maximal - Anzahl.....:" << QStringList{"20", "10", "2", "2", "1", "50", "3", "3"}
-            << QString::asprintf("%10.3f", std::round(std::pow(3.0, 1.5) * 3 / 2900 * 22 * 2 * 100) / 100);
+            << QString::asprintf("%10.3f", std::round(std::pow(3.0, 1.5) * 3 / 2900 * 22 * 2 * 100) / 100)
+                   .replace(QLatin1Char('.'), QLatin1Char(','));
         QTest::newRow("page without level label")
             << int(ttSF) << 0 << 0 << QString() << "+1000" << 3 << false << QString() << true
-            << "Max. erreichte Anz. .:" << QStringList{"3", "3", "2", "1", "1", "100", "0", "0"} << "     1.800";
+            << "Max. erreichte Anz. .:" << QStringList{"3", "3", "2", "1", "1", "100", "0", "0"} << "     1,800";
     }
     void showsTheRunInProgress() {
         QFETCH(int, kind);

@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace kog;
 
@@ -49,6 +54,79 @@ bool Shown(const QWidget *w) { return !w->isHidden(); }
 
 QColor TextOf(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 QColor BackOf(const QWidget *w) { return w->palette().color(QPalette::Window); }
+
+// Relative luminance of a colour (sRGB), as contrast ratios are measured.
+double Luminance(const QColor &c) {
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double ContrastRatio(const QColor &a, const QColor &b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground of a text box in a picture (its most frequent colour) and the
+// contrast of the text's strongest pixel against it.
+struct TTextContrast {
+    QColor Ground;
+    double Ratio = 1;
+};
+TTextContrast MeasureText(const QImage &img, const QRect &box) {
+    QHash<QRgb, int> count;
+    const QRect r = box.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+    TTextContrast m;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            m.Ground = QColor::fromRgb(it.key());
+        }
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        m.Ratio = std::max(m.Ratio, ContrastRatio(m.Ground, QColor::fromRgb(it.key())));
+    return m;
+}
+
+// Where a control writes its text, in its own coordinates; an empty box for
+// a control that writes none.
+QRect TextBox(QWidget *w) {
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->pixmap().isNull() && !l->text().isEmpty() ? l->contentsRect() : QRect();
+    if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return b->text().isEmpty() ? QRect() : b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+    }
+    if (auto *b = qobject_cast<QRadioButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return b->text().isEmpty() ? QRect() : b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (g->title().trimmed().isEmpty()) return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        opt.lineWidth = 1;
+        opt.textAlignment = g->alignment();
+        if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    }
+    return {};
+}
+
+// Gives every control that can write a text and writes none a sample, so
+// the texts a task fills in later are measured too.
+void FillEmptyTexts(QWidget *page) {
+    const QString sample = QStringLiteral("Probe 12");
+    for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->text().isEmpty() && l->pixmap().isNull() && !l->inherits("QTabBar")) l->setText(sample);
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if ((qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) && b->text().isEmpty()) b->setText(sample);
+}
 
 // Counts the times a widget is shown.
 class TShowCounter : public QObject {
@@ -208,6 +286,83 @@ private slots:
         QCOMPARE(Control(w, "cmbBxT7AbfragListnLaengLvl")->palette().color(QPalette::Button), back);
         QCOMPARE(TextOf(notListed), ownText);
         QCOMPARE(TextOf(fx.PageOf<TMemoriseTextPage>(ttMT)->lblMsg), TextOf(w->Notebook()));
+    }
+
+    void everyTextOnAPageStandsOutFromItsGround_data() {
+        QTest::addColumn<TColor>("colour");
+        QTest::newRow("default blue") << cl::clBlue;
+        QTest::newRow("Marineblau") << cl::clNavy;
+        QTest::newRow("yellow") << cl::clYellow;
+        QTest::newRow("white") << cl::clWhite;
+    }
+    // Every text on every exercise page stands out from what lies behind it
+    // (at least 4.5:1, large text 3:1), whatever colour the player gives the pages: texts on
+    // the page take the contrasting colour, texts on a ground of their own
+    // keep theirs. Each page, and each page of a notebook inside it, is
+    // looked at as it is shown.
+    void everyTextOnAPageStandsOutFromItsGround() {
+        QFETCH(TColor, colour);
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        w->Appearance().SetFarbeTestHintergrund(colour);
+        QStackedWidget *notebook = w->Notebook();
+        QStringList faults;
+        int measured = 0;
+        for (int i = 0; i < notebook->count(); ++i) {
+            QWidget *page = notebook->widget(i);
+            notebook->setCurrentIndex(i);
+            FillEmptyTexts(page);
+            // Every combination of the notebooks inside the page, one after the other.
+            QList<QStackedWidget *> inner = page->findChildren<QStackedWidget *>();
+            int rounds = 1;
+            for (QStackedWidget *s : inner) rounds = std::max(rounds, s->count());
+            for (int round = 0; round < rounds; ++round) {
+                for (QStackedWidget *s : inner) s->setCurrentIndex(std::min(round, s->count() - 1));
+                const QImage img = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                for (QWidget *c : page->findChildren<QWidget *>()) {
+                    if (!c->isVisible()) continue;
+                    const QRect box = TextBox(c);
+                    if (box.isEmpty()) continue;
+                    const QRect onPage(c->mapTo(page, box.topLeft()), box.size());
+                    const TTextContrast m = MeasureText(img, onPage);
+                    ++measured;
+                    // Large text (24 px, or bold from 19 px) needs 3:1, other text 4.5:1.
+                    const QFont f = c->font();
+                    const int px = f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96 / 72);
+                    const bool large = px >= 24 || (f.bold() && px >= 19);
+                    if (m.Ratio < (large ? 3.0 : 4.5))
+                        faults << QStringLiteral("%1/%2 %3:1 on %4")
+                                      .arg(page->objectName(), c->objectName())
+                                      .arg(m.Ratio, 0, 'f', 1)
+                                      .arg(m.Ground.name());
+                }
+            }
+        }
+        QVERIFY(measured > 60);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // A chosen radio button stays visible on a dark page: its mark stands
+    // out from the empty circle.
+    void chosenRadioButtonStaysVisible() {
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        w->Appearance().SetFarbeTestHintergrund(cl::clBlue);
+        auto *mt = fx.PageOf<TMemoriseTextPage>(ttMT);
+        w->Notebook()->setCurrentWidget(mt);
+        QRadioButton *rb = mt->rbTst0OptnZahlen;
+        QStyleOptionButton opt;
+        opt.initFrom(rb);
+        const QRect mark = rb->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, rb);
+        rb->setChecked(false);
+        const QImage off = rb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        rb->setChecked(true);
+        const QImage on = rb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double strongest = 1;
+        for (int y = mark.top(); y <= mark.bottom(); ++y)
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                strongest = std::max(strongest, ContrastRatio(on.pixelColor(x, y), off.pixelColor(x, y)));
+        QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
     }
 
     // The tab strip and its caption take the colour; the caption's text contrasts.

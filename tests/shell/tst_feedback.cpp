@@ -1,9 +1,11 @@
+#include "bottom_strip.h"
 #include "feedback_pictures.h"
 #include "sound_player.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -131,6 +133,23 @@ private slots:
 
     // The three sounds are short, clean and clearly apart in length; a file
     // that is clipped, silent or starts or ends on a click would fail here.
+    // Rule: the prompt "mind. ein Zeichen eingeben!" keeps clear of the
+    // face pictures and the bulb of the message panel, and its text fits.
+    void promptKeepsClearOfTheFacePictures() {
+        TBottomStrip strip(625, nullptr);
+        QLabel *prompt = strip.lblActnMsgAzg;
+        prompt->setText(QStringLiteral("mind. ein Zeichen eingeben!"));
+        const QRect promptBox = prompt->geometry();
+        for (QLabel *face : {strip.imgGesichtOKL, strip.imgGesichtOKR, strip.imgGesichtOKRfalse}) {
+            const QRect faceBox(face->mapTo(&strip, QPoint(0, 0)), face->size());
+            QVERIFY2(!promptBox.intersects(faceBox), qPrintable(face->objectName()));
+        }
+        const QFontMetrics fm(prompt->font());
+        QVERIFY(fm.horizontalAdvance(prompt->text()) <= prompt->contentsRect().width());
+        QVERIFY(fm.height() <= prompt->contentsRect().height() + 2);
+        QVERIFY(prompt->font().pixelSize() >= 14);
+    }
+
     void generatedSoundsAreValidPcmWaves_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("minSec");

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -416,13 +417,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("gauge");
         QTest::newRow("under a second per answer: no score yet") << 3 << "0" << -0.1;
-        QTest::newRow("one second per answer") << 4 << "1.69" << 1.589320;
-        QTest::newRow("ten seconds per answer") << 40 << "1.34" << 1.238462;
+        QTest::newRow("one second per answer") << 4 << "1,69" << 1.589320;
+        QTest::newRow("ten seconds per answer") << 40 << "1,34" << 1.238462;
     }
+    // Rule: the live score has a decimal comma whatever the system's locale.
     void liveScoreOnEachTick() {
         QFETCH(int, ticks);
         QFETCH(QString, shown);
         QFETCH(double, gauge);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         for (int i = 0; i < 4; ++i) page->Answer(true);
         for (int i = 0; i < ticks; ++i) w->tmrStatistZeitTimer();

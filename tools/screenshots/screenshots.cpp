@@ -10,6 +10,8 @@
 // their shots carry "@2x" in their names.
 // Bubble count, intermediate test, word list: bubbles, zwtst, vokdsp, wortliste.
 // Name texts and the submenu "Weitere Übungen": nametexts.
+// Every page on blue, "Marineblau" and yellow: pagecolours; the overall
+// statistics for each exercise number: gesstat.
 // Looks of the window: looks, bigmode, pictures, idle (idle only when named).
 // Options dialog: options.
 // The big-mode scenes want a screen of 1920 x 1200 or more
@@ -34,6 +36,8 @@
 #include "main_window.h"
 #include "memorise_text_page.h"
 #include "name_texts_scenes.h"
+#include "kinds.h"
+#include "overall_statistics_window.h"
 #include "options_scenes.h"
 #include "page_decorations.h"
 #include "selection_panel.h"
@@ -58,6 +62,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -305,6 +310,38 @@ void LookScenes(TfrmMain *w) {
     w->Appearance().BereichtrennerFarbesetzn(cl::clBlue);
     w->Appearance().SetFarbVerlaufFarbe(cl::clBlue);
     w->Appearance().SetDecoFarbe(cl::clYellow);
+}
+
+// Every exercise page on the default blue, on "Marineblau" and on yellow,
+// with a string to memorise shown on the first page.
+void PageColourScenes(TfrmMain *w) {
+    GlobalParams.bChkHinwAnzEin = false;
+    w->SlideSelectionOut(false);
+    const std::pair<TColor, const char *> colours[] = {
+        {cl::clBlue, "blau"}, {cl::clNavy, "marineblau"}, {cl::clYellow, "gelb"}};
+    for (const auto &[colour, name] : colours) {
+        w->Appearance().SetFarbeTestHintergrund(colour);
+        for (const TKindRow &row : KindTable) {
+            w->Notebook()->setCurrentIndex(row.Page);
+            Wait(150);
+            Shot(w, QStringLiteral("page-%1-%2").arg(QString::fromLatin1(name)).arg(row.Page));
+        }
+    }
+    w->Appearance().SetFarbeTestHintergrund(cl::clBlue);
+}
+
+// The overall statistics window for each exercise number.
+void OverallStatisticsScenes(TfrmMain *w) {
+    TfrmGesStatKOGMED::OnShown = [](TfrmGesStatKOGMED *dlg) {
+        for (int no = 1; no <= ExerciseNoCount(); ++no) {
+            dlg->sEdtTstNo->setValue(no);
+            Wait(150);
+            Shot(dlg, QStringLiteral("gesstat-%1").arg(no));
+        }
+        dlg->close();
+    };
+    w->mnuGesamtstatistik->trigger();
+    TfrmGesStatKOGMED::OnShown = nullptr;
 }
 
 void BigModeScenes(TfrmMain *w) {
@@ -656,6 +693,8 @@ int main(int argc, char **argv) {
     }
     if (scenes.contains(QStringLiteral("nametexts"))) NameTextsScenes(w, OutDir);
     if (scenes.contains(QStringLiteral("looks"))) LookScenes(w);
+    if (scenes.contains(QStringLiteral("pagecolours"))) PageColourScenes(w);
+    if (scenes.contains(QStringLiteral("gesstat"))) OverallStatisticsScenes(w);
     if (scenes.contains(QStringLiteral("bigmode"))) BigModeScenes(w);
     if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();
     if (scenes.contains(QStringLiteral("options"))) OptionsScenes(w, OutDir);
