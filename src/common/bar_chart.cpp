@@ -26,6 +26,17 @@ const char *const BestText = "Bestwert ";
 
 QFont LabelFont() { return MakeFont("Arial", 11); }
 QFont BestFont() { return MakeFont("Arial", 12, true); }
+QFont EmptyTextFont() { return MakeFont("Arial", 12, true); }
+
+// Numbers the player reads take the German format on every system.
+const QLocale &GermanNumbers() {
+    static const QLocale german = [] {
+        QLocale l(QLocale::German, QLocale::Germany);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return german;
+}
 
 QColor WithAlpha(QColor c, int alpha) {
     c.setAlpha(alpha);
@@ -69,6 +80,7 @@ void TVELBarChart::Changed() {
 
 void TVELBarChart::ComputeAutoRange() {
     if (FBars.empty()) {
+        FBarStep = FDateTimeAxis ? DayMs / 2 : 1.0;
         if (FDateTimeAxis) {
             const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
             FAutoXMin = now - DayMs;
@@ -87,12 +99,14 @@ void TVELBarChart::ComputeAutoRange() {
             y0 = std::min(y0, b.Y);
             y1 = std::max(y1, b.Y);
         }
-        // No room at the sides of the axis: the outer bars stand on its ends.
-        if (x1 - x0 <= 0) {
-            const double pad = FDateTimeAxis ? DayMs / 2 : 1.0;
-            x0 -= pad;
-            x1 += pad;
-        }
+        // Half the mean distance of the bars at each end of the axis: the
+        // outer bars stand wholly inside it, clear of the left axis. A single
+        // bar (or bars at one x) gets a whole unit on each side.
+        const bool spread = FBars.size() > 1 && x1 - x0 > 0;
+        FBarStep = spread ? (x1 - x0) / static_cast<double>(FBars.size() - 1) : (FDateTimeAxis ? DayMs / 2 : 1.0);
+        const double pad = spread ? FBarStep / 2 : FBarStep;
+        x0 -= pad;
+        x1 += pad;
         if (y1 - y0 <= 1e-12) y1 = y0 + 1;
         FAutoXMin = x0;
         FAutoXMax = x1;
@@ -126,8 +140,8 @@ int TVELBarChart::BestIndex() const {
 }
 
 QString TVELBarChart::ValueText(double Value) {
-    QString s = QLocale().toString(Value, 'f', 3);
-    const QChar dp = QLocale().decimalPoint().at(0);
+    QString s = GermanNumbers().toString(Value, 'f', 3);
+    const QChar dp = QLatin1Char(',');
     if (s.contains(dp)) {
         while (s.endsWith(QLatin1Char('0'))) s.chop(1);
         if (s.endsWith(dp)) s.chop(1);
@@ -153,6 +167,11 @@ void TVELBarChart::SetDateTimeFormat(const QString &Value) {
 void TVELBarChart::SetBottomAxisEndPosition(double Percent) {
     if (!std::isfinite(Percent)) return;
     FEndPosition = Percent;
+    update();
+}
+
+void TVELBarChart::SetEmptyText(const QString &Value) {
+    FEmptyText = Value;
     update();
 }
 
@@ -212,10 +231,8 @@ QPointF TVELBarChart::ToPixel(double X, double Y, const QSize &Size) const {
 }
 
 double TVELBarChart::BarWidth(const QSize &Size) const {
-    const double span = FAutoXMax - FAutoXMin;
-    const double spacing = FBars.size() > 1 ? span / static_cast<double>(FBars.size() - 1) : span / 2;
     const double perUnit = (AxisRight(Size) - AxisLeft(Size)) / (FXMax - FXMin);
-    return std::max(1.0, spacing * perUnit * BarWidthPercent / 100.0);
+    return std::max(1.0, FBarStep * perUnit * BarWidthPercent / 100.0);
 }
 
 std::pair<int, int> TVELBarChart::VisibleBars(double X0, double X1) const {
@@ -373,35 +390,43 @@ void TVELBarChart::paintEvent(QPaintEvent *) {
     PaintChart(p, size());
 }
 
-QImage TVELBarChart::Picture() const {
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+QImage TVELBarChart::Picture(double DevicePixelRatio) const {
+    const double dpr = DevicePixelRatio > 0 && std::isfinite(DevicePixelRatio) ? DevicePixelRatio : 1.0;
+    QImage img((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     img.fill(Qt::white);
     QPainter p(&img);
     PaintChart(p, size());
     return img;
 }
 
+std::pair<int, int> TVELBarChart::BarsInPlot(const QSize &Size, const QRect &Plot) const {
+    const double perUnit = (AxisRight(Size) - AxisLeft(Size)) / (FXMax - FXMin);
+    const double halfBar = BarWidth(Size) / 2 + 1;
+    const double x0 = FXMin + (Plot.left() - halfBar - AxisLeft(Size)) / perUnit;
+    const double x1 = FXMin + (Plot.left() + Plot.width() + halfBar - AxisLeft(Size)) / perUnit;
+    return VisibleBars(x0, x1);
+}
+
 void TVELBarChart::PaintChart(QPainter &P, const QSize &Size) const {
     P.save();
     P.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
-    const QRect plot = PlotRect(Size);
-    PaintAxes(P, Size, plot);
+    if (ShowsEmptyText()) {
+        PaintEmptyText(P, Size);
+    } else {
+        const QRect plot = PlotRect(Size);
+        PaintAxes(P, Size, plot);
+        const auto [first, last] = BarsInPlot(Size, plot);
+        const int best = BestIndex();
 
-    // The bars whose centre may reach into the plot.
-    const double perUnit = (AxisRight(Size) - AxisLeft(Size)) / (FXMax - FXMin);
-    const double halfBar = BarWidth(Size) / 2 + 1;
-    const double x0 = FXMin + (plot.left() - halfBar - AxisLeft(Size)) / perUnit;
-    const double x1 = FXMin + (plot.left() + plot.width() + halfBar - AxisLeft(Size)) / perUnit;
-    const auto [first, last] = VisibleBars(x0, x1);
-    const int best = BestIndex();
-
-    P.save();
-    P.setClipRect(plot);
-    PaintBars(P, Size, plot, first, last);
-    if (FTrendVisible) PaintTrend(P, Size, plot, first, last);
-    P.restore();
-    if (FMarksVisible) PaintMarks(P, Size, plot, first, last, best);
-    if (best >= first && best < last) PaintBest(P, Size, plot, best);
+        P.save();
+        P.setClipRect(plot);
+        PaintBars(P, Size, plot, first, last);
+        if (FTrendVisible) PaintTrend(P, Size, plot, first, last);
+        P.restore();
+        PaintMarks(P, Size);
+        if (best >= first && best < last) PaintBest(P, Size, plot, best);
+    }
 
     if (FZoomDrag) {
         P.setPen(QPen(ZoomRectColor(), 1, Qt::DashLine));
@@ -516,44 +541,71 @@ void TVELBarChart::PaintBars(QPainter &P, const QSize &Size, const QRect &Plot, 
     }
 }
 
-void TVELBarChart::PaintMarks(QPainter &P, const QSize &Size, const QRect &Plot, int First, int Last,
-                              int Best) const {
-    const QFont font = LabelFont();
-    const QFontMetrics fm(font);
-    P.setFont(font);
+std::vector<std::pair<int, QRectF>> TVELBarChart::MarkBoxes(const QSize &Size) const {
+    std::vector<std::pair<int, QRectF>> boxes;
+    if (!FMarksVisible) return boxes;
+    const QRect plot = PlotRect(Size);
+    const auto [first, last] = BarsInPlot(Size, plot);
+    const int best = BestIndex();
+    const QFontMetrics fm(LabelFont());
     const double base = ToPixel(0, std::clamp(0.0, FYMin, FYMax), Size).y();
+    const double plotLeft = plot.left(), plotRight = plot.left() + plot.width();
+    const double plotTop = plot.top(), plotBottom = plot.top() + plot.height();
     double lastRight = -1e300;
     // Labels that would overlap the one before are left out. A label that did
     // not fit tells how far on the next one can start, so the bars crowded
     // in between are passed over without measuring their texts.
     double skipUntil = -1e300;
-    for (int i = First; i < Last; ++i) {
-        if (i == Best) continue; // the best bar carries its own label
+    for (int i = first; i < last; ++i) {
+        if (i == best) continue; // the best bar carries its own label
         const TBar &b = FBars[static_cast<size_t>(i)];
         const QPointF t = ToPixel(b.X, b.Y, Size);
-        if (t.x() < Plot.left() || t.x() > Plot.left() + Plot.width()) continue;
+        if (t.x() < plotLeft || t.x() > plotRight) continue;
+        // A bar whose top the zoom cut off has no label: it would point at
+        // nothing and, below the plot, cover the bottom-axis labels.
+        if (t.y() < plotTop - 0.5 || t.y() > plotBottom + 0.5) continue;
         if (t.x() - 2 <= lastRight || t.x() < skipUntil) continue;
         const QString text = b.Label.isEmpty() ? ValueText(b.Y) : b.Label;
         const int w = fm.horizontalAdvance(text) + 6, h = fm.height() + 2;
-        if (t.x() - w / 2.0 <= std::max(lastRight + 2, double(Plot.left()))) {
-            skipUntil = std::max(lastRight + 2, double(Plot.left())) + w / 2.0;
+        if (t.x() - w / 2.0 <= lastRight + 2) {
+            skipUntil = lastRight + 2 + w / 2.0;
             continue;
         }
         const bool up = t.y() <= base;
-        const double tip = std::clamp(t.y(), double(Plot.top()), double(Plot.top() + Plot.height()));
-        const double end = up ? tip - MarkPointer : tip + MarkPointer;
+        const double end = up ? t.y() - MarkPointer : t.y() + MarkPointer;
         QRectF box(t.x() - w / 2.0, up ? end - h : end, w, h);
+        // Next to the left axis the label leans to the right of its bar
+        // rather than being cut by the axis.
+        if (box.left() < plotLeft + 1) box.moveLeft(plotLeft + 1);
         if (box.top() < 0) box.moveTop(0);
-        if (box.bottom() > Size.height()) box.moveBottom(Size.height());
+        if (box.bottom() > plotBottom) box.moveBottom(plotBottom);
+        boxes.emplace_back(i, box);
+        lastRight = box.right();
+    }
+    return boxes;
+}
+
+void TVELBarChart::PaintMarks(QPainter &P, const QSize &Size) const {
+    const QFont font = LabelFont();
+    P.setFont(font);
+    for (const auto &[i, box] : MarkBoxes(Size)) {
+        const TBar &b = FBars[static_cast<size_t>(i)];
+        const QPointF t = ToPixel(b.X, b.Y, Size);
+        const double end = box.bottom() <= t.y() ? box.bottom() : box.top();
         P.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
-        P.drawLine(QPointF(t.x(), tip), QPointF(t.x(), end));
+        P.drawLine(QPointF(t.x(), t.y()), QPointF(t.x(), end));
         P.setPen(QColor(150, 150, 150));
         P.setBrush(QColor(255, 255, 225));
         P.drawRect(box);
         P.setPen(Qt::black);
-        P.drawText(box, Qt::AlignCenter, text);
-        lastRight = box.right();
+        P.drawText(box, Qt::AlignCenter, b.Label.isEmpty() ? ValueText(b.Y) : b.Label);
     }
+}
+
+void TVELBarChart::PaintEmptyText(QPainter &P, const QSize &Size) const {
+    P.setFont(EmptyTextFont());
+    P.setPen(QColor(64, 64, 64));
+    P.drawText(QRect(QPoint(0, 0), Size).adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, FEmptyText);
 }
 
 void TVELBarChart::PaintTrend(QPainter &P, const QSize &Size, const QRect &Plot, int First, int Last) const {

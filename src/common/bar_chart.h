@@ -69,8 +69,14 @@ public:
     std::vector<double> Trend() const;
     // Index of the highest bar (the latest of equal ones), -1 without bars.
     int BestIndex() const;
-    // Text of a value as the labels show it (up to three decimals).
+    // Text of a value as the labels show it: up to three decimals with the
+    // German decimal comma and no grouping, whatever the system locale.
     static QString ValueText(double Value);
+    // Shown in place of the axes while the chart has no bars; empty: the
+    // empty axes are drawn.
+    QString EmptyText() const { return FEmptyText; }
+    void SetEmptyText(const QString &Value);
+    bool ShowsEmptyText() const { return FBars.empty() && !FEmptyText.isEmpty(); }
 
     // --- ranges, zoom and panning ---
     // The ranges shown: automatic from the data, or set by zoom and panning.
@@ -99,16 +105,25 @@ public:
     QPointF ToPixel(double X, double Y, const QSize &Size) const;
     QPointF ToPixel(double X, double Y) const { return ToPixel(X, Y, size()); }
     // Width of a bar in pixels (45 percent of the mean distance of the bars).
+    // The axis reaches half that distance beyond the outer bars, so the first
+    // bar stands clear of the left axis with room for its value label.
     double BarWidth(const QSize &Size) const;
     static constexpr double BarWidthPercent = 45.0;
     static constexpr int BarAlpha = 168; // 34 percent transparent
     // Positions of the bottom-axis labels in the shown range, with their texts.
     std::vector<std::pair<double, QString>> BottomTicks(const QSize &Size) const;
 
+    // The value labels drawn: the bar index and the label's box. A label
+    // stands only over a bar whose top is in the shown range, and never
+    // leaves the plot downwards, so it cannot cover the bottom-axis labels.
+    std::vector<std::pair<int, QRectF>> MarkBoxes(const QSize &Size) const;
+
     // Paints the whole chart into any painter (widget, picture, printer).
     void PaintChart(QPainter &P, const QSize &Size) const;
-    // The chart as shown, as a picture of the widget's size.
-    QImage Picture() const;
+    // The chart as shown, as a picture of the widget's size with the given
+    // pixel density (2: twice the pixels in each direction, as crisp as on a
+    // screen of that density).
+    QImage Picture(double DevicePixelRatio = 1.0) const;
 
     QSize sizeHint() const override { return {400, 300}; }
     QSize minimumSizeHint() const override { return {120, 100}; }
@@ -143,7 +158,10 @@ private:
 
     void PaintAxes(QPainter &P, const QSize &Size, const QRect &Plot) const;
     void PaintBars(QPainter &P, const QSize &Size, const QRect &Plot, int First, int Last) const;
-    void PaintMarks(QPainter &P, const QSize &Size, const QRect &Plot, int First, int Last, int Best) const;
+    void PaintMarks(QPainter &P, const QSize &Size) const;
+    void PaintEmptyText(QPainter &P, const QSize &Size) const;
+    // The bars whose centre may reach into the plot.
+    std::pair<int, int> BarsInPlot(const QSize &Size, const QRect &Plot) const;
     void PaintTrend(QPainter &P, const QSize &Size, const QRect &Plot, int First, int Last) const;
     void PaintBest(QPainter &P, const QSize &Size, const QRect &Plot, int Best) const;
 
@@ -156,7 +174,10 @@ private:
     bool FMarksVisible = true;
     bool FTrendVisible = true;
 
+    QString FEmptyText;
+
     double FAutoXMin = 0, FAutoXMax = 1, FAutoYMin = 0, FAutoYMax = 1;
+    double FBarStep = 1; // mean distance of neighbouring bars on the x axis
     double FXMin = 0, FXMax = 1, FYMin = 0, FYMax = 1;
     bool FZoomed = false;
 

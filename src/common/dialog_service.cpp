@@ -40,7 +40,9 @@ TModalResult ShowBox(const TDialogRequest &req) {
         second = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         break;
     }
-    box.setDefaultButton(first);
+    const bool secondIsDefault =
+        second && (req.defaultButton == TModalResult::mrAbort || req.defaultButton == TModalResult::mrNo);
+    box.setDefaultButton(secondIsDefault ? second : first);
     if (second) box.setEscapeButton(second);
     box.exec();
     const bool firstClicked = box.clickedButton() == first;
@@ -54,9 +56,12 @@ TModalResult ShowBox(const TDialogRequest &req) {
 } // namespace
 
 TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, const QString &caption) {
-    const TDialogRequest req{type, caption, text, buttons};
-    if (Handler()) return Handler()(req);
-    return ShowBox(req);
+    return MessageDlg(TDialogRequest{type, caption, text, buttons});
+}
+
+TModalResult MessageDlg(const TDialogRequest &request) {
+    if (Handler()) return Handler()(request);
+    return ShowBox(request);
 }
 
 void ShowMessage(const QString &text) {

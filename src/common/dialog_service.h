@@ -18,6 +18,9 @@ struct TDialogRequest {
     QString caption; // empty: the application title
     QString text;
     TMsgDlgButtons buttons = TMsgDlgButtons::mbOK;
+    // The answer Enter gives: mrNone for the first button; a question that
+    // destroys data names its cancelling button (mrAbort or mrNo).
+    TModalResult defaultButton = TModalResult::mrNone;
 };
 
 using TDialogHandler = std::function<TModalResult(const TDialogRequest &)>;
@@ -25,6 +28,9 @@ using TDialogHandler = std::function<TModalResult(const TDialogRequest &)>;
 // Shows a modal message box (or hands the request to the installed handler).
 TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons,
                         const QString &caption = QString());
+// The same for a request filled in by the caller (for example with its own
+// default button).
+TModalResult MessageDlg(const TDialogRequest &request);
 // Shows a plain information box with an OK button.
 void ShowMessage(const QString &text);
 

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kog {
 
@@ -68,8 +69,19 @@ const char *const TxtDelAelteste10 = "Die ältesten 10";
 const char *const TxtDelHint = "Aktuellen Datensatz löschen";
 const char *const AskDelNeuesten = "Akt.Datenaatz löschen?";
 const char *const AskDelAelteste10 = "Letzte 10 Datenaätze löschen?";
-// The head line of the CSV export.
-const char *const CsvHeader = "Datum und Uhrzeit;Übung;Einstellung;Laufzeit (s);Kennzahl";
+// The head line of the CSV export. The fourth column holds the count-down
+// length the run was played with (empty without one), not how long it lasted;
+// the columns keep their order, so a reader that goes by position still works.
+const char *const CsvHeader = "Datum und Uhrzeit;Übung;Einstellung;Zeitvorgabe (s);Kennzahl";
+// Shown by the chart while the selection holds no results.
+const char *const TxtKeineErgebnisse = "Keine gespeicherten Ergebnisse für diese Auswahl";
+// The title lines of the exported chart.
+const char *const TxtJedeZeitvorgabe = "jede Zeitvorgabe";
+const char *const TxtZeitvorgabeMin = "Zeitvorgabe: %1 min";
+const char *const TxtZeitvorgabeSec = "Zeitvorgabe: %1 s";
+const char *const TxtEinErgebnisAm = "1 Ergebnis vom %1";
+const char *const TxtErgebnisseAm = "%1 Ergebnisse vom %2";
+const char *const TxtErgebnisseVonBis = "%1 Ergebnisse vom %2 bis %3";
 
 constexpr int DesignWidth = 632;
 constexpr int LeftWidth = 154;
@@ -300,6 +312,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     Chart1 = Named(new TVELBarChart, "Chart1");
     Chart1->SetBottomAxisEndPosition(FirstBottomAxisEndPos);
     Chart1->SetDateTimeFormat(QStringLiteral("dd-MM-yy hh:mm:ss"));
+    Chart1->SetEmptyText(QString::fromUtf8(TxtKeineErgebnisse));
     Splitter1->addWidget(VELJVDBUltimGridEx1);
     Splitter1->addWidget(Chart1);
     Splitter1->setStretchFactor(1, 1);
@@ -620,8 +633,92 @@ bool TfrmGesStatKOGMED::ExportCsv(const QString &FileName) {
     return false;
 }
 
+QStringList TfrmGesStatKOGMED::ExportTitleLines() {
+    QStringList lines;
+    TVELTstArt kind = ttMT;
+    if (!GetTstArt4ExerciseNo(sEdtTstNo->value(), kind)) return lines;
+    lines << TVELKOGZuordnngsStrg::GetMnuBezeichngLong(kind);
+
+    const TVELPTstEinstellDta rec = SelectionFromControls(kind);
+    std::int32_t int1 = 0, int2 = 0, tmSec = 0;
+    bool bool1 = false, bool2 = false;
+    GetEinstellWerte(rec, int1, int2, tmSec, bool1, bool2);
+    QString setting = SettingText(kind, int1, int2, bool1);
+    if (!setting.isEmpty()) setting += QStringLiteral(", ");
+    if (tmSec <= 0) setting += QString::fromUtf8(TxtJedeZeitvorgabe);
+    else if (tmSec % 60 == 0) setting += QString::fromUtf8(TxtZeitvorgabeMin).arg(tmSec / 60);
+    else setting += QString::fromUtf8(TxtZeitvorgabeSec).arg(tmSec);
+    lines << setting;
+
+    // The days of the oldest and the newest result shown.
+    int count = 0;
+    QDate first, last;
+    TLDM1 *ldm = LDM1();
+    if (ldm && ldm->IsOpen() && ldm->cdsErgeb->RecordCount() > 0) {
+        TVELClientDataSet &t = *ldm->cdsErgeb;
+        const TField &dtm = t.FieldByName(QStringLiteral("FDtm"));
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QDate day = dtm.AsDateTime().date();
+            if (!first.isValid() || day < first) first = day;
+            if (!last.isValid() || day > last) last = day;
+            ++count;
+        }
+    }
+    const QString fmt = QStringLiteral("dd.MM.yyyy");
+    if (count == 0) lines << QString::fromUtf8(TxtKeineErgebnisse);
+    else if (count == 1) lines << QString::fromUtf8(TxtEinErgebnisAm).arg(first.toString(fmt));
+    else if (first == last) lines << QString::fromUtf8(TxtErgebnisseAm).arg(count).arg(first.toString(fmt));
+    else lines << QString::fromUtf8(TxtErgebnisseVonBis).arg(count).arg(first.toString(fmt), last.toString(fmt));
+    return lines;
+}
+
+QImage TfrmGesStatKOGMED::ExportPicture(double DevicePixelRatio) {
+    const double dpr = DevicePixelRatio > 0 && std::isfinite(DevicePixelRatio) ? DevicePixelRatio : 1.0;
+    const QStringList lines = ExportTitleLines();
+    const QSize chart = Chart1->size();
+    constexpr int Margin = 8;
+    const QFont headFont = MakeFontPx("Arial", 16, true);
+    const QFont lineFont = MakeFontPx("Arial", 13);
+    // The title above the chart, each line centred and wrapped to its width.
+    QList<QRect> boxes;
+    int y = Margin;
+    const int textWidth = std::max(1, chart.width() - 2 * Margin);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QFontMetrics fm(i == 0 ? headFont : lineFont);
+        const QRect r = fm.boundingRect(QRect(Margin, y, textWidth, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
+                                        lines.at(i));
+        boxes << QRect(Margin, y, textWidth, r.height());
+        y += r.height() + 2;
+    }
+    const int titleHeight = y + Margin - 2;
+
+    QImage img((QSizeF(chart.width(), titleHeight + chart.height()) * dpr).toSize(),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    // Shown and printed at the size of the window's chart, with dpr times the detail.
+    img.setDotsPerMeterX(static_cast<int>(std::lround(3780 * dpr)));
+    img.setDotsPerMeterY(static_cast<int>(std::lround(3780 * dpr)));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i) {
+        p.setFont(i == 0 ? headFont : lineFont);
+        p.drawText(boxes.at(i), Qt::AlignHCenter | Qt::TextWordWrap, lines.at(i));
+    }
+    p.translate(0, titleHeight);
+    Chart1->PaintChart(p, chart);
+    return img;
+}
+
 bool TfrmGesStatKOGMED::ExportPng(const QString &FileName) {
-    const QImage picture = Chart1->Picture();
+    QImage picture;
+    try {
+        // At the pixel density of the screen the window is on.
+        picture = ExportPicture(devicePixelRatioF());
+    } catch (const EKogError &e) {
+        MessageDlg(e.Text(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        return false;
+    }
     QString error;
     if (WriteFile(FileName, [&picture](QSaveFile &f) { return picture.save(&f, "PNG"); }, error)) return true;
     MessageDlg(QString::fromUtf8(MsgExportFailed).arg(QDir::toNativeSeparators(FileName), error), TMsgDlgType::mtWarning,

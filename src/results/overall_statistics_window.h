@@ -102,6 +102,11 @@ public:
     // the player) when the file cannot be written.
     bool ExportCsv(const QString &FileName);
     bool ExportPng(const QString &FileName);
+    // The lines of the title above the exported chart: the exercise, its
+    // setting with the count-down length, and the days of the results shown.
+    QStringList ExportTitleLines();
+    // The exported picture: the title over the chart, at the given pixel density.
+    QImage ExportPicture(double DevicePixelRatio);
 
     // --- data (the fields of the window) ---
     TVELPTstEinstellDta FIniTstEinstellDta;

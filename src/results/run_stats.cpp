@@ -69,7 +69,9 @@ TStatParam Compute(double &s) {
         p.iAvrgTimeOK = r.FAnzVersOK > 0 ? r.FTicks / r.FAnzVersOK : 99999;
     }
     if (!r.FParam1Bedtg.isEmpty()) {
-        p.iAvrgAnz = r.FAnzVers > 0 ? r.FAnzSumme / r.FAnzVers : 0;
+        // The mean of the levels answered: the start value of the sum is no
+        // answer, and counting it would put the mean above the highest level.
+        p.iAvrgAnz = r.FAnzVers > 0 ? (r.FAnzSumme - r.FAnzStart) / r.FAnzVers : 0;
         p.iAvrgAnzOK = r.FAnzVersOK > 0 ? r.FAnzSummeOK / r.FAnzVersOK : 0;
         p.iMaxAnz = r.FMaxAnz;
     }
@@ -102,6 +104,7 @@ void StartRunStats(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta 
     RunStats.FAnzSummeOK = 0;
     RunStats.FMaxAnz = 0;
     RunStats.FAnzSumme = StartLevelSum;
+    RunStats.FAnzStart = StartLevelSum;
     RunStats.FParam1Bedtg = LevelLabel;
     RunStats.FAnschlag = FixedLevel;
     RunStats.FTstEinstellDta = Settings;

@@ -21,7 +21,7 @@ struct TStatParam {
     int iAnzVers = 0;
     int iAnzVersOK = 0;
     int iProzVersOK = 0;
-    int iAvrgAnz = 0;
+    int iAvrgAnz = 0;    // mean level of the answers (the start value of the sum left out)
     int iAvrgAnzOK = 0;
     int iMaxAnz = 0;
     double rKennzahl = 0;
@@ -35,6 +35,7 @@ struct TRunStats {
     int FAnzVers = 0;        // answers
     int FAnzVersOK = 0;      // right answers
     int FAnzSumme = 0;       // sum of the levels of all answers (plus the start value)
+    int FAnzStart = 0;       // the start value of that sum, which is no answer
     int FAnzSummeOK = 0;     // sum of the levels of the right answers
     int FMaxAnz = 0;         // highest level answered
     bool FLetzteOK = false;  // whether the latest answer was right

@@ -40,6 +40,12 @@ constexpr int GroupLeft = 8;
 constexpr int CaptionLeft = 8;
 constexpr int ValueLeft = 160 - GroupLeft;
 constexpr int RowHeight = 20;
+constexpr int GroupGap = 8;
+constexpr int ParamTop = 222;
+constexpr int KennZahlTop = 292;
+
+int RowTop(int row) { return 20 + row * RowHeight; }
+int GroupHeight(int rows) { return 22 + rows * RowHeight; }
 
 // A small bar chart for the window's corner.
 QPixmap ChartPicture(const QSize &size) {
@@ -70,14 +76,14 @@ QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, int x, 
 QGroupBox *AddGroup(QWidget *parent, const char *name, const char *title, int y, int rows) {
     auto *g = new QGroupBox(QString::fromUtf8(title), parent);
     g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(GroupLeft, y, 339 - 2 * GroupLeft, 22 + rows * RowHeight);
+    g->setGeometry(GroupLeft, y, 339 - 2 * GroupLeft, GroupHeight(rows));
     return g;
 }
 
 // Two labels of one row: the caption and the value at the common left edge.
 void AddRow(QGroupBox *g, int row, QLabel *&caption, const char *captionName, const char *text, QLabel *&value,
             const char *valueName) {
-    const int y = 20 + row * RowHeight;
+    const int y = RowTop(row);
     caption = AddLabel(g, captionName, QString::fromUtf8(text), CaptionLeft, y, ValueLeft - CaptionLeft - 2);
     value = AddLabel(g, valueName, QString(), ValueLeft, y, g->width() - ValueLeft - 8);
 }
@@ -126,11 +132,11 @@ TfrmStat0::TfrmStat0(QWidget *parent)
     AddRow(grpBxAnzVers, 3, lblProzAntlVersOK, "lblProzAntlVersOK", TxtProzAntlVersOK, lblProzAntlVersOKAzg,
            "lblProzAntlVersOKAzg");
 
-    grpBxParam1 = AddGroup(this, "grpBxParam1", TxtGrpParam1, 222, 2);
+    grpBxParam1 = AddGroup(this, "grpBxParam1", TxtGrpParam1, ParamTop, 2);
     AddRow(grpBxParam1, 0, lblAvergLen, "lblAvergLen", TxtAvergLen, lblAvergLenAzg, "lblAvergLenAzg");
     AddRow(grpBxParam1, 1, lblMaxLen, "lblMaxLen", "", lblMaxLenAzg, "lblMaxLenAzg");
 
-    grpBxKennZahl = AddGroup(this, "grpBxKennZahl", TxtGrpKennZahl, 292, 1);
+    grpBxKennZahl = AddGroup(this, "grpBxKennZahl", TxtGrpKennZahl, KennZahlTop, 1);
     AddRow(grpBxKennZahl, 0, lblKennzahl, "lblKennzahl", TxtKennzahl, lblKennzahlAnz, "lblKennzahlAnz");
     // The score is right-aligned text of fixed width; a fixed-pitch font keeps the columns.
     QFont mono(QStringLiteral("Liberation Mono"));
@@ -154,7 +160,8 @@ void TfrmStat0::FillStatistik(int TstNr) {
     lblTstNrAzg->setText(QString::number(TstNr));
     lblAnzVersAzg->setText(QString::number(sp.iAnzVers));
     lblAnzVersOKAzg->setText(QString::number(sp.iAnzVersOK));
-    if (sp.iAnschlag != 0) {
+    const bool fixedLevel = sp.iAnschlag != 0;
+    if (fixedLevel) {
         lblAvergLen->hide();
         lblAvergLenAzg->hide();
         lblMaxLen->setText(QString::fromUtf8(TxtMaxLenFix));
@@ -165,6 +172,14 @@ void TfrmStat0::FillStatistik(int TstNr) {
         lblMaxLen->setText(QString::fromUtf8(TxtMaxLenErreicht));
         lblMaxLenAzg->setText(QString::number(sp.iMaxAnz));
     }
+    // Without the average the maximum moves up into its row and the group
+    // shrinks to one row, so it shows no empty row; the score group follows it.
+    const int maxRow = fixedLevel ? 0 : 1;
+    lblMaxLen->move(lblMaxLen->x(), RowTop(maxRow));
+    lblMaxLenAzg->move(lblMaxLenAzg->x(), RowTop(maxRow));
+    grpBxParam1->resize(grpBxParam1->width(), GroupHeight(maxRow + 1));
+    grpBxKennZahl->move(grpBxKennZahl->x(),
+                        grpBxParam1->isHidden() ? KennZahlTop : grpBxParam1->y() + grpBxParam1->height() + GroupGap);
     lblGesZeitAzg->setText(QString::number(sp.iMeanTime));
     lblProzAntlVersOKAzg->setText(QString::number(sp.iProzVersOK));
     lblAvergLenAzg->setText(QString::number(sp.iAvrgAnz));

@@ -47,6 +47,8 @@ void TVELKOGZtCntDwnHandler::Start() {
         FprgrBarCntDown->setMaximum(std::max(1, len));
         FprgrBarCntDown->setValue(len);
     }
+    // The full length at once, not what the run before left on screen.
+    if (FaLblRestZtAnz) FaLblRestZtAnz->setText(RestZtFmt());
     ShowCtrls(true);
 }
 
@@ -61,6 +63,9 @@ void TVELKOGZtCntDwnHandler::Reset2Null() {
     FCurrTime = 0;
     if (FprgrBarCntDown) FprgrBarCntDown->setValue(0);
     FCntDwnLaeuft = false;
+    // No run, no remaining time: the label must not go on showing the
+    // stopped run's time (or "0:0") next to "Test aus".
+    if (FaLblRestZtAnz) FaLblRestZtAnz->setText(QString::fromLatin1(NoTimeText));
 }
 
 QString TVELKOGZtCntDwnHandler::RestZtFmt() const {

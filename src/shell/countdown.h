@@ -30,13 +30,15 @@ public:
 
     // Shows or hides the bound controls according to CntDwnBenutzt.
     void Refresh();
-    // Starts from the full length; raises "Invalid Countdown-Init" when in use
-    // but InitCtrls and InitTime were not both called.
+    // Starts from the full length and shows it; raises "Invalid Countdown-Init"
+    // when in use but InitCtrls and InitTime were not both called.
     void Start();
     // One second less; false when not running or no time is left.
     bool DecTime();
-    // Stops the count-down with nothing left; the labels keep their text.
+    // Stops the count-down with nothing left; the remaining-time label shows
+    // NoTimeText until the next run starts.
     void Reset2Null();
+    static constexpr const char *NoTimeText = "---";
     int RestZt() const { return FCurrTime; }
     // The remaining time as minutes ":" seconds without leading zeros ("2:5").
     QString RestZtFmt() const;

@@ -45,6 +45,7 @@ const char *const MsgBildAuswaehlen = "Bug Bitte Bild auswählen!";
 const char *const MsgWirklichLoeschen = "Wirklich alle Daten direkt löschen?";
 const char *const MsgNichtGeloescht =
     "Die Ergebnisdaten konnten nicht alle gelöscht werden.\r\nBitte prüfen Sie den Datenordner:\r\n%1";
+const char *const MsgGeloescht = "Alle Ergebnisdaten wurden gelöscht.";
 const char *const ErrWrongHintergrund = "Err: Wrong Hintergrund";
 const char *const ErrCountDownOverflow = "Countdown zu lang!";
 
@@ -562,14 +563,20 @@ void TfrmOptionen::reject() {
 // ------------------------------------------------------------------ results
 
 void TfrmOptionen::btnAlleErgebnisdatenLoeschenClick() {
-    if (MessageDlg(Txt(MsgWirklichLoeschen), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOKAbort) !=
-        TModalResult::mrOK)
-        return;
+    // Nothing can bring the data back: Enter means "Abbrechen".
+    TDialogRequest ask;
+    ask.type = TMsgDlgType::mtWarning;
+    ask.text = Txt(MsgWirklichLoeschen);
+    ask.buttons = TMsgDlgButtons::mbOKAbort;
+    ask.defaultButton = TModalResult::mrAbort;
+    if (MessageDlg(ask) != TModalResult::mrOK) return;
     // A file that stays behind would bring its results back at the next
     // start: the player must know.
     if (!FData || !FData->DelCDSFiles())
         MessageDlg(Txt(MsgNichtGeloescht).arg(QDir::toNativeSeparators(TLDM1::Pfd())), TMsgDlgType::mtWarning,
                    TMsgDlgButtons::mbOK);
+    else
+        MessageDlg(Txt(MsgGeloescht), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
 }
 
 } // namespace kog

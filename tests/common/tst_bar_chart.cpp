@@ -40,10 +40,12 @@ class TstBarChart : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German)); }
+    // A system locale with the decimal point: the chart's numbers stay German.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     // Running numbers stand evenly; date-times stand at their moments. The
-    // outer bars stand on the ends of the axis, the last at its end position.
+    // axis reaches half a bar distance beyond the outer bars and ends at its
+    // end position.
     void barsStandAtTheirValues_data() {
         QTest::addColumn<bool>("dates");
         QTest::addColumn<QList<double>>("xs");
@@ -63,8 +65,9 @@ private slots:
         const QRect plot = w.PlotRect();
         const double left = w.ToPixel(xs.first(), 0).x();
         const double right = w.ToPixel(xs.last(), 0).x();
-        QCOMPARE(left, double(plot.left()));
-        QVERIFY(qAbs(right - (plot.left() + plot.width() * 0.85)) < 0.01);
+        const double halfStep = (right - left) / (xs.size() - 1) / 2;
+        QVERIFY(qAbs(left - (plot.left() + halfStep)) < 0.01);
+        QVERIFY(qAbs(right + halfStep - (plot.left() + plot.width() * 0.85)) < 0.01);
         for (double x : xs) {
             const double expected = left + (x - xs.first()) / (xs.last() - xs.first()) * (right - left);
             QVERIFY(qAbs(w.ToPixel(x, 0).x() - expected) < 0.01);
@@ -104,7 +107,7 @@ private slots:
         const QRect plot = c.w.PlotRect();
         const double a = c.w.ToPixel(1, 0).x(), b = c.w.ToPixel(3, 0).x();
         QVERIFY(b > a);
-        QVERIFY(qAbs(b - (plot.left() + plot.width() * used / 100)) < 0.01);
+        QVERIFY(qAbs(c.w.ToPixel(c.w.XMax(), 0).x() - (plot.left() + plot.width() * used / 100)) < 0.01);
         c.w.Picture(); // paints without trouble
     }
 
@@ -187,6 +190,127 @@ private slots:
         QCOMPARE(CountColor(c.w.Picture(), labelBox), 0);
         QCOMPARE(CountColor(c.w.Picture(), trendLine), 0);
         QVERIFY(CountColor(c.w.Picture(), QColor(200, 0, 0)) > 10); // the best mark stays
+    }
+
+    // Keeps the rule: the first bar stands wholly right of the left axis and
+    // carries its value label, however many bars share the plot.
+    void firstBarStandsClearOfTheAxisWithItsLabel_data() {
+        QTest::addColumn<bool>("dates");
+        QTest::addColumn<int>("count");
+        QTest::newRow("three running numbers") << false << 3;
+        QTest::newRow("forty running numbers") << false << 40;
+        QTest::newRow("three moments") << true << 3;
+    }
+    void firstBarStandsClearOfTheAxisWithItsLabel() {
+        QFETCH(bool, dates);
+        QFETCH(int, count);
+        TVELBarChart w;
+        w.resize(500, 320);
+        w.SetDateTimeAxis(dates);
+        w.SetTrendVisible(false);
+        const double t0 = QDateTime(QDate(2026, 2, 1), QTime(9, 0)).toMSecsSinceEpoch();
+        w.BeginUpdate();
+        for (int i = 0; i < count; ++i)
+            w.AddBar(dates ? t0 + i * 3600e3 : i + 1, 4.07 + (i == count - 1 ? 2 : 0), QString(), Green);
+        w.EndUpdate();
+        const QRect plot = w.PlotRect();
+        const double x = w.ToPixel(w.Bar(0).X, 0).x();
+        QVERIFY2(x - w.BarWidth(w.size()) / 2 > plot.left(), qPrintable(QString::number(x)));
+        const auto boxes = w.MarkBoxes(w.size());
+        QVERIFY(!boxes.empty());
+        QCOMPARE(boxes.front().first, 0);
+        const QRectF box = boxes.front().second;
+        QVERIFY(box.left() > plot.left());
+        QVERIFY(box.left() <= x && box.right() >= x);
+        // Painted: the green of the first bar shows just right of the axis.
+        const QImage img = w.Picture();
+        const int midY = int(w.ToPixel(0, 2).y());
+        QVERIFY(IsGreenish(img.pixel(int(x), midY)));
+    }
+
+    // Keeps the rule: after a zoom that cuts off the foot of the bars, no value
+    // label lies below the plot over the bottom-axis labels, and bars whose
+    // top is out of view have none.
+    void zoomedLabelsStayInsideThePlot() {
+        TChart c({0, 0, 3, 4, 0, 5, 6, 0}, false, true);
+        const QRect plot = c.w.PlotRect();
+        // From the value 2 upwards, over the whole width.
+        const int y2 = int(c.w.ToPixel(0, 2).y());
+        c.w.ZoomToRect(QRect(QPoint(plot.left(), plot.top()), QPoint(plot.left() + plot.width(), y2)));
+        QVERIFY(c.w.Zoomed());
+        QVERIFY(c.w.YMin() > 1.5);
+        const auto boxes = c.w.MarkBoxes(c.w.size());
+        QVERIFY(!boxes.empty());
+        const QRect zoomedPlot = c.w.PlotRect();
+        for (const auto &[i, box] : boxes) {
+            QVERIFY2(c.w.Bar(i).Y >= c.w.YMin(), qPrintable(QString::number(i)));
+            QVERIFY(box.bottom() <= zoomedPlot.top() + zoomedPlot.height());
+        }
+        // No label box colour among the bottom-axis labels.
+        const QImage img = c.w.Picture();
+        const QImage below = img.copy(0, zoomedPlot.top() + zoomedPlot.height() + 1, img.width(),
+                                      img.height() - zoomedPlot.top() - zoomedPlot.height() - 1);
+        QCOMPARE(CountColor(below, QColor(255, 255, 225)), 0);
+    }
+
+    // Keeps the rule: the chart's numbers use the decimal comma and no
+    // grouping whatever the system locale.
+    void numbersAreGermanInAnyLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void numbersAreGermanInAnyLocale() {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QCOMPARE(TVELBarChart::ValueText(4.07), QStringLiteral("4,07"));
+        QCOMPARE(TVELBarChart::ValueText(1234.5), QStringLiteral("1234,5"));
+        QCOMPARE(TVELBarChart::ValueText(-0.0001), QStringLiteral("0"));
+        QLocale::setDefault(before);
+    }
+
+    // Keeps the rule: a chart without bars says so in words, with no empty
+    // axes; the first bar brings the axes back.
+    void emptyChartShowsItsText() {
+        TChart c({});
+        const QImage axes = c.w.Picture();
+        c.w.SetEmptyText(QStringLiteral("Nichts da"));
+        QVERIFY(c.w.ShowsEmptyText());
+        const QImage text = c.w.Picture();
+        const QRect plot = c.w.PlotRect();
+        // The left axis line is gone, dark writing stands in the middle.
+        const int axisX = plot.left();
+        const int axisY = plot.top() + plot.height() / 4;
+        QVERIFY(qGray(axes.pixel(axisX, axisY)) < 100);
+        QCOMPARE(qGray(text.pixel(axisX, axisY)), 255);
+        int dark = 0;
+        const QRect middle(text.width() / 4, text.height() / 3, text.width() / 2, text.height() / 3);
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x) dark += qGray(text.pixel(x, y)) < 128;
+        QVERIFY(dark > 30);
+        c.w.AddBar(1, 2, QString(), Green);
+        QVERIFY(!c.w.ShowsEmptyText());
+        QVERIFY(qGray(c.w.Picture().pixel(c.w.PlotRect().left(), axisY)) < 100);
+    }
+
+    // The picture has the pixel density asked for: at 2 twice the pixels in
+    // each direction, the same chart.
+    void pictureAtPixelDensity_data() {
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void pictureAtPixelDensity() {
+        QFETCH(double, dpr);
+        TChart c({2, 4, 6});
+        const QImage img = c.w.Picture(dpr);
+        QCOMPARE(img.size(), (QSizeF(c.w.size()) * dpr).toSize());
+        QCOMPARE(img.devicePixelRatio(), dpr);
+        const QPointF mid = c.w.ToPixel(2, 2);
+        QVERIFY(IsGreenish(img.pixel(int(mid.x() * dpr), int(mid.y() * dpr))));
     }
 
     // Ten thousand bars fill the plot as lines; an empty chart just has axes.

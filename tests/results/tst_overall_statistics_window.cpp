@@ -297,13 +297,20 @@ private slots:
         QCOMPARE(Scores(*frm->Chart1), (QList<double>{7.3}));
     }
 
-    void noMatchingResultsGiveAnEmptyChart() {
+    // Keeps the rule: a selection without results says so in the chart (no
+    // error, no empty axes); results bring the bars back.
+    void noMatchingResultsSaySoInTheChart() {
         Open(Settings(ttMM, 2, -1, true));
         QCOMPARE(frm->cmbbxFlt1->currentText(), QStringLiteral("Größe 5"));
         QCOMPARE(frm->Chart1->BarCount(), 0);
+        QVERIFY(frm->Chart1->ShowsEmptyText());
+        QCOMPARE(frm->Chart1->EmptyText(), QStringLiteral("Keine gespeicherten Ergebnisse für diese Auswahl"));
         frm->Chart1->resize(300, 250);
         frm->Chart1->Picture();
         QVERIFY(FAsked.isEmpty());
+        frm->sEdtTstNo->setValue(3);
+        QCOMPARE(frm->Chart1->BarCount(), 3);
+        QVERIFY(!frm->Chart1->ShowsEmptyText());
     }
 
     // Bars stand at 1, 2, 3 ... in date order, or at their moments; sorting
@@ -364,7 +371,7 @@ private slots:
         const QByteArray bytes = csv.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with its mark, for spreadsheet programs
         const QString expected = QStringLiteral(
-            "Datum und Uhrzeit;Übung;Einstellung;Laufzeit (s);Kennzahl\r\n"
+            "Datum und Uhrzeit;Übung;Einstellung;Zeitvorgabe (s);Kennzahl\r\n"
             "10.03.2025 01:00:00;Wortliste;Wortart: Namen, Groesse: schwer, Zwischentest: ja;240;7,10\r\n"
             "10.03.2025 02:00:00;Wortliste;Wortart: Namen, Groesse: schwer, Zwischentest: ja;120;7,20\r\n"
             "10.03.2025 05:00:00;Wortliste;Wortart: Namen, Groesse: schwer, Zwischentest: ja;240;7,50\r\n");
@@ -379,8 +386,9 @@ private slots:
         frm->Chart1->resize(320, 240);
         frm->actnExportPng->trigger();
         const QImage png(dir.filePath(QStringLiteral("bild.png")));
-        QCOMPARE(png.size(), QSize(320, 240));
-        QCOMPARE(png, frm->Chart1->Picture().convertToFormat(png.format()));
+        const QImage shown = frm->ExportPicture(frm->devicePixelRatioF());
+        QCOMPARE(png.size(), shown.size());
+        QCOMPARE(png, shown.convertToFormat(png.format()));
 
         next.clear(); // cancelled
         frm->actnExportPng->trigger();
@@ -470,6 +478,47 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // Keeps the rule: the exported chart carries a title with the exercise,
+    // the setting and the days of the results, and has the pixel density
+    // asked for (the export asks for the screen's).
+    void exportedPictureHasTitleAtPixelDensity_data() {
+        QTest::addColumn<TVELPTstEinstellDta>("rec");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<QStringList>("title");
+        const QStringList wordList{"Wortliste", "Wortart: Namen, Groesse: schwer, Zwischentest: ja, Zeitvorgabe: 4 min",
+                                   "2 Ergebnisse vom 10.03.2025"};
+        QTest::newRow("word list at 1") << WordList(1, 2, true, 240) << 1.0 << wordList;
+        QTest::newRow("word list at 2") << WordList(1, 2, true, 240) << 2.0 << wordList;
+        QTest::newRow("bubbles, 150 s") << Settings(ttSF, -1, 150, false) << 1.5
+                                        << QStringList{"Wieviel Blasen?", "Zeitvorgabe: 150 s", "1 Ergebnis vom 10.03.2025"};
+        QTest::newRow("arithmetic, every length")
+            << Settings(ttRe, 6, -1, false) << 1.0
+            << QStringList{"Rechnen", "Stellen: 7, Einkauf: nein, jede Zeitvorgabe", "1 Ergebnis vom 10.03.2025"};
+        QTest::newRow("nothing stored") << Settings(ttMM, 2, -1, true) << 2.0
+                                        << QStringList{"Kartenfeld", "Feldgroesse: Größe 5, Graphisch: ja, jede Zeitvorgabe",
+                                                       "Keine gespeicherten Ergebnisse für diese Auswahl"};
+    }
+    void exportedPictureHasTitleAtPixelDensity() {
+        QFETCH(TVELPTstEinstellDta, rec);
+        QFETCH(double, dpr);
+        QFETCH(QStringList, title);
+        Open(rec);
+        QCOMPARE(frm->ExportTitleLines(), title);
+        frm->Chart1->resize(320, 240);
+        const QImage img = frm->ExportPicture(dpr);
+        QCOMPARE(img.devicePixelRatio(), dpr);
+        const QImage chart = frm->Chart1->Picture(dpr);
+        QCOMPARE(img.width(), chart.width());
+        const int titleHeight = img.height() - chart.height();
+        QVERIFY(titleHeight > 30 * dpr);
+        // The chart below the title, the title's writing above it.
+        QCOMPARE(img.copy(0, titleHeight, img.width(), chart.height()), chart.convertToFormat(img.format()));
+        int dark = 0;
+        for (int y = 0; y < titleHeight; ++y)
+            for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+        QVERIFY(dark > 100 * dpr * dpr);
     }
 
     // Shown modally, set up anew at every showing, closed by Escape.

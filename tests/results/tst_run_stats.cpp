@@ -46,8 +46,13 @@ private slots:
         QTest::addColumn<double>("stored");
 
         QTest::newRow("memorise text, four right") << int(ttMT) << 0 << 3 << 0 << QStringLiteral("Länge")
-                                                   << "+3 +4 +5 +6" << 40 << QList<int>{100, 10, 10, 5, 4, 6}
+                                                   << "+3 +4 +5 +6" << 40 << QList<int>{100, 10, 10, 4, 4, 6}
                                                    << 580.0 / 1300.0 * 1.5 * 2 << 1.34;
+        // Keeps the rule: the mean level of the answers never exceeds the
+        // highest one; the start value 3 of the memorise text is no answer.
+        QTest::newRow("memorise text, three right at 4")
+            << int(ttMT) << 0 << 3 << 0 << QStringLiteral("Länge") << "+4 +4 +4" << 30
+            << QList<int>{100, 10, 10, 4, 4, 4} << 480.0 / 1300.0 * 1.5 * 2 << 1.11;
         QTest::newRow("card field, fixed level 4") << int(ttMM) << 4 << 0 << 4 << QStringLiteral("Anzahl")
                                                    << "+7 +7" << 30 << QList<int>{100, 15, 15, 7, 7, 7}
                                                    << std::pow(7.0, 1.5) * 4 / 2400 * 66 * 2 << 4.07;

@@ -2,6 +2,7 @@
 #include "statistics_windows.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -25,7 +26,24 @@ struct TShown {
     QString maxCaption;
     QStringList values; // GesZeit, AvergTime, TstNr, AnzVers, AnzVersOK, ProzOK, AvergLen, MaxLen
     QString score;
+    bool rowsWithoutGap = false;
 };
+
+// Every row of the group holds a shown label, from the first row down to
+// the group's bottom, and the group below it does not overlap.
+bool RowsWithoutGap(const TfrmStat0 &frm) {
+    const QGroupBox *g = frm.grpBxParam1;
+    const int firstRow = frm.lblGesZeit->y();
+    const int rowHeight = frm.lblAvergTime->y() - frm.lblGesZeit->y();
+    QList<int> tops;
+    for (const QLabel *l : g->findChildren<QLabel *>())
+        if (!l->isHidden() && !tops.contains(l->y())) tops << l->y();
+    std::sort(tops.begin(), tops.end());
+    for (int i = 0; i < tops.size(); ++i)
+        if (tops.at(i) != firstRow + i * rowHeight) return false;
+    const int lastBottom = tops.isEmpty() ? firstRow : tops.last() + rowHeight;
+    return g->height() - lastBottom < rowHeight && frm.grpBxKennZahl->y() >= g->y() + g->height();
+}
 
 } // namespace
 
@@ -82,7 +100,14 @@ private slots:
         QTest::newRow("memorise text, four right")
             << int(ttMT) << 3 << 0 << QStringLiteral("Länge") << "+3 +4 +5 +6" << 40 << true
             << QStringLiteral(" Länge: ") << true << "Max. erreichte Anz. .:"
-            << QStringList{"40", "10", "2", "4", "4", "100", "5", "6"} << "     1,340";
+            << QStringList{"40", "10", "2", "4", "4", "100", "4", "6"} << "     1,340";
+        // Keeps the rule: the average of the levels answered never exceeds
+        // the highest one (the start value of the memorise text is no answer).
+        QTest::newRow("memorise text, three right at 4")
+            << int(ttMT) << 3 << 0 << QStringLiteral("Länge") << "+4 +4 +4" << 30 << true
+            << QStringLiteral(" Länge: ") << true << "Max. erreichte Anz. .:"
+            << QStringList{"30", "10", "2", "3", "3", "100", "4", "4"}
+            << QString::asprintf("%10.3f", std::round((5.0 * 16 + 100 * 4) / 1300 * 1.5 * 2 * 100) / 100).replace(u'.', u',');
         QTest::newRow("card field, fixed level 3")
             << int(ttMM) << 0 << 3 << QStringLiteral("Kanten") << "-3 +3" << 20 << true << QStringLiteral(" Kanten: ")
             << false << "Maximal - Anzahl.....:" << QStringList{"20", "10", "2", "2", "1", "50", "3", "3"}
@@ -124,6 +149,7 @@ private slots:
                               frm->lblAnzVersOKAzg, frm->lblProzAntlVersOKAzg, frm->lblAvergLenAzg, frm->lblMaxLenAzg})
                 shown.values << l->text();
             shown.score = frm->lblKennzahlAnz->text();
+            shown.rowsWithoutGap = RowsWithoutGap(*frm);
             frm->close();
         };
         ShowStatistikKurz(2);
@@ -134,6 +160,9 @@ private slots:
         QCOMPARE(shown.maxCaption, maxCaption);
         QCOMPARE(shown.values, values);
         QCOMPARE(shown.score, score);
+        // Keeps the rule: the level group shows no empty row (the card field
+        // has no average line).
+        if (groupShown) QVERIFY(shown.rowsWithoutGap);
     }
 
     void closesOnEscapeReleaseOrButton_data() {

@@ -152,22 +152,32 @@ private slots:
         QVERIFY(c.AllShown());
     }
 
-    void reset2NullKeepsLabelTextAndEmptiesBar() {
+    // Keeps the rule: without a running count-down the label shows "---",
+    // not the time the stopped run left; a start shows the full length.
+    void reset2NullShowsNoTimeAndEmptiesBar() {
         TCtrls c;
         TVELKOGZtCntDwnHandler h;
         h.InitCtrls(c.Cap, c.Anz, c.Bar);
         h.InitTime(240);
         h.SetCntDwnBenutzt(true);
         h.Start();
+        QCOMPARE(c.Anz->text(), QStringLiteral("4:0"));
         for (int i = 0; i < 5; ++i) QVERIFY(h.DecTime());
         c.Anz->setText(h.RestZtFmt());
-        h.Reset2Null();
         QCOMPARE(c.Anz->text(), QStringLiteral("3:55"));
+        h.Reset2Null();
+        QCOMPARE(c.Anz->text(), QStringLiteral("---"));
         QCOMPARE(c.Bar->value(), 0);
         QCOMPARE(h.RestZt(), 0);
         QVERIFY(!h.CntDwnLaeuft());
         QVERIFY(!h.DecTime());
-        // A new run starts from the full length again.
+        // A new run starts from the full length again, a changed one too.
+        h.InitTime(60);
+        QCOMPARE(c.Anz->text(), QStringLiteral("---"));
+        h.Start();
+        QCOMPARE(c.Anz->text(), QStringLiteral("1:0"));
+        h.Reset2Null();
+        h.InitTime(240);
         h.Start();
         QCOMPARE(h.RestZt(), 240);
         QCOMPARE(c.Bar->value(), 240);

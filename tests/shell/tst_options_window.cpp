@@ -471,6 +471,8 @@ private slots:
     }
 
     // Deleting all results after the question; a file that stays is reported.
+    // Keeps the rule: the destructive question defaults to "Abbrechen", and a
+    // deletion that went through is confirmed to the player.
     void deletingAllResults_data() {
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("blocked");
@@ -495,11 +497,15 @@ private slots:
         auto dlg = Open();
         dialogs->Expect(MsgWirklichLoeschen, confirm ? TModalResult::mrOK : TModalResult::mrAbort);
         if (blocked) dialogs->ExpectStartingWith(MsgNichtGeloescht);
+        else if (confirm) dialogs->Expect(QStringLiteral("Alle Ergebnisdaten wurden gelöscht."));
         dlg->pgCtrlOptionen->setCurrentIndex(5);
         dlg->btnAlleErgebnisdatenLoeschen->click();
         QVERIFY(dialogs->AllAsked());
         QCOMPARE(dialogs->Requests().first().type, TMsgDlgType::mtWarning);
         QCOMPARE(dialogs->Requests().first().buttons, TMsgDlgButtons::mbOKAbort);
+        QCOMPARE(dialogs->Requests().first().defaultButton, TModalResult::mrAbort);
+        QCOMPARE(dialogs->Requests().size(), confirm ? 2 : 1);
+        if (confirm) QCOMPARE(dialogs->Requests().last().type, blocked ? TMsgDlgType::mtWarning : TMsgDlgType::mtInformation);
         QCOMPARE(data->cdsErgeb->RecordCount(), confirm ? 0 : 1);
         QCOMPARE(test::TMainWindowFixture::StoredRows(), confirm ? 0 : 1);
         QCOMPARE(data->cdsSprche->RecordCount(), 5);

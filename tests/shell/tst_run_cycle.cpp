@@ -231,6 +231,62 @@ private slots:
         QCOMPARE(page->tasks, tasks + 1);
     }
 
+    // Keeps the rule: when no run is running the remaining-time label shows
+    // "---", never the time a reset, saved or ended run left behind; a new run
+    // shows its full length at once, also after the length was changed.
+    void remainingTimeLabelWithoutARun_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("fullShown");
+        QTest::addColumn<QString>("shownBefore");
+        QTest::newRow("reset") << "reset" << 240 << 16 << "4:0" << "3:44";
+        QTest::newRow("save and reset") << "save" << 240 << 18 << "4:0" << "3:42";
+        QTest::newRow("count-down ran out") << "end" << 2 << 2 << "0:2" << "0:0";
+    }
+    void remainingTimeLabelWithoutARun() {
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(int, ticks);
+        QFETCH(QString, fullShown);
+        QFETCH(QString, shownBefore);
+        QLabel *rest = w->BottomStrip()->lblRestZt;
+        SetTestEndDialogOpener([](double, int) { return false; });
+        w->SetZeit4CntDwnOO(true, length);
+        QCOMPARE(rest->text(), QStringLiteral("---"));
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QVERIFY(w->IsRunRunning());
+        QCOMPARE(rest->text(), fullShown);
+        page->Answer(true);
+        for (int i = 0; i < ticks; ++i) w->tmrStatistZeitTimer();
+        QCOMPARE(rest->text(), shownBefore);
+
+        if (how == QLatin1String("reset")) {
+            dialogs->Expect(QStringLiteral("Test zurücksetzen?"), TModalResult::mrOK);
+            w->Menu().mnuRuecksetzen->trigger();
+        } else if (how == QLatin1String("save")) {
+            w->Menu().mnuSpeichernURuecksetzen->trigger();
+            QCOMPARE(StoredRows(), 1);
+        } else {
+            w->tmrStatistZeitTimer(); // the tick after the last second ends the run
+        }
+        QVERIFY(!w->IsRunRunning());
+        QCOMPARE(w->BottomStrip()->lblLaeuft->text(), QStringLiteral("Test aus"));
+        QCOMPARE(rest->text(), QStringLiteral("---"));
+
+        // A new length from the options, then a new run: its full length at once.
+        w->SetZeit4CntDwnOO(true, 60);
+        QCOMPARE(rest->text(), QStringLiteral("---"));
+        w->tmrSetOnNaechstNachResetTimer();
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QVERIFY(w->IsRunRunning());
+        QCOMPARE(rest->text(), QStringLiteral("1:0"));
+        page->Answer(true);
+        w->tmrStatistZeitTimer();
+        QCOMPARE(rest->text(), QStringLiteral("0:59"));
+        SetTestEndDialogOpener({});
+    }
+
     // When the test-end dialog was closed with the mouse, the next Enter the
     // player presses on the next-button is a keystroke of its own and acts.
     void countDownRunOutThenAFreshEnterActs() {
