@@ -30,8 +30,11 @@ void TVELGlyphButton::paintEvent(QPaintEvent *) {
     const QRect r = rect().adjusted(6, 4, -6, -4);
     int x = r.left();
     if (!FGlyph.isNull()) {
-        p.drawPixmap(x, r.center().y() - FGlyph.height() / 2, FGlyph);
-        x += FGlyph.width() + FSpacing;
+        // The glyph's size on screen: a picture drawn for a scaled screen has
+        // more pixels than it covers.
+        const QSize glyph = FGlyph.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint(x, r.top() + (r.height() - glyph.height()) / 2), glyph), FGlyph);
+        x += glyph.width() + FSpacing;
     }
     // The caption keeps its font unless a word would be cut at the edges
     // (the font's width differs with the screen's scale).

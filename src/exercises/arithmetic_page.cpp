@@ -367,4 +367,22 @@ QStringList TArithmeticPage::HintSteps() const {
             QStringLiteral("(4)´Bestätigen` klicken")};
 }
 
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TArithmeticPage::OwnOptions() const {
+    return {{QStringLiteral("RechnenStellen"), QString::number(edtTst5AnzStelln->value())},
+            {QStringLiteral("RechnenEinkauf"), QString::number(int(cbkT5ADEinkauf->isChecked()))}};
+}
+
+void TArithmeticPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    bool shopping = cbkT5ADEinkauf->isChecked();
+    if (OptionBool(Values, QStringLiteral("RechnenEinkauf"), shopping)) cbkT5ADEinkauf->setChecked(shopping);
+    ApplyDigitsRange();
+    // Digits beyond what the mode allows keep the design value.
+    int digits = 0;
+    if (OptionInt(Values, QStringLiteral("RechnenStellen"), edtTst5AnzStelln->minimum(), edtTst5AnzStelln->maximum(),
+                  digits))
+        edtTst5AnzStelln->setValue(digits);
+}
+
 } // namespace kog

@@ -69,6 +69,8 @@ public:
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
 
     QGroupBox *grpBxTst5ADTstAbfrAnzg = nullptr;
     TVELPaintedPicture *imgReAbfrAnzgHiGru = nullptr;

@@ -259,4 +259,19 @@ bool TBubblePage::eventFilter(QObject *watched, QEvent *event) {
     return TExercisePage::eventFilter(watched, event);
 }
 
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TBubblePage::OwnOptions() const {
+    return {{QStringLiteral("BlasenZeichen"), QString(TBubbleCountEngine::BubbleOf(edtKzzt2Zeichn->text()))}};
+}
+
+void TBubblePage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    // One visible character; anything else keeps the design bubble.
+    const auto at = Values.constFind(QStringLiteral("BlasenZeichen"));
+    if (at == Values.cend()) return;
+    const QString c = at->trimmed();
+    if (c.size() != 1 || c.at(0).isSurrogate() || !c.at(0).isPrint()) return;
+    edtKzzt2Zeichn->setText(c);
+}
+
 } // namespace kog

@@ -38,6 +38,8 @@ public:
 
     // Shell hooks.
     void NewTask() override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;

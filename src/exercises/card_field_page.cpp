@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -400,6 +401,25 @@ void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     rec.SetKantengroesse(BoardSize() - TCardFieldEngine::MinSize);
     rec.SetGraphisch(chkMMryAbstrakt->isChecked());
     SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
+}
+
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TCardFieldPage::OwnOptions() const {
+    return {{QStringLiteral("KartenfeldGroesse"), QString::number(BoardSize())},
+            {QStringLiteral("KartenfeldGraphik"), QString::number(int(chkMMryAbstrakt->isChecked()))}};
+}
+
+void TCardFieldPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    int size = 0;
+    if (OptionInt(Values, QStringLiteral("KartenfeldGroesse"), TCardFieldEngine::MinSize, TCardFieldEngine::MaxSize,
+                  size)) {
+        // The board is dealt at the next start of a run, not by the change.
+        const QSignalBlocker quiet(edtMMryGroesse);
+        edtMMryGroesse->setValue(size);
+    }
+    bool graphic = false;
+    if (OptionBool(Values, QStringLiteral("KartenfeldGraphik"), graphic)) chkMMryAbstrakt->setChecked(graphic);
 }
 
 } // namespace kog

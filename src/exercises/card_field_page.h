@@ -91,6 +91,8 @@ public:
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
 
     QFrame *Bevel1 = nullptr;
     QFrame *Bevel2 = nullptr;

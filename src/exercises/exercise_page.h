@@ -9,6 +9,7 @@
 #include "kinds.h"
 #include "shell_interface.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +31,13 @@ enum THintLayout : std::uint8_t {
     hlBesidePicture,  // the instruction picture at the left, the steps beside it
     hlWithoutPicture, // the steps at the right, no picture
     hlSmallBox,       // the steps alone, in a smaller box at the top left
+};
+
+// One of the exercise's own options as the settings file keeps it: its key
+// (unique among all exercises) and its value as text.
+struct TOwnOption {
+    QString Key;
+    QString Value;
 };
 
 class TExercisePage : public QWidget {
@@ -84,6 +92,19 @@ public:
     // The options the current run was started with, in the same encoding.
     const TVELPTstEinstellDta &RunEinstellDta() const { return FRunEinstellDta; }
 
+    // ---- the exercise's own options in the settings file
+    // The options as the controls show them, each under its key; none for a
+    // page without options.
+    virtual QList<TOwnOption> OwnOptions() const { return {}; }
+    // Puts options read from the settings file into the controls, before the
+    // page's next run starts. A key that is missing or a value the control
+    // cannot show leaves that control as it is (its design value).
+    virtual void RestoreOwnOptions(const QHash<QString, QString> &Values) { Q_UNUSED(Values); }
+
+signals:
+    // The player changed an option of the exercise (the run restarted with it).
+    void OwnOptionsChanged();
+
 protected:
     IKogShell &Shell() const { return *FShell; }
     // An option control of the page changed: first the shell offers to save
@@ -97,6 +118,10 @@ protected:
     // Starts the run statistics of a new run with the page's level caption;
     // EngineRec carries the values the score weighting reads.
     void StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const;
+    // A stored option read back: true and Value set when Key holds a whole
+    // number from Lo to Hi, or "0" or "1" for a switch.
+    static bool OptionInt(const QHash<QString, QString> &Values, const QString &Key, int Lo, int Hi, int &Value);
+    static bool OptionBool(const QHash<QString, QString> &Values, const QString &Key, bool &Value);
 
 private:
     int FPageIndex;

@@ -274,4 +274,15 @@ void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, -1, -1, -1, rec.schwer(), false);
 }
 
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TFacesPage::OwnOptions() const {
+    return {{QStringLiteral("GesichterStufe2"), QString::number(int(Hard()))}};
+}
+
+void TFacesPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    bool hard = false;
+    if (OptionBool(Values, QStringLiteral("GesichterStufe2"), hard)) chkLevelTst1->setChecked(hard);
+}
+
 } // namespace kog

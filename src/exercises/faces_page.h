@@ -78,6 +78,8 @@ public:
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
 
     TVELGradientPanel *grdT2L = nullptr;
     TVELShape *ShpT2Dco1 = nullptr;

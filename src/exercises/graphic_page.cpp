@@ -173,6 +173,19 @@ QStringList TGraphicPage::HintSteps() const {
             QStringLiteral(" Nächster Durchgang mit ´Nächster`!")};
 }
 
-THintLayout TGraphicPage::HintLayout() const { return hlSmallBox; }
+QList<TInstructionMarker> TGraphicPage::InstructionMarkers() const {
+    return {{1, nullptr}, {2, Panel14}, {3, Images.front()}};
+}
+
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TGraphicPage::OwnOptions() const {
+    return {{QStringLiteral("WiedererkennungStufe2"), QString::number(int(ChkLvlTst6->isChecked()))}};
+}
+
+void TGraphicPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    bool hard = false;
+    if (OptionBool(Values, QStringLiteral("WiedererkennungStufe2"), hard)) ChkLvlTst6->setChecked(hard);
+}
 
 } // namespace kog

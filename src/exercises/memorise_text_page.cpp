@@ -250,4 +250,23 @@ QStringList TMemoriseTextPage::HintSteps() const {
             QStringLiteral(" ( oder ENTER )")};
 }
 
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TMemoriseTextPage::OwnOptions() const {
+    return {{QStringLiteral("MerktextArt"), QString::number(int(GetTst0WoMo()))}};
+}
+
+void TMemoriseTextPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    // Only the kinds the page offers a button for.
+    int kind = 0;
+    if (!OptionInt(Values, QStringLiteral("MerktextArt"), 0, Tst0OptnNone, kind)) return;
+    switch (static_cast<TVELTxtOptionTst0>(kind)) {
+    case Tst0OptnPseudoWo: rbTst0OptnPseudowo->setChecked(true); break;
+    case Tst0OptnBu: rbTst0OptnBuchst->setChecked(true); break;
+    case Tst0OptnZahln: rbTst0OptnZahlen->setChecked(true); break;
+    case Tst0OptnBuUZahlnGrKl: rbTst0OptnBuUZahlen->setChecked(true); break;
+    default: break;
+    }
+}
+
 } // namespace kog

@@ -285,6 +285,20 @@ QStringList TNameTextsPage::HintSteps() const {
             QStringLiteral(" Nächster Durchgang "), QStringLiteral("mit ´Nächste Runde`!")};
 }
 
-THintLayout TNameTextsPage::HintLayout() const { return hlWithoutPicture; }
+QList<TInstructionMarker> TNameTextsPage::InstructionMarkers() const {
+    return {{1, nullptr}, {2, mmoTxt}, {3, Button2}};
+}
+
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TNameTextsPage::OwnOptions() const {
+    return {{QStringLiteral("NamenstextNr"), QString::number(TNameTextsEngine::ClampTextNo(EdtTxtNrTst3->text()))}};
+}
+
+void TNameTextsPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    int no = 0;
+    if (OptionInt(Values, QStringLiteral("NamenstextNr"), 1, TNameTextsEngine::TextCount, no))
+        EdtTxtNrTst3->setText(QString::number(no));
+}
 
 } // namespace kog

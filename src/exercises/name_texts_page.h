@@ -47,9 +47,11 @@ public:
     void NewTask() override;
     void DisplayTimerTick() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
     // The steps of the hint window; the page has no instruction picture.
     QStringList HintSteps() const override;
-    THintLayout HintLayout() const override;
+    QList<TInstructionMarker> InstructionMarkers() const override;
 
     QStackedWidget *NtbkTxt = nullptr;
     QWidget *p0 = nullptr;

@@ -425,4 +425,23 @@ bool TWordListPage::eventFilter(QObject *watched, QEvent *event) {
     return TExercisePage::eventFilter(watched, event);
 }
 
+// ---------------------------------------------------------------- options kept in the settings file
+
+QList<TOwnOption> TWordListPage::OwnOptions() const {
+    return {{QStringLiteral("WortlisteArt"), QString::number(int(WortArt()))},
+            {QStringLiteral("WortlisteGroesse"), QString::number(int(ListnLaengLvl()))},
+            {QStringLiteral("WortlisteZwischentest"), QString::number(int(ChkZwTstTst7->isChecked()))}};
+}
+
+void TWordListPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
+    int art = 0;
+    if (OptionInt(Values, QStringLiteral("WortlisteArt"), 0, RGrpTst7->Count() - 1, art)) RGrpTst7->SetItemIndex(art);
+    int size = 0;
+    if (OptionInt(Values, QStringLiteral("WortlisteGroesse"), 0, cmbBxT7AbfragListnLaengLvl->count() - 1, size))
+        cmbBxT7AbfragListnLaengLvl->setCurrentIndex(size);
+    bool intermediate = false;
+    if (OptionBool(Values, QStringLiteral("WortlisteZwischentest"), intermediate))
+        ChkZwTstTst7->setChecked(intermediate);
+}
+
 } // namespace kog

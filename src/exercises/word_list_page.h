@@ -56,6 +56,8 @@ public:
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
+    QList<TOwnOption> OwnOptions() const override;
+    void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
 
     QPlainTextEdit *MmoTst7Praes = nullptr;
     QSplitter *Splitter2 = nullptr;

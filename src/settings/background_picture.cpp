@@ -11,6 +11,21 @@ namespace {
 
 const QString ParkFallback = QStringLiteral("Vorgabe-Hintergrundbild wird gesetzt!");
 
+// Raises the toolkit's limit on the memory of one decoded picture to at
+// least Megabytes while it lives.
+class TAllocationLimit {
+public:
+    explicit TAllocationLimit(int Megabytes) : FOld(QImageReader::allocationLimit()) {
+        if (FOld > 0 && Megabytes > FOld) QImageReader::setAllocationLimit(Megabytes);
+    }
+    ~TAllocationLimit() { QImageReader::setAllocationLimit(FOld); }
+    TAllocationLimit(const TAllocationLimit &) = delete;
+    TAllocationLimit &operator=(const TAllocationLimit &) = delete;
+
+private:
+    int FOld;
+};
+
 TBackgroundPicture Park(QStringList messages = {}) {
     return {TBackgroundShow::Picture, ParkPicture(), std::move(messages)};
 }
@@ -39,10 +54,15 @@ TBackgroundPicture OwnPicture(const QString &file) {
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > MaxOwnPicturePixels) return tooBig(size);
 
+    // Qt refuses by default to decode a picture of more than 128 MB (about
+    // 32 megapixels in colour): for this picture the limit is the stated one,
+    // at up to 8 bytes per pixel (16 bits per channel), and the toolkit's
+    // limit is back as it was afterwards.
+    const TAllocationLimit limit(int((pixels * 8 + (1 << 20) - 1) >> 20));
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        // Qt's allocation limit refuses pictures whose pixels would take more
-        // memory than it allows; say so rather than calling the file damaged.
+        // Should the toolkit still refuse the memory, say so rather than
+        // calling the file damaged.
         const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
         if (limitBytes > 0 && pixels * 4 > limitBytes) return tooBig(size);
         return unreadable();

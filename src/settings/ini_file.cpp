@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 #include <memory>
 #include <sys/stat.h>
@@ -21,6 +22,14 @@ namespace {
 std::uint64_t GWriteGeneration = 0;
 
 std::unique_ptr<TVELIniEx> GSharedIni;
+
+// The odd files already reported in this session (name and what made them
+// odd): every object that looks at the same file finds it so, but the
+// player hears of it once.
+QSet<QString> &ReportedOddFiles() {
+    static QSet<QString> reported;
+    return reported;
+}
 
 QString OneLine(QString s) {
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -63,7 +72,17 @@ void TVELIni::Refresh() const {
         // A device or a pipe never ends, a huge file fills the memory: leave
         // it alone for the rest of the session.
         FMemoryOnly = true;
-        MessageDlg(QString::fromUtf8(txt::MsgIniIgnored).arg(FFileName), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+        const QString odd = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(FFileName)
+                                .arg(int(st.Regular))
+                                .arg(st.Size)
+                                .arg(st.Ino)
+                                .arg(st.MTimeNs);
+        if (!ReportedOddFiles().contains(odd)) {
+            ReportedOddFiles().insert(odd);
+            MessageDlg(QString::fromUtf8(txt::MsgIniIgnored).arg(FFileName), TMsgDlgType::mtWarning,
+                       TMsgDlgButtons::mbOK);
+        }
         return;
     }
     QFile f(FFileName);

@@ -19,6 +19,8 @@
 #include "ui_helpers.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -37,7 +39,7 @@ constexpr int ColourChangerBound = 9'999'999;
 
 // Calls fn for every control of the pages that plays the role (the pages
 // mark their controls); W narrows the kind of control.
-template <class W, class Fn> void ForEachControl(QStackedWidget *notebook, int role, Fn &&fn) {
+template <class W, class Fn> void ForEachControl(QWidget *notebook, int role, Fn &&fn) {
     for (W *w : notebook->findChildren<W *>())
         if (LookRoles(w) & role) fn(w);
 }
@@ -107,6 +109,25 @@ TMainAppearance::TMainAppearance(const TParts &Parts, QObject *parent) : QObject
     tmrFarbWechler->setInterval(2000);
     connect(tmrFarbWechler, &QTimer::timeout, this, &TMainAppearance::tmrFarbWechlerTimer);
     connect(P.MessagePanel, &TVELPnlBigMsg::DblClick, this, &TMainAppearance::PnlBigMsg1DblClick);
+    P.Window->installEventFilter(this);
+    P.Client->installEventFilter(this);
+}
+
+bool TMainAppearance::eventFilter(QObject *watched, QEvent *event) {
+    const bool normal = !FGrossMode && !FGrossModeWechsel && !P.Window->isMaximized() && !P.Window->isFullScreen() &&
+                        !P.Window->isMinimized();
+    if (normal && watched == P.Window && event->type() == QEvent::Move && P.Window->isVisible()) {
+        FNormalPos = P.Window->pos();
+        FNormalPosKnown = true;
+    }
+    if (normal && watched == P.Client && event->type() == QEvent::Resize) CentreExerciseArea();
+    return QObject::eventFilter(watched, event);
+}
+
+void TMainAppearance::CentreExerciseArea() {
+    QWidget *area = P.ExerciseArea;
+    area->move(std::max(0, (P.Client->width() - area->width()) / 2),
+               std::max(0, (P.Client->height() - area->height()) / 2));
 }
 
 void TMainAppearance::BuildBackground() {
@@ -149,15 +170,53 @@ void TMainAppearance::BuildBackground() {
 
 // ------------------------------------------------------------------ colours
 
-void TMainAppearance::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
+namespace {
+
+// The colour of the pages under Root, with text colours that contrast with it.
+void PaintPageColour(QWidget *Root, TColor TstHintgrdFarbe) {
     const QColor back = ToQColor(TstHintgrdFarbe);
     const QColor text = ToQColor(ContrastTextColor(TstHintgrdFarbe));
-    SetBackground(P.Notebook, back);
+    SetBackground(Root, back);
     // Every text written straight onto a page inherits the contrasting
     // colour; a control on a ground of its own sets its text colour itself.
-    SetWindowTextColor(P.Notebook, text);
-    ForEachControl<QWidget>(P.Notebook, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
-    ForEachControl<QWidget>(P.Notebook, lrText, [&](QWidget *w) { PaintControlText(w, text); });
+    SetWindowTextColor(Root, text);
+    ForEachControl<QWidget>(Root, lrBackground, [&](QWidget *w) { PaintControlBackground(w, back); });
+    ForEachControl<QWidget>(Root, lrText, [&](QWidget *w) { PaintControlText(w, text); });
+}
+
+void ShowGradients(QWidget *Root, bool Shown) {
+    ForEachControl<TVELGradientPanel>(Root, lrGradientLeft | lrGradientRight, [&](auto *g) { g->setVisible(Shown); });
+}
+
+void PaintGradients(QWidget *Root, TColor EndFarbe) {
+    const QColor c = ToQColor(EndFarbe);
+    // The left gradients run from black into the colour, the right ones back into black.
+    ForEachControl<TVELGradientPanel>(Root, lrGradientLeft, [&](auto *g) { g->SetColors(Qt::black, c); });
+    ForEachControl<TVELGradientPanel>(Root, lrGradientRight, [&](auto *g) { g->SetColors(c, Qt::black); });
+}
+
+void ShowDeco(QWidget *Root, bool Shown) {
+    ForEachControl<QWidget>(Root, lrDecoShape | lrDecoPicture, [&](QWidget *w) { w->setVisible(Shown); });
+}
+
+void PaintDeco(QWidget *Root, TColor Farbe) {
+    const QColor c = ToQColor(Farbe);
+    ForEachControl<TVELShape>(Root, lrDecoShape, [&](TVELShape *s) { s->SetBrushColor(c); });
+}
+
+} // namespace
+
+void TMainAppearance::SetFarbeTestHintergrund(TColor TstHintgrdFarbe) {
+    FPageLook.Colour = TstHintgrdFarbe;
+    PaintPageColour(P.Notebook, TstHintgrdFarbe);
+}
+
+void TMainAppearance::DressPage(QWidget *Page) const {
+    PaintPageColour(Page, FPageLook.Colour);
+    ShowGradients(Page, FPageLook.GradientsShown);
+    PaintGradients(Page, FPageLook.GradientColour);
+    PaintDeco(Page, FPageLook.DecoColour);
+    ShowDeco(Page, FPageLook.DecoShown);
 }
 
 void TMainAppearance::BereichtrennerFarbesetzn(TColor aClr) {
@@ -169,25 +228,24 @@ void TMainAppearance::BereichtrennerFarbesetzn(TColor aClr) {
 }
 
 void TMainAppearance::SetFarbVerlaufEA(bool Angeschaltet) {
-    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientLeft | lrGradientRight,
-                                      [&](auto *g) { g->setVisible(Angeschaltet); });
+    FPageLook.GradientsShown = Angeschaltet;
+    ShowGradients(P.Notebook, Angeschaltet);
 }
 
 void TMainAppearance::SetFarbVerlaufFarbe(TColor EndFarbe) {
-    const QColor c = ToQColor(EndFarbe);
-    // The left gradients run from black into the colour, the right ones back into black.
-    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientLeft, [&](auto *g) { g->SetColors(Qt::black, c); });
-    ForEachControl<TVELGradientPanel>(P.Notebook, lrGradientRight, [&](auto *g) { g->SetColors(c, Qt::black); });
+    FPageLook.GradientColour = EndFarbe;
+    PaintGradients(P.Notebook, EndFarbe);
     P.Window->repaint();
 }
 
 void TMainAppearance::SetDecoEA(bool Angeschaltet) {
-    ForEachControl<QWidget>(P.Notebook, lrDecoShape | lrDecoPicture, [&](QWidget *w) { w->setVisible(Angeschaltet); });
+    FPageLook.DecoShown = Angeschaltet;
+    ShowDeco(P.Notebook, Angeschaltet);
 }
 
 void TMainAppearance::SetDecoFarbe(TColor Farbe) {
-    const QColor c = ToQColor(Farbe);
-    ForEachControl<TVELShape>(P.Notebook, lrDecoShape, [&](TVELShape *s) { s->SetBrushColor(c); });
+    FPageLook.DecoColour = Farbe;
+    PaintDeco(P.Notebook, Farbe);
     P.Window->repaint();
 }
 
@@ -232,6 +290,12 @@ void TMainAppearance::GrossModeEin() {
 
     QMainWindow *w = P.Window;
     QWidget *area = P.ExerciseArea;
+    // Where the window stands now is where big mode ends (a window that is
+    // maximised already has lost its place: the last one known stays).
+    if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+        FNormalPos = w->pos();
+        FNormalPosKnown = true;
+    }
     w->setWindowState((w->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
     SetMinimiseButton(false);
 
@@ -260,8 +324,11 @@ void TMainAppearance::GrossModeAus() {
     w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     SetMinimiseButton(true);
     w->resize(w->minimumSize());
+    // Back where the window stood before big mode, not in the corner the
+    // maximised window had.
+    if (FNormalPosKnown) w->move(FNormalPos);
 
-    P.ExerciseArea->move(0, 0);
+    CentreExerciseArea();
     FpnlGesBevel->hide();
     FGrossMode = false;
     w->repaint();
@@ -316,7 +383,8 @@ void TMainAppearance::SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QStri
     // The loader never throws: a missing, damaged, empty or oversized own
     // picture comes back as the park picture with the notices to show.
     const TBackgroundPicture bg = LoadBackgroundPicture(HiGruBldMode, aHiGruBldFileName);
-    for (const QString &msg : bg.Messages) ShowMessage(msg);
+    // What went wrong and what is shown instead, in one message.
+    if (!bg.Messages.isEmpty()) ShowMessage(bg.Messages.join(QStringLiteral("\r\n")));
     switch (bg.Show) {
     case TBackgroundShow::Picture:
         eCoverPntBxGesHiGr1->hide();

@@ -14,6 +14,7 @@
 #include "declarations.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QFrame;
@@ -77,6 +78,10 @@ public:
     void SetFarbeGrossMode(TColor GrossModeFarbe);
     // The window's own colour as it shows now.
     TColor WindowColor() const;
+    // Gives a page made apart from the notebook (a fresh one for a picture)
+    // the look the notebook's pages have now: colour and text colours,
+    // gradients and decoration.
+    void DressPage(QWidget *Page) const;
 
     // ---- big mode
     // Big mode is always allowed; the setting is only kept.
@@ -109,9 +114,18 @@ signals:
     // Big mode went on or off.
     void GrossModeChanged(bool On);
 
+protected:
+    // Follows the window in normal mode: where it stands (to come back there
+    // after big mode) and the size of its client area (the exercise area
+    // stays in its middle).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void BuildBackground();
     void SetMinimiseButton(bool Present);
+    // In normal mode the exercise area lies in the middle of the client area
+    // (at its top left while the window has its designed size).
+    void CentreExerciseArea();
 
     TParts P;
     bool FGrossMode = false;
@@ -126,6 +140,17 @@ private:
     // The lowered bevel around the exercise area in big mode.
     QFrame *FpnlGesBevel = nullptr;
     QTimer *tmrFarbWechler = nullptr;
+    // The look of the pages as last set, for DressPage.
+    struct TPageLook {
+        TColor Colour = cl::clYellow;
+        bool GradientsShown = true;
+        TColor GradientColour = cl::clBlue;
+        bool DecoShown = true;
+        TColor DecoColour = cl::clYellow;
+    } FPageLook;
+    // Where the window stood last in normal mode; big mode ends there.
+    QPoint FNormalPos;
+    bool FNormalPosKnown = false;
 };
 
 } // namespace kog

@@ -12,6 +12,7 @@
 #include "glyph_button.h"
 #include "help_window.h"
 #include "hint_window.h"
+#include "ini_file.h"
 #include "kog_error.h"
 #include "message_panel.h"
 #include "old_result_files.h"
@@ -62,6 +63,8 @@ const char *const LargeFontsMsg =
     "eingestellt - Verzerrungen können auftreten!\r\n!!! Ggf. Bildschirmauflösung anpassen !!!";
 const char *const ErrInvalidTstNo = "Ungültige Test-Nr!";
 const char *const MsgTestAbbrechenOptionen = "Test abbrechen zum Optionen ändern?";
+// The settings file's section of the exercises' own options.
+const char *const SectUebungsOptionen = "UEBUNGSOPTIONEN";
 
 } // namespace
 
@@ -361,8 +364,12 @@ void TfrmMain::FormCreate() {
     FAppearance->SetGrossModeEA(GlobalParams.GroMoParams.FGrossModeBeiStrt);
     ApplyPreferences(GlobalParams);
 
-    // The option controls of the pages keep their design values; the
-    // memorise-text exercise starts with the string kind of its page.
+    // The option controls of the pages show the options of the last
+    // session (or their design values); the memorise-text exercise starts
+    // with the string kind of its page. From now on each change is kept.
+    ReadExerciseOptions();
+    for (TExercisePage *page : Pages)
+        connect(page, &TExercisePage::OwnOptionsChanged, this, &TfrmMain::WriteExerciseOptions);
     PageOf(ttMT)->StartRun();
 
     FVProcssr = std::make_unique<TVELVProc>();
@@ -413,6 +420,34 @@ void TfrmMain::FormClose() {
     // store writes its tables. A running run is not saved.
     for (int n = FirstOldResultTab; n <= LastOldResultTab; ++n) KeepLastResultRecords(n, KeepResultRecords);
     if (FLDM1) FLDM1->Absp();
+    // The options as the player leaves them; a file that cannot be written
+    // is reported and the window closes all the same.
+    try {
+        WriteExerciseOptions();
+    } catch (const EKogError &e) {
+        MessageDlg(e.Text(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
+}
+
+void TfrmMain::ReadExerciseOptions() {
+    const TVELIniEx &ini = SharedIni();
+    const QString section = QString::fromLatin1(SectUebungsOptionen);
+    for (TExercisePage *page : Pages) {
+        QHash<QString, QString> values;
+        for (const TOwnOption &option : page->OwnOptions())
+            if (ini.ValueExists(section, option.Key)) values.insert(option.Key, ini.ReadString(section, option.Key, {}));
+        if (!values.isEmpty()) page->RestoreOwnOptions(values);
+    }
+}
+
+void TfrmMain::WriteExerciseOptions() {
+    TVELIniEx &ini = SharedIni();
+    const QString section = QString::fromLatin1(SectUebungsOptionen);
+    // All options reach the file in one write.
+    ini.BeginUpdate();
+    for (const TExercisePage *page : Pages)
+        for (const TOwnOption &option : page->OwnOptions()) ini.WriteString(section, option.Key, option.Value);
+    ini.EndUpdate();
 }
 
 void TfrmMain::BuildTabs() {
@@ -493,6 +528,7 @@ void TfrmMain::ReplacePage(int index, TExercisePage *page) {
     old->deleteLater();
     page->SetShell(this);
     Pages.at(static_cast<std::size_t>(index)) = page;
+    connect(page, &TExercisePage::OwnOptionsChanged, this, &TfrmMain::WriteExerciseOptions);
     if (shown) ntbkMain->setCurrentIndex(index);
 }
 

@@ -37,7 +37,6 @@ class TSelectionPanel;
 class TVELKOGZtCntDwnHandler;
 class TVELTabSet;
 class TVELVProc;
-struct TInstructionMarker;
 
 // The timers of the main window.
 struct TMainTimers {
@@ -92,9 +91,10 @@ public:
     TExercisePage *ExercisePage(TVELTstArt Kind) override { return PageOf(Kind); }
     void SlideSelectionIn(bool animate);
     void SlideSelectionOut(bool animate);
-    // The picture of an exercise page for the hint window: the live page and
-    // the bottom strip below it, with numbered markers on the controls they
-    // explain; a null picture for a page without an exercise.
+    // The picture of an exercise page for the hint window: the page as the
+    // player finds it on entering the exercise and the bottom strip below
+    // it, with numbered markers on the controls they explain; a null picture
+    // for a page without an exercise.
     QPixmap InstructionPicture(int page);
 
     // ---- run cycle (run_cycle.cpp)
@@ -129,6 +129,12 @@ public:
     // the count-down. Start-up, "OK" and "Abbrechen" of the options dialog
     // apply them here.
     void ApplyPreferences(const TGlobalParam &gp);
+    // Each exercise's own options (digits, sizes, kinds, "Stufe 2", the
+    // bubble, the story) in the settings file's section "UEBUNGSOPTIONEN":
+    // read into the pages when the window is created, written when the
+    // player changes one and when the window closes.
+    void ReadExerciseOptions();
+    void WriteExerciseOptions();
     // Colours, gradients, decoration and the big mode.
     TMainAppearance &Appearance() const { return *FAppearance; }
     TClientArea *ClientArea() const { return FClient; }
@@ -206,7 +212,6 @@ private:
     QTimer *MakeTimer(const char *name, int interval);
     // The page of the exercise of a kind.
     TExercisePage *PageOf(TVELTstArt kind) const;
-    QPoint MarkerPoint(const TInstructionMarker &marker, int pageTop) const;
 
     // Fields of the shell.
     bool FFirstShow = true;

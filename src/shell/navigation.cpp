@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <memory>
+
 namespace kog {
 
 namespace {
@@ -162,27 +164,41 @@ void TfrmMain::mnuTestbedienHinweisClick() {
     FAllowSetOnNaechster = true;
 }
 
-QPoint TfrmMain::MarkerPoint(const TInstructionMarker &marker, int pageTop) const {
-    // A marker sits on the upper left part of its control, inside it.
-    const QWidget *target = marker.Target ? marker.Target : pnlBtm->btnNaechster;
-    const QPoint topLeft = target->mapTo(pnlGes, QPoint(0, 0)) - QPoint(0, pageTop);
-    const int dx = std::min(MarkerRadius + 2, std::max(2, target->width() / 2));
-    const int dy = std::min(MarkerRadius + 2, std::max(2, target->height() / 2));
-    return topLeft + QPoint(dx, dy);
+namespace {
+
+// A marker sits on the upper left part of its control, inside it; At is the
+// control's top left corner in the picture.
+QPoint MarkerPoint(const QWidget *Target, const QPoint &At) {
+    const int dx = std::min(MarkerRadius + 2, std::max(2, Target->width() / 2));
+    const int dy = std::min(MarkerRadius + 2, std::max(2, Target->height() / 2));
+    return At + QPoint(dx, dy);
 }
+
+} // namespace
 
 QPixmap TfrmMain::InstructionPicture(int page) {
     if (page < 0 || page >= NtbkPageCount) return {};
-    TExercisePage *p = Page(page);
-    const QList<TInstructionMarker> markers = p->InstructionMarkers();
+    // The picture shows the page as the player finds it on entering the
+    // exercise, whatever the live page and the bottom strip show now (a task,
+    // an answer, a message): a fresh page in the look of the notebook, and
+    // below it a fresh bottom strip with the next-button the first step is about.
+    const std::unique_ptr<TExercisePage> fresh(CreateNtbkPage(page, nullptr));
+    const QList<TInstructionMarker> markers = fresh->InstructionMarkers();
     if (markers.isEmpty()) return {};
-    // The picture shows the page as it is on screen, and below it the bottom
-    // strip with the next-button the first step is about.
-    p->ensurePolished();
-    if (p->size() != ntbkMain->size()) p->resize(ntbkMain->size());
-    const QPixmap pagePicture = p->grab();
-    const QPixmap stripPicture = pnlBtm->grab();
-    QPixmap pm(QSize(ntbkMain->width(), ntbkMain->height() + pnlBtm->height()) * pagePicture.devicePixelRatio());
+    fresh->setAttribute(Qt::WA_DontShowOnScreen);
+    fresh->setFont(ntbkMain->font());
+    fresh->resize(ntbkMain->size());
+    FAppearance->DressPage(fresh.get());
+    TBottomStrip strip(ntbkMain->width(), nullptr);
+    strip.setAttribute(Qt::WA_DontShowOnScreen);
+    strip.setFont(pnlBtm->font());
+    strip.btnNaechster->setText(GetNxtBtnCaption4Page(page));
+    strip.btnNaechster->SetSpacing(GetNxtBtnSpacing4Page(page));
+    strip.PnlBigMsg1->setVisible(pnlBtm->PnlBigMsg1->isVisibleTo(pnlBtm));
+
+    const QPixmap pagePicture = fresh->grab();
+    const QPixmap stripPicture = strip.grab();
+    QPixmap pm(QSize(ntbkMain->width(), ntbkMain->height() + strip.height()) * pagePicture.devicePixelRatio());
     pm.setDevicePixelRatio(pagePicture.devicePixelRatio());
     pm.fill(Qt::white);
     QPainter painter(&pm);
@@ -190,8 +206,12 @@ QPixmap TfrmMain::InstructionPicture(int page) {
     painter.drawPixmap(0, ntbkMain->height(), stripPicture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(MakeFont("Arial", 11, true));
+    const QPoint stripTop(0, ntbkMain->height());
     for (const TInstructionMarker &marker : markers) {
-        const QPoint at = MarkerPoint(marker, ntbkMain->y());
+        const QWidget *target = marker.Target ? marker.Target : strip.btnNaechster;
+        const QPoint corner = marker.Target ? target->mapTo(fresh.get(), QPoint(0, 0))
+                                            : target->mapTo(&strip, QPoint(0, 0)) + stripTop;
+        const QPoint at = MarkerPoint(target, corner);
         const QRectF r(at.x() - MarkerRadius, at.y() - MarkerRadius, 2 * MarkerRadius, 2 * MarkerRadius);
         painter.setPen(QPen(Qt::white, 2));
         painter.setBrush(QColor(200, 0, 0));

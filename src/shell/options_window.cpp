@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,9 @@ const char *const MsgNichtGeloescht =
 const char *const MsgGeloescht = "Alle Ergebnisdaten wurden gelöscht.";
 const char *const ErrWrongHintergrund = "Err: Wrong Hintergrund";
 const char *const ErrCountDownOverflow = "Countdown zu lang!";
+// After the loader's reason why the own picture cannot be shown.
+const char *const MsgEigenesBildNichtGespeichert =
+    "Das Bild wird nicht übernommen. Bitte wählen Sie ein anderes Bild oder einen anderen Hintergrund.";
 
 QString Txt(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -507,7 +511,10 @@ void TfrmOptionen::ReadControls(TGlobalParam &gp) const {
     gm.SetclrGrossModeFarbe(clrBxOptnFarbeGrossMode->Selected());
     gm.SetGrossModeBeiStrt(chkBxGrossModeDrktEin->isChecked());
     gm.SetHiGruBildMode(ReadHiGruBildMode());
-    gm.SetHiGruBildEigDatei(edtHiGrundBldEigen->text());
+    // With another background the path is kept for later, but only one that
+    // names a file; otherwise the stored one stays.
+    const QString ownPath = edtHiGrundBldEigen->text();
+    if (ownPath.trimmed().isEmpty() || QFileInfo(ownPath).isFile()) gm.SetHiGruBildEigDatei(ownPath);
 
     gp.clrTstHintergrdFarbe = clrBxOptnFarbeTstHintergrund->Selected();
     TFarbVuDeco &fd = gp.FarbVuDeco;
@@ -530,6 +537,16 @@ void TfrmOptionen::btnOKClick() {
     // A failed write is reported and the dialog stays open with the
     // player's choices: "OK" may be tried again, "Abbrechen" goes back to
     // what is stored.
+    // An own picture that cannot be shown is never stored: the player hears
+    // why, once, and the dialog stays open to choose again.
+    if (ReadHiGruBildMode() == hgbaEigenBild) {
+        const TBackgroundPicture own = LoadBackgroundPicture(hgbaEigenBild, edtHiGrundBldEigen->text());
+        if (!own.Messages.isEmpty()) {
+            MessageDlg(own.Messages.first() + QStringLiteral("\r\n") + Txt(MsgEigenesBildNichtGespeichert),
+                       TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+            return;
+        }
+    }
     try {
         TGlobalParam prefs = GlobalParams;
         ReadControls(prefs);

@@ -70,6 +70,10 @@ void ShowUncaughtError(const QString &text) {
 }
 
 void InitUnits() {
+    // Every message of the start, the first ones included, carries the
+    // product's title; it is not the toolkit's display name, which would
+    // decorate every window title.
+    SetApplicationTitle(QString::fromUtf8(ProductTitle));
     Random::Randomize();
     InitKindUnit();
     InitDeclarationsUnit();
@@ -125,9 +129,6 @@ int RunProgram(TKogApplication &app) {
     TProgramWindows windows;
     std::exception_ptr failure;
     try {
-        // The title names message boxes without a caption of their own; it is
-        // not the toolkit's display name, which would decorate every window title.
-        SetApplicationTitle(QString::fromUtf8(ProductTitle));
         app.setWindowIcon(QIcon(PrgIconGld(256)));
         app.setProperty("helpFile", QString::fromUtf8(HelpFileName));
         windows = CreateProgramWindows();

@@ -1,9 +1,12 @@
 // The one key and click policy of the game's buttons: Enter, Space and any
 // mouse button act on release; a release whose press happened elsewhere
 // does nothing.
+#include "glyph_button.h"
 #include "release_button.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -215,6 +218,33 @@ private slots:
         QCOMPARE(w.Acts(), 1);
         QTest::mouseClick(w.button, Qt::LeftButton);
         QCOMPARE(w.Acts(), 2);
+    }
+
+    // The next-button's arrow sits at the left, centred from top to bottom,
+    // whatever the screen's scale the glyph was drawn for (at scale 2 it has
+    // twice the pixels for the same size on screen).
+    void glyphIsCentredAtAnyScale_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 1.5") << 1.5;
+        QTest::newRow("scale 2") << 2.0;
+    }
+    void glyphIsCentredAtAnyScale() {
+        QFETCH(qreal, dpr);
+        QPixmap glyph(QSize(22, 22) * dpr);
+        glyph.setDevicePixelRatio(dpr);
+        glyph.fill(QColor(0, 200, 0));
+        TVELGlyphButton button(QStringLiteral("NÄCHSTE RUNDE"));
+        button.SetGlyph(glyph);
+        button.resize(157, 64);
+        const QImage shot = button.grab().toImage();
+        QRect arrow;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(0, 200, 0)) arrow |= QRect(x, y, 1, 1);
+        QCOMPARE(arrow.size(), QSize(22, 22));
+        QVERIFY2(std::abs(arrow.center().y() - 64 / 2) <= 1, qPrintable(QString::number(arrow.top())));
+        QVERIFY2(arrow.left() <= 8, qPrintable(QString::number(arrow.left())));
     }
 };
 

@@ -23,6 +23,7 @@ private slots:
 private:
     QString Write(const QString &name, const QByteArray &bytes);
     QTemporaryDir FDir;
+    int FDefaultAllocationLimit = 0;
 };
 
 namespace {
@@ -37,6 +38,7 @@ QString TstBackgroundPicture::Write(const QString &name, const QByteArray &bytes
 
 void TstBackgroundPicture::initTestCase() {
     QVERIFY(FDir.isValid());
+    FDefaultAllocationLimit = QImageReader::allocationLimit();
     QVERIFY(!ParkPicture().isNull());
 }
 
@@ -104,8 +106,9 @@ void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark_data() {
     QTest::newRow("WMF") << "zeichnung.wmf" << QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\x40\x01\xF0\0", 14) + QByteArray(64, '\0') << unreadable;
     QTest::newRow("20000 x 20000 header: 400 megapixels") << "riesig.png" << test::PngHeaderOnly(20000, 20000) << tooBig;
     QTest::newRow("100000 x 1001: just above 100 megapixels") << "panorama.png" << test::PngHeaderOnly(100000, 1001) << tooBig;
-    // Below 100 megapixels but beyond Qt's allocation limit, which stays in force.
-    QTest::newRow("9000 x 9000 header: 81 megapixels") << "gross.png" << test::PngHeaderOnly(9000, 9000) << tooBig;
+    // Below the stated 100 megapixels and beyond Qt's default allocation
+    // limit of 128 MB: not refused for its size, only for its missing pixels.
+    QTest::newRow("5900 x 5900 header: 35 megapixels") << "gross.png" << test::PngHeaderOnly(5900, 5900) << unreadable;
 }
 
 void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark() {
@@ -125,7 +128,8 @@ void TstBackgroundPicture::unusableOwnPictureFallsBackToThePark() {
     QVERIFY2(bg.Messages[0].startsWith(firstMessage), qPrintable(bg.Messages[0]));
     QVERIFY2(bg.Messages[0].endsWith(path), qPrintable(bg.Messages[0]));
     QCOMPARE(bg.Messages[1], Fallback);
-    QCOMPARE(QImageReader::allocationLimit() > 0, true);
+    // The toolkit's limit is raised only while the picture is read.
+    QCOMPARE(QImageReader::allocationLimit(), FDefaultAllocationLimit);
 }
 
 void TstBackgroundPicture::nameFiltersOfferEveryReadableFormat() {

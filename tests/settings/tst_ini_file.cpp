@@ -259,6 +259,22 @@ private slots:
         else QCOMPARE(ReadAll(FFile), huge);
         QFile::remove(FFile);
     }
+
+    // Every object that looks at the same odd file leaves it alone, but the
+    // player hears of it once in a session.
+    void oddFileIsReportedOnceForAllObjects() {
+        QCOMPARE(::mkfifo(QFile::encodeName(FFile).constData(), 0600), 0);
+        test::TScriptedDialogs dialogs;
+        dialogs.ExpectStartingWith(QStringLiteral("Die Einstellungsdatei \"%1\" ist keine gewöhnliche Datei").arg(FFile));
+        for (int i = 0; i < 3; ++i) {
+            TVELIni ini(FFile);
+            QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 3), 3);
+            QVERIFY(ini.MemoryOnly());
+        }
+        QVERIFY(dialogs.AllAsked());
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QFile::remove(FFile);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstIniFile)

@@ -490,10 +490,13 @@ private slots:
             gp.GroMoParams.SetHiGruBildMode(hgbaEigenBild);
             gp.GroMoParams.SetHiGruBildEigDatei(path);
         });
-        dialogs->ExpectStartingWith(message).Expect(ParkFallback);
+        // One message says what went wrong and what is shown instead.
+        dialogs->ExpectStartingWith(message);
         TfrmMain *w = Create();
         QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dialogs->Asked().size(), 1);
         QVERIFY(dialogs->Asked().first().contains(path));
+        QVERIFY(dialogs->Asked().first().endsWith(QStringLiteral("\r\n") + ParkFallback));
         QVERIFY(w->Appearance().BackgroundPicture()->isVisibleTo(w));
         QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().cacheKey(), ParkPicture().cacheKey());
         QVERIFY(fx.Show());
@@ -543,6 +546,37 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(panelShown.Count, 2);
         QVERIFY(!w->Appearance().IsGroMoEin());
+    }
+
+    // Leaving big mode puts the window back where the player had it, not in
+    // the corner the maximised window had.
+    void leavingBigModeReturnsTheWindowToItsPlace() {
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        const QPoint place(137, 91);
+        w->move(place);
+        QTRY_COMPARE(w->pos(), place);
+        w->showMaximized();
+        QTRY_VERIFY(w->Appearance().IsGroMoEin());
+        QTRY_VERIFY(w->ClientArea()->width() > 700);
+        w->showNormal();
+        QTRY_VERIFY(!w->Appearance().IsGroMoEin());
+        QTRY_COMPARE(w->pos(), place);
+        QCOMPARE(w->size(), w->minimumSize());
+    }
+
+    // A window the player drags larger in normal mode keeps the exercise
+    // area in its middle; at its designed size the area fills it.
+    void largerNormalWindowKeepsTheExerciseAreaCentred() {
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        QCOMPARE(w->ClientPanel()->pos(), QPoint(0, 0));
+        w->resize(w->minimumSize() + QSize(200, 100));
+        QTRY_COMPARE(w->ClientArea()->size(), QSize(623 + 200, 431 + 100));
+        QVERIFY(!w->Appearance().IsGroMoEin());
+        QCOMPARE(w->ClientPanel()->pos(), QPoint(100, 50));
+        w->resize(w->minimumSize());
+        QTRY_COMPARE(w->ClientPanel()->pos(), QPoint(0, 0));
     }
 
     // The double click enters big mode and starts the changer, which paints

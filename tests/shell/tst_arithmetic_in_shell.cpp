@@ -159,12 +159,25 @@ private slots:
         QVERIFY(rows.at(1).KZWert > rows.at(0).KZWert);
     }
 
-    // The hint window's picture of the page is taken from the live page.
-    void hintPictureFromTheLivePage() {
+    // The hint window's picture shows the page as the player finds it on
+    // entering it: never the column, the answer or the message of a task
+    // played meanwhile ("NÄCHSTES SPIEL" and the like).
+    void hintPictureShowsThePageFresh() {
         QVERIFY(fx.Enter(ttRe));
         const QPixmap pm = w->InstructionPicture(5);
         QVERIFY(!pm.isNull());
-        QCOMPARE(pm.deviceIndependentSize().toSize().width(), w->Notebook()->width());
+        QCOMPARE(pm.deviceIndependentSize().toSize(),
+                 QSize(w->Notebook()->width(), w->Notebook()->height() + w->BottomStrip()->height()));
+        const QImage fresh = pm.toImage();
+        PressNext();
+        QVERIFY(page->mmoTst5Anzeige->isVisible());
+        QCOMPARE(w->InstructionPicture(5).toImage(), fresh);
+        w->tmrShowTimeTimer();
+        QTest::keyClicks(page->edtTst5Abfrage, TrueSum());
+        QTest::keyPress(page->edtTst5Abfrage, Qt::Key_Return);
+        QTest::keyRelease(page->edtTst5Abfrage, Qt::Key_Return);
+        w->BottomStrip()->PnlBigMsg1->SetCaption(QStringLiteral("NÄCHSTES SPIEL"));
+        QCOMPARE(w->InstructionPicture(5).toImage(), fresh);
     }
 };
 

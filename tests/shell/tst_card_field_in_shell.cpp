@@ -235,28 +235,22 @@ private slots:
         QCOMPARE(GlobalParams.GetTstDrchlfCnt(ttMM), 0);
     }
 
-    // The hint window shows the live card-field page, open cards included;
-    // graphic recognition has no picture.
-    void hintPictureShowsTheLivePage() {
+    // The hint window shows the card-field page as the player finds it, no
+    // card open whatever the live boards show; graphic recognition has a
+    // picture of its page as well.
+    void hintPictureShowsTheFreshPage() {
         GlobalParams.bChkHinwAnzEin = true;
         QVERIFY(ChooseCardField());
         QVERIFY(TfrmHinweis1::HinwVisible());
         QVERIFY(!TfrmHinweis1::Instance()->imgH[4]->pixmap().isNull());
         TfrmHinweis1::Instance()->btnOK->click();
         QVERIFY(w->IsRunRunning());
+        const QImage fresh = w->InstructionPicture(4).toImage();
+        QVERIFY(!fresh.isNull());
         ClickLeft(5);
-        const QPixmap pm = w->InstructionPicture(4);
-        QVERIFY(!pm.isNull());
-        const qreal dpr = pm.devicePixelRatio();
-        // The board below its numbered marker, with the open card in the middle.
-        const QRect below = QRect(page->ImgMmry1->mapTo(page, QPoint(0, 0)), page->ImgMmry1->size()).adjusted(0, 40, 0, 0);
-        const QImage shown = pm.toImage()
-                                 .copy(QRect(below.topLeft() * dpr, below.size() * dpr))
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage live = page->ImgMmry1->Render(dpr);
-        QCOMPARE(shown, live.copy(QRect(QPoint(0, 40) * dpr, below.size() * dpr)));
-        QVERIFY(w->InstructionPicture(6).isNull());
-        QVERIFY(!TfrmHinweis1::Instance()->imgH[6]);
+        QCOMPARE(w->InstructionPicture(4).toImage(), fresh);
+        QVERIFY(!w->InstructionPicture(6).isNull());
+        QVERIFY(TfrmHinweis1::Instance()->imgH[6]);
     }
 };
 

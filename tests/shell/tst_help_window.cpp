@@ -12,6 +12,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 
+#include "exercise_registry.h"
 #include "help_window.h"
 
 using namespace kog;
@@ -192,6 +193,24 @@ private slots:
         QCOMPARE(Children, (QStringList{"Merktext", "Gesichter", "Wieviel Blasen?", "Kartenfeld", "Rechnen",
                                          "Wortliste", "Zwischenaufgabe", "Weitere Übungen", "Namenstexte",
                                          "Wiedererkennung Graph"}));
+    }
+
+    // The overview leads to every exercise the player can choose, also to
+    // those of "Weitere Übungen", and says where these are in the menu.
+    void overviewLeadsToEveryExerciseThePlayerChooses()
+    {
+        QFile File(QStringLiteral(":/help/inhalt.html"));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        const QString Html = QString::fromUtf8(File.readAll());
+        for (const TExerciseRow &Row : ExerciseRegistry()) {
+            if (Row.Reach() != erTab && Row.Reach() != erMoreMenu) continue;
+            const bool Linked = Html.contains(QStringLiteral("href=\"help:%1\"").arg(QString::fromLatin1(Row.HelpPage))) ||
+                                (Row.Reach() == erTab &&
+                                 Html.contains(QStringLiteral("href=\"help:%1\"").arg(KindRow(Row.Kind).Help)));
+            QVERIFY2(Linked, Row.HelpPage);
+        }
+        QVERIFY(Html.contains(QStringLiteral("Menü <b>Übungen</b> →")));
+        QVERIFY(!Html.contains(QStringLiteral("nicht über Reiter oder Menü erreichbar")));
     }
 
     void linkBetweenPagesOpensTargetAndBackReturns()

@@ -166,14 +166,16 @@ private slots:
         QCOMPARE(int(AktTstArt), int(ttMT));
     }
 
-    // Entering name texts offers its hint page, which has no picture frame.
-    void nameTextsHintPageHasNoPicture() {
+    // Entering name texts offers its hint page with a picture of the page,
+    // as for every exercise (no empty purple area beside the steps).
+    void nameTextsHintPageShowsThePage() {
         GlobalParams.bChkHinwAnzEin = true;
         QVERIFY(fx.Choose(ttNT));
         TfrmHinweis1 *hint = TfrmHinweis1::Instance();
         QVERIFY(hint && hint->isVisible());
         QCOMPARE(hint->ntbkHinw->currentIndex(), 3);
-        QVERIFY(!hint->ntbkHinw->currentWidget()->findChild<QLabel *>());
+        QVERIFY(hint->imgH[3]);
+        QCOMPARE(hint->imgH[3]->pixmap().toImage(), w->InstructionPicture(3).toImage());
         hint->close();
         // Closing it starts the run, as for every exercise.
         QVERIFY(w->IsRunRunning());

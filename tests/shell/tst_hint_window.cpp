@@ -312,13 +312,14 @@ private slots:
         QCOMPARE(w->mmoH[9]->toPlainText(), QStringLiteral("(1) neu\n(2) weiter"));
         QCOMPARE(w->mmoH[9]->geometry(), QRect(0, 0, 360, 130));
         QVERIFY(!w->imgH[9]);
-        // Name texts: the steps at the right without a picture; graphic
-        // recognition: the smaller box; the pages without steps have none.
-        QVERIFY(w->imgH[0] && w->mmoH[0]);
-        QVERIFY(!w->imgH[3] && w->mmoH[3]);
-        QCOMPARE(w->mmoH[3]->geometry(), QRect(350, 0, 174, 241));
-        QVERIFY(!w->imgH[6]);
-        QCOMPARE(w->mmoH[6]->geometry(), QRect(0, 0, 360, 130));
+        // Every exercise has its picture with the steps at its right, the
+        // name texts and graphic recognition too (no empty purple area);
+        // the pages without steps have none.
+        for (int page : {0, 1, 2, 3, 4, 5, 6, 7}) {
+            QVERIFY(w->imgH[std::size_t(page)] && w->mmoH[std::size_t(page)]);
+            QCOMPARE(w->imgH[std::size_t(page)]->geometry(), QRect(0, 0, 350, 241));
+            QCOMPARE(w->mmoH[std::size_t(page)]->geometry(), QRect(350, 0, 174, 241));
+        }
         for (int page : {8, 10, 11, 12, 15}) QVERIFY(!w->mmoH[std::size_t(page)]);
     }
 

@@ -418,6 +418,57 @@ private slots:
         QVERIFY(w->Appearance().BackgroundPicture()->ImageSource().pixelColor(0, 0) != QColor(200, 60, 30));
     }
 
+    // An own picture path that leads to no picture is never stored: the
+    // preview and "OK" each say so in one message, "OK" keeps the dialog
+    // open, and "Abbrechen" goes back to the stored picture without a word.
+    void ownPicturePathThatCannotBeFoundIsNeverStored() {
+        const QString picture = OwnPictureFile();
+        WriteSettings([&](TGlobalParam &gp) {
+            gp.GroMoParams.SetHiGruBildMode(hgbaEigenBild);
+            gp.GroMoParams.SetHiGruBildEigDatei(picture);
+        });
+        TfrmMain *w = Start();
+        const QByteArray before = test::SettingsFileBytes();
+        auto dlg = Open();
+        const QString missing = dir.filePath(QStringLiteral("fehlt.png"));
+        dlg->rbOptAllgemHigrParkFoto->click();
+        dlg->edtHiGrundBldEigen->setText(missing);
+
+        dialogs->ExpectStartingWith(QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: ") + missing);
+        dlg->rbOptAllgemHigrEigen->click();
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dialogs->Asked().size(), 1);
+
+        dialogs->Clear();
+        dialogs->ExpectStartingWith(QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: ") + missing);
+        dlg->btnOK->click();
+        QVERIFY(dialogs->AllAsked());
+        QCOMPARE(dialogs->Asked().size(), 1);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(test::SettingsFileBytes(), before);
+        QCOMPARE(GlobalParams.GroMoParams.FHiGruBildEigDatei, picture);
+
+        dialogs->Clear();
+        dlg->btnAbbrechen->click();
+        QVERIFY(dialogs->Asked().isEmpty());
+        QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().pixelColor(0, 0), QColor(200, 60, 30));
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildEigDatei, picture);
+    }
+
+    // With another background chosen, a path that names no file is not
+    // stored either: the stored path stays for later.
+    void pathOfNoFileIsNotKeptWithAnotherBackground() {
+        const QString picture = OwnPictureFile();
+        WriteSettings([&](TGlobalParam &gp) { gp.GroMoParams.SetHiGruBildEigDatei(picture); });
+        Start();
+        auto dlg = Open();
+        dlg->edtHiGrundBldEigen->setText(dir.filePath(QStringLiteral("fehlt.png")));
+        dlg->btnOK->click();
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildMode, hgbaDfltBild);
+        QCOMPARE(StoredSettings().GroMoParams.FHiGruBildEigDatei, picture);
+    }
+
     // A colour the boxes do not list (one the colour changer stored) is
     // shown as such and survives "OK" unchanged.
     void colourOutsideTheListSurvivesOk() {

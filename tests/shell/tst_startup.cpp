@@ -10,6 +10,7 @@
 #include "memorise_text_page.h"
 #include "name_texts_page.h"
 #include "program_folder.h"
+#include "program_picture.h"
 #include "about_window.h"
 #include "release_button.h"
 #include "warning_dialog.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
@@ -164,6 +167,34 @@ private slots:
         CreateSharedIni();
         QCOMPARE(shown.size(), 1);
         QVERIFY(memoryOnly);
+    }
+
+    // A settings file that is no plain file is reported once at a start,
+    // under the product's title, although the start and the main window
+    // both look at it.
+    void oddSettingsFileIsReportedOnceWithTheProductTitle() {
+        InitProgramUserFolder();
+        const QString file = SettingsFileName();
+        QFile::remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        SetApplicationTitle(QString());
+        QStringList titles;
+        {
+            test::TScriptedDialogs dialogs;
+            dialogs.Allow(QStringLiteral("Sound-Fehler"));
+            dialogs.ExpectStartingWith(QStringLiteral("Die Einstellungsdatei \"%1\" ist keine gewöhnliche Datei").arg(file));
+            dialogs.OnAsked = [&titles](const TDialogRequest &r) {
+                if (r.text.startsWith(QStringLiteral("Die Einstellungsdatei")))
+                    titles << (r.caption.isEmpty() ? ApplicationTitle() : r.caption);
+            };
+            InitUnits();
+            TProgramWindows w = CreateProgramWindows();
+            DestroyProgramWindows(w);
+            QVERIFY(dialogs.AllAsked());
+        }
+        QFile::remove(file);
+        CreateSharedIni();
+        QCOMPARE(titles, QStringList{QString::fromUtf8(ProductTitle)});
     }
 
     void uncaughtErrorIsShownAndProgramGoesOn() {
