@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,7 +77,7 @@ private slots:
         page->DisplayTimerTick();
         QVERIFY(!shell->Timer.isActive());
         QCOMPARE(page->NtbkTxt->currentWidget(), page->p1);
-        QCOMPARE(page->GrpBxFrage->title(), QStringLiteral(" Wer feierte den achtzigsten Geburtstag? "));
+        QCOMPARE(page->GrpBxFrage->title(), QStringLiteral(" Wer feierte den achtzigsten Geburtstag? (Oma ...) "));
         // The story stays hidden while the questions are answered.
         QVERIFY(!page->Button1->isEnabled());
         for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
@@ -110,6 +111,45 @@ private slots:
         page->DisplayTimerTick();
         QCOMPARE(page->Engine().QuestionIndex(), 0);
         QCOMPARE(Ticked(), 0);
+    }
+
+    // Each story fits the memo at its font without scrolling, whatever
+    // names it gets: with the longest candidate in every slot, and with the
+    // names of many readings.
+    void storyFitsTheMemo_data() {
+        QTest::addColumn<int>("textNo");
+        for (int n = 1; n <= TNameTextsEngine::TextCount; ++n) QTest::addRow("text %d", n) << n;
+    }
+    void storyFitsTheMemo() {
+        QFETCH(int, textNo);
+        const auto fits = [this] {
+            QCoreApplication::processEvents();
+            return page->mmoTxt->verticalScrollBar()->maximum() == 0 &&
+                   page->mmoTxt->horizontalScrollBar()->maximum() == 0;
+        };
+        TNameTextsEngine longest(Random::Source());
+        QString error;
+        QVERIFY2(longest.LoadText(ProgramFolder(), textNo, error), qPrintable(error));
+        QStringList lines = longest.Story();
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            const auto &names = longest.Questions().at(std::size_t(q)).Names;
+            const QString name = *std::max_element(names.begin(), names.begin() + TNameTextsEngine::StoryCandidates,
+                                                   [this](const QString &a, const QString &b) {
+                                                       const QFontMetrics fm(page->mmoTxt->font());
+                                                       return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+                                                   });
+            while (TNameTextsEngine::ReplacePlaceholder(lines, q, name)) {}
+        }
+        page->mmoTxt->setPlainText(lines.join(QLatin1Char('\n')));
+        QVERIFY2(fits(), "the story with its longest names needs scrolling");
+
+        page->EdtTxtNrTst3->setText(QString::number(textNo));
+        for (int seed = 1; seed <= 30; ++seed) {
+            Random::SetSeed(seed);
+            QVERIFY(Next());
+            QVERIFY(page->mmoTxt->isVisible());
+            QVERIFY2(fits(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
     }
 
     // Nine typed (the field takes one character) and the next-button: the
