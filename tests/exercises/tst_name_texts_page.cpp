@@ -4,6 +4,7 @@
 #include "random.h"
 #include "run_stats.h"
 #include "scripted_dialogs.h"
+#include "solution_marks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -150,6 +151,81 @@ private slots:
             QVERIFY(page->mmoTxt->isVisible());
             QVERIFY2(fits(), qPrintable(QStringLiteral("seed %1").arg(seed)));
         }
+    }
+
+    // While answering, the player sees which question of the twenty it is.
+    void questionNumberIsShown() {
+        QVERIFY(Next());
+        QVERIFY(page->lblNTFrageNr->text().isEmpty() || !page->lblNTFrageNr->isVisible());
+        page->DisplayTimerTick();
+        for (int q = 1; q <= TNameTextsEngine::QuestionCount; ++q) {
+            QCOMPARE(page->lblNTFrageNr->text(), QStringLiteral("Frage %1 von 20").arg(q));
+            QVERIFY(page->lblNTFrageNr->isVisible());
+            Tick(true);
+            QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+            QCOMPARE(page->lblNTFrageNr->text(), QStringLiteral("Frage %1 von 20").arg(q));
+            if (q < TNameTextsEngine::QuestionCount) QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        }
+        // A new run starts without a question number.
+        page->StartRun();
+        QVERIFY(page->lblNTFrageNr->text().isEmpty());
+    }
+
+    // A wrong answer names the person asked for and marks the boxes with
+    // the story's names; a right answer shows nothing; the next question
+    // takes it away. The answer counts once, as without the solution.
+    void wrongAnswerNamesThePerson() {
+        QVERIFY(Next());
+        page->DisplayTimerTick();
+        // Right answers up to the first question with two names.
+        int answers = 0;
+        while (TNameTextsEngine::NameCount(page->Engine().Current()) != 2) {
+            Tick(true);
+            QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+            ++answers;
+            QVERIFY(!page->lblNTLoesung->isVisible());
+            QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        }
+        QVERIFY(answers > 0);
+
+        // One of the two right names ticked only.
+        Tick(true);
+        for (QCheckBox *box : page->ChkBxFrage)
+            if (box->isChecked()) {
+                box->setChecked(false);
+                break;
+            }
+        QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+        QCOMPARE(shell->Answers.size(), answers + 1);
+        QVERIFY(!shell->Answers.last().Right);
+        QCOMPARE(CalcStatParam().iAnzVers, answers + 1);
+        QCOMPARE(CalcStatParam().iAnzVersOK, answers);
+        QVERIFY(page->lblNTLoesung->isVisible());
+        QStringList right;
+        for (int b = 0; b < TNameTextsEngine::BoxCount; ++b) {
+            QCheckBox *box = page->ChkBxFrage.at(std::size_t(b));
+            const bool correct = page->Engine().CorrectBox().at(std::size_t(b));
+            QCOMPARE(box->font().bold(), correct);
+            if (correct) right << box->text();
+        }
+        QCOMPARE(right.size(), 2);
+        QCOMPARE(page->lblNTLoesung->text(), QStringLiteral("Im Text standen: %1 und %2").arg(right.at(0), right.at(1)));
+        // Each of the names stands in the story.
+        for (const QString &name : right) QVERIFY(page->mmoTxt->toPlainText().contains(name));
+
+        QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        QVERIFY(!page->lblNTLoesung->isVisible());
+        for (QCheckBox *box : page->ChkBxFrage) QVERIFY(!box->font().bold());
+
+        // A single name: "Im Text stand".
+        Tick(false);
+        QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+        const auto &correct = page->Engine().CorrectBox();
+        const int at = int(std::find(correct.begin(), correct.end(), true) - correct.begin());
+        QCOMPARE(page->lblNTLoesung->text(),
+                 QStringLiteral("Im Text stand: ") + page->ChkBxFrage.at(std::size_t(at))->text());
+        QCOMPARE(CalcStatParam().iAnzVers, answers + 2);
+        QCOMPARE(CalcStatParam().iAnzVersOK, answers);
     }
 
     // Nine typed (the field takes one character) and the next-button: the
