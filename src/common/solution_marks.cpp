@@ -13,15 +13,24 @@ const QColor ChosenColour(220, 0, 0);
 constexpr qreal MarkWidth = 4.0;
 } // namespace
 
+QString SolutionMarkDescription(TSolutionMark Mark) {
+    switch (Mark) {
+    case slmRight: return QStringLiteral("Das war das richtige Bild.");
+    case slmChosen: return QStringLiteral("Dieses Bild wurde gewählt.");
+    case slmNone: break;
+    }
+    return {};
+}
+
 void PaintSolutionMark(QPainter &Painter, const QSize &Size, TSolutionMark Mark) {
-    if (Mark == smNone) return;
+    if (Mark == slmNone) return;
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setBrush(Qt::NoBrush);
     // The frame lies inside the picture: neighbouring pictures stand only a
     // few pixels apart.
     const QRectF box = QRectF(0, 0, Size.width(), Size.height()).adjusted(MarkWidth / 2, MarkWidth / 2, -MarkWidth / 2, -MarkWidth / 2);
-    if (Mark == smRight) {
+    if (Mark == slmRight) {
         Painter.setPen(QPen(RightColour, MarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         Painter.drawRect(box);
     } else {

@@ -14,11 +14,13 @@ class QSize;
 namespace kog {
 
 enum TSolutionMark : std::uint8_t {
-    smNone,   // no mark
-    smRight,  // the right picture: a solid green frame
-    smChosen, // the picture chosen instead: a dashed red frame
+    slmNone,   // no mark
+    slmRight,  // the right picture: a solid green frame
+    slmChosen, // the picture chosen instead: a dashed red frame
 };
 
+// What a mark says to a screen reader ("" for none).
+QString SolutionMarkDescription(TSolutionMark Mark);
 // Frames a picture of the given size (drawn over what the picture shows).
 void PaintSolutionMark(QPainter &Painter, const QSize &Size, TSolutionMark Mark);
 // Frames one character cell of a text: red, with a white outline that keeps

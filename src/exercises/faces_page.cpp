@@ -56,7 +56,7 @@ void TVELFacePicture::SetFace(const TFaceParams &Face) {
 void TVELFacePicture::Clear() {
     // The pixmap's buffer is kept for the next face.
     FHasFace = false;
-    FMark = smNone;
+    SetMark(slmNone);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
@@ -64,6 +64,8 @@ void TVELFacePicture::Clear() {
 void TVELFacePicture::SetMark(TSolutionMark Mark) {
     if (FMark == Mark) return;
     FMark = Mark;
+    // A screen reader tells the marks too.
+    setAccessibleDescription(SolutionMarkDescription(Mark));
     update();
 }
 
@@ -246,8 +248,8 @@ void TFacesPage::GECheckAnswer(const QString &PictureName) {
     Shell().ReportAnswer(outcome);
     // After a wrong click the right face is framed, and the one clicked.
     if (!outcome.Right) {
-        if (TVELFacePicture *chosen = Image(FEngine.ChosenIndex())) chosen->SetMark(smChosen);
-        if (TVELFacePicture *right = Image(FEngine.TargetIndex())) right->SetMark(smRight);
+        if (TVELFacePicture *chosen = Image(FEngine.ChosenIndex())) chosen->SetMark(slmChosen);
+        if (TVELFacePicture *right = Image(FEngine.TargetIndex())) right->SetMark(slmRight);
     }
     // The shown face comes back beside the grid, for comparing.
     imgAbfragGesicht->show();

@@ -56,7 +56,7 @@ private:
     void Repaint();
     TFaceParams FFace;
     bool FHasFace = false;
-    TSolutionMark FMark = smNone;
+    TSolutionMark FMark = slmNone;
     QPixmap FPixmap;
 };
 

@@ -86,14 +86,17 @@ TVELPaintedPicture *TGraphicPage::Image(int Number) const {
 
 TSolutionMark TGraphicPage::SolutionMark(int Number) const {
     // Only after a wrong answer: a right one needs no solution.
-    if (!FEngine.Answered() || FEngine.ChosenIndex() == FEngine.TargetIndex()) return smNone;
-    if (Number == FEngine.TargetIndex()) return smRight;
-    return Number == FEngine.ChosenIndex() ? smChosen : smNone;
+    if (!FEngine.Answered() || FEngine.ChosenIndex() == FEngine.TargetIndex()) return slmNone;
+    if (Number == FEngine.TargetIndex()) return slmRight;
+    return Number == FEngine.ChosenIndex() ? slmChosen : slmNone;
 }
 
 void TGraphicPage::HidePictures() {
     ImgOrgAbstr->hide();
-    for (TVELPaintedPicture *img : Images) img->hide();
+    for (TVELPaintedPicture *img : Images) {
+        img->hide();
+        img->setAccessibleDescription(QString());
+    }
 }
 
 void TGraphicPage::WEStartRun() {
@@ -153,7 +156,10 @@ void TGraphicPage::WECheckAnswer(const QString &PictureName) {
     // After a wrong click the right picture is framed, and the one clicked.
     if (!outcome.Right) {
         for (const int number : {FEngine.ChosenIndex(), FEngine.TargetIndex()})
-            if (number >= TGraphicEngine::FirstPicture && number <= TGraphicEngine::LastPicture) Image(number)->update();
+            if (number >= TGraphicEngine::FirstPicture && number <= TGraphicEngine::LastPicture) {
+                Image(number)->setAccessibleDescription(SolutionMarkDescription(SolutionMark(number)));
+                Image(number)->update();
+            }
     }
     // The picture seen stands beside the grid for comparison.
     ImgOrgAbstr->show();

@@ -236,12 +236,12 @@ private slots:
     void wrongClickShowsTheRightFace() {
         PlayTask(true);
         for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n)
-            QCOMPARE(page->Image(n)->Mark(), smNone);
+            QCOMPARE(page->Image(n)->Mark(), slmNone);
         PlayTask(false);
         const int target = page->Engine().TargetIndex();
         const int wrong = WrongPicture();
         for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n)
-            QCOMPARE(page->Image(n)->Mark(), n == target ? smRight : n == wrong ? smChosen : smNone);
+            QCOMPARE(page->Image(n)->Mark(), n == target ? slmRight : n == wrong ? slmChosen : slmNone);
         // What the player sees: the frame's colour at the picture's edge,
         // the face itself in the middle.
         const QImage right = page->Image(target)->grab().toImage();
@@ -250,14 +250,19 @@ private slots:
         QCOMPARE(QColor(chosen.pixel(6, 1)), QColor(220, 0, 0));
         QCOMPARE(right.pixel(right.width() / 2, right.height() / 2),
                  page->Image(target)->Picture().scaled(right.size()).pixel(right.width() / 2, right.height() / 2));
+        // A screen reader tells them too.
+        QCOMPARE(page->Image(target)->accessibleDescription(), QStringLiteral("Das war das richtige Bild."));
+        QCOMPARE(page->Image(wrong)->accessibleDescription(), QStringLiteral("Dieses Bild wurde gewählt."));
         QCOMPARE(CalcStatParam().iAnzVers, 2);
         QCOMPARE(CalcStatParam().iAnzVersOK, 1);
         QCOMPARE(shell->Answers.size(), 2);
         // The next task starts without marks.
         page->NewTask();
         page->DisplayTimerTick();
-        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n)
-            QCOMPARE(page->Image(n)->Mark(), smNone);
+        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n) {
+            QCOMPARE(page->Image(n)->Mark(), slmNone);
+            QVERIFY(page->Image(n)->accessibleDescription().isEmpty());
+        }
     }
 
     // While the face is shown the grid is hidden: a click where a grid face

@@ -170,12 +170,12 @@ private slots:
         if (hard) page->ChkLvlTst6->click();
         PlayTask(true);
         for (int n = TGraphicEngine::FirstPicture; n <= TGraphicEngine::LastPicture; ++n)
-            QCOMPARE(page->SolutionMark(n), smNone);
+            QCOMPARE(page->SolutionMark(n), slmNone);
         PlayTask(false);
         const int target = page->Engine().TargetIndex();
         const int wrong = target == TGraphicEngine::FirstPicture ? target + 1 : target - 1;
         for (int n = TGraphicEngine::FirstPicture; n <= TGraphicEngine::LastPicture; ++n)
-            QCOMPARE(page->SolutionMark(n), n == target ? smRight : n == wrong ? smChosen : smNone);
+            QCOMPARE(page->SolutionMark(n), n == target ? slmRight : n == wrong ? slmChosen : slmNone);
         const QImage right = page->Image(target)->Render();
         const QImage chosen = page->Image(wrong)->Render();
         QCOMPARE(QColor(right.pixel(1, right.height() / 2)), QColor(0, 160, 0));
@@ -187,9 +187,12 @@ private slots:
             }
         QCOMPARE(CalcStatParam().iAnzVers, 2);
         QCOMPARE(CalcStatParam().iAnzVersOK, 1);
+        QCOMPARE(page->Image(target)->accessibleDescription(), QStringLiteral("Das war das richtige Bild."));
+        QCOMPARE(page->Image(wrong)->accessibleDescription(), QStringLiteral("Dieses Bild wurde gewählt."));
         page->NewTask();
         page->DisplayTimerTick();
         QVERIFY(!HasColour(page->Image(target)->Render(), qRgb(0, 160, 0)));
+        QVERIFY(page->Image(target)->accessibleDescription().isEmpty());
     }
 
     // A task is answered once: a second click brings the notice and counts nothing.
