@@ -4,6 +4,7 @@
 #include "bottom_strip.h"
 #include "bubble_count_page.h"
 #include "colors.h"
+#include "glyph_button.h"
 #include "faces_page.h"
 #include "graphic_page.h"
 #include "main_window.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>

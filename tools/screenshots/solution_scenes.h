@@ -1,7 +1,6 @@
 #pragma once
 // Scenes of what a wrong answer shows, and of the three name-text stories.
-class QString;
-class QStringList;
+#include <QStringList>
 
 namespace kog {
 class TfrmMain;
