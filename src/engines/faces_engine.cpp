@@ -10,6 +10,7 @@ namespace kog {
 void TFacesEngine::StartRun() {
     FLevel.Restart();
     FTargetIndex = 0;
+    FChosenIndex = 0;
     FGrid.clear();
 }
 
@@ -29,6 +30,7 @@ void TFacesEngine::NewTask(bool Hard) {
     const int p = FRandom.RandomInt(count);
     FTargetIndex = FirstPicture + p;
     FGrid[static_cast<std::size_t>(p)] = FShown;
+    FChosenIndex = 0;
     FLevel.SetAnswered(false);
 }
 
@@ -40,6 +42,10 @@ const TFaceParams &TFacesEngine::GridFace(int Number) const {
 
 bool TFacesEngine::IsRight(const QString &PictureName) const { return IsRight(PictureNumberFromName(PictureName)); }
 
-TAnswerOutcome TFacesEngine::CheckAnswer(int Number) { return FLevel.Answer(IsRight(Number)); }
+TAnswerOutcome TFacesEngine::CheckAnswer(int Number) {
+    const TAnswerOutcome outcome = FLevel.Answer(IsRight(Number));
+    if (!outcome.DoubleEntry) FChosenIndex = Number;
+    return outcome;
+}
 
 } // namespace kog

@@ -61,12 +61,17 @@ public:
     // task's answer and steps the level. The page first asks Answered() for
     // the double-entry notice.
     TAnswerOutcome CheckAnswer(int Number);
+    // The number of the picture the player chose for the task (0: not
+    // answered yet); with TargetIndex() it shows the solution after a wrong
+    // answer.
+    int ChosenIndex() const { return FChosenIndex; }
 
 private:
     TRandomSource &FRandom;
     TExerciseLevel FLevel{MinLevel, MaxLevel, true};
     bool FHard = false;
     int FTargetIndex = 0;
+    int FChosenIndex = 0;
     TFaceParams FShown;
     std::vector<TFaceParams> FGrid;
 };

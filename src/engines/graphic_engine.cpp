@@ -10,6 +10,7 @@ namespace kog {
 void TGraphicEngine::StartRun() {
     FLevel.Restart();
     FTargetIndex = 0;
+    FChosenIndex = 0;
     FGridNumbers.clear();
     FGridFigures.clear();
 }
@@ -42,6 +43,7 @@ void TGraphicEngine::NewTask(bool Hard, QSize Picture) {
         FTargetFigure = TCardFigure{};
         FGridNumbers.assign(FTable.begin(), FTable.begin() + count);
     }
+    FChosenIndex = 0;
     FLevel.SetAnswered(false);
 }
 
@@ -64,6 +66,10 @@ void TGraphicEngine::PaintGridPicture(QPainter &Painter, QSize Size, int Number)
 
 bool TGraphicEngine::IsRight(const QString &PictureName) const { return IsRight(PictureNumberFromName(PictureName)); }
 
-TAnswerOutcome TGraphicEngine::CheckAnswer(int Number) { return FLevel.Answer(IsRight(Number)); }
+TAnswerOutcome TGraphicEngine::CheckAnswer(int Number) {
+    const TAnswerOutcome outcome = FLevel.Answer(IsRight(Number));
+    if (!outcome.DoubleEntry) FChosenIndex = Number;
+    return outcome;
+}
 
 } // namespace kog

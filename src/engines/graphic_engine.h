@@ -65,12 +65,17 @@ public:
     // WECheckAnswer's engine part: takes the picture Image<Number> as the
     // task's answer and steps the level.
     TAnswerOutcome CheckAnswer(int Number);
+    // The number of the picture the player chose for the task (0: not
+    // answered yet); with TargetIndex() it shows the solution after a wrong
+    // answer.
+    int ChosenIndex() const { return FChosenIndex; }
 
 private:
     TRandomSource &FRandom;
     TExerciseLevel FLevel{MinLevel, MaxLevel, true};
     bool FHard = false;
     int FTargetIndex = 0;
+    int FChosenIndex = 0;
     int FTargetNumber = 0;
     TCardFigure FTargetFigure;
     TNumberTable FTable{};

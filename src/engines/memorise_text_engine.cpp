@@ -1,6 +1,7 @@
 #include "memorise_text_engine.h"
 
 #include "string_utils.h"
+#include <algorithm>
 
 #include <cstring>
 
@@ -67,6 +68,15 @@ QString TMemoriseTextEngine::NormaliseAnswer(const QString &Answer, TVELTxtOptio
 
 bool TMemoriseTextEngine::IsRight(const QString &Answer, TVELTxtOptionTst0 Kind) const {
     return NormaliseAnswer(Answer, Kind) == FExpectedText;
+}
+
+int TMemoriseTextEngine::FirstWrongChar(const QString &Answer, TVELTxtOptionTst0 Kind) const {
+    const QString answer = NormaliseAnswer(Answer, Kind);
+    if (answer == FExpectedText) return -1;
+    const qsizetype common = std::min(answer.size(), FExpectedText.size());
+    qsizetype i = 0;
+    while (i < common && answer.at(i) == FExpectedText.at(i)) ++i;
+    return static_cast<int>(i);
 }
 
 TAnswerOutcome TMemoriseTextEngine::CheckAnswer(const QString &Answer, TVELTxtOptionTst0 Kind) {

@@ -39,6 +39,11 @@ public:
     // else in upper case.
     static QString NormaliseAnswer(const QString &Answer, TVELTxtOptionTst0 Kind);
     bool IsRight(const QString &Answer, TVELTxtOptionTst0 Kind) const;
+    // Where the answer, compared as IsRight compares it, first differs from
+    // the expected text: the index of the first wrong or missing character
+    // (the text's length when the answer has a character too many); -1 when
+    // they are equal.
+    int FirstWrongChar(const QString &Answer, TVELTxtOptionTst0 Kind) const;
     // MTCheckAnswer's engine part: takes the answer to the task and steps the
     // level (no upper bound; down to MinLevel).
     TAnswerOutcome CheckAnswer(const QString &Answer, TVELTxtOptionTst0 Kind);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -118,17 +119,33 @@ void TNameTextsEngine::NTStartRun() {
 
 void TNameTextsEngine::NTNewTask() {
     FStory = FTemplate;
+    // Names already given to a person in this reading. Two people with one
+    // name ("Oma Ilse" and "Tante Ilse") would give a question two right
+    // answers, so a name is drawn again while another person has it.
+    QSet<QString> given;
+    const auto key = [](const QString &Name) { return Name.trimmed().toCaseFolded(); };
     for (int i = 0; i < QuestionCount; ++i) {
         const TQuestion &q = FQuestions.at(static_cast<std::size_t>(i));
         auto &drawn = FChosen.at(static_cast<std::size_t>(i));
         drawn.fill(-1);
+        const auto isDrawn = [&drawn](int d) { return std::find(drawn.begin(), drawn.end(), d) != drawn.end(); };
+        const auto isGiven = [&](int d) {
+            const QString name = key(q.Names.at(static_cast<std::size_t>(d)));
+            return !name.isEmpty() && given.contains(name);
+        };
         for (int k = NameCount(q); k >= 1; --k) {
+            // A question file whose candidates are all taken already keeps
+            // the plain draw, so the reading still gets its names.
+            bool freeLeft = false;
+            for (int d = 0; d < StoryCandidates && !freeLeft; ++d) freeLeft = !isDrawn(d) && !isGiven(d);
             int d = 0;
             do {
                 d = FRandom.RandomInt(StoryCandidates);
-            } while (std::find(drawn.begin(), drawn.end(), d) != drawn.end());
+            } while (isDrawn(d) || (freeLeft && isGiven(d)));
             drawn.at(static_cast<std::size_t>(k - 1)) = d;
-            ReplacePlaceholder(FStory, i, q.Names.at(static_cast<std::size_t>(d)));
+            const QString &name = q.Names.at(static_cast<std::size_t>(d));
+            if (!key(name).isEmpty()) given.insert(key(name));
+            ReplacePlaceholder(FStory, i, name);
         }
     }
     FQuestionIndex = 0;

@@ -61,7 +61,8 @@ public:
 
     // A run starts: back to the first question.
     void NTStartRun();
-    // A new reading: fresh names are drawn into the loaded story.
+    // A new reading: fresh names are drawn into the loaded story; within one
+    // reading no two people get the same name.
     void NTNewTask();
     // Reading is over: the first question.
     void NTEndDisplay();

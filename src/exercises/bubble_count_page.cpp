@@ -3,6 +3,7 @@
 #include "decoration_pictures.h"
 #include "page_decorations.h"
 #include "release_button.h"
+#include "solution_marks.h"
 #include "ui_helpers.h"
 
 #include <QFocusEvent>
@@ -22,6 +23,8 @@ const char *const CapPond = "  Gruppenbildung: Wieviel Blasen : ?  ";
 const char *const CapZeichen = "Zeichen:";
 const char *const CapGesehen = "Gesehen:";
 const char *const CapBestaetigen = "Bestätigen";
+const char *const TxtSolutionOne = "Es war 1 Blase.";
+const char *const TxtSolutionMany = "Es waren %1 Blasen.";
 
 constexpr int PondLineWidth = 293;
 constexpr int PondLineHeight = 18;
@@ -109,6 +112,10 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     EdtKzzt2GesehnAbfr->setGeometry(116, 12, 94, 44);
     EdtKzzt2GesehnAbfr->installEventFilter(this);
 
+    lblSFLoesung = Named(new TVELSolutionNote(this), "lblSFLoesung");
+    lblSFLoesung->setFont(MakeFont("Arial", 12, true));
+    lblSFLoesung->setGeometry(20, 266, 340, 30);
+
     btnTst2Bestaetigen = Named(new TVELReleaseButton(QIcon(CheckMarkGlyph(18)), QString::fromUtf8(CapBestaetigen), this),
                                "btnTst2Bestaetigen");
     btnTst2Bestaetigen->setGeometry(376, 152, 140, 40);
@@ -138,6 +145,7 @@ void TBubblePage::SFStartRun() {
     EdtKzzt2GesehnAbfr->setEnabled(false);
     btnTst2Bestaetigen->setEnabled(false);
     ClearTGrAnzeige();
+    lblSFLoesung->Clear();
     TVELPTstEinstellDta rec;
     GetEinstellDta(rec);
     StartRunStatistics(TBubbleCountEngine::StartLevelSum, 0, rec);
@@ -145,6 +153,7 @@ void TBubblePage::SFStartRun() {
 
 void TBubblePage::SFNewTask() {
     FEngine.NewTask(TBubbleCountEngine::BubbleOf(edtKzzt2Zeichn->text()));
+    lblSFLoesung->Clear();
     ShowTGrAnzeige();
     QTimer *t = Shell().DisplayTimer();
     t->setInterval(FEngine.DisplayTimeMs(PageParams.at(std::size_t(PageIndex())).iZeitMult, GlobalParams.iTimeMult));
@@ -182,8 +191,14 @@ void TBubblePage::SFCheckAnswer(int Key) {
     // running; its end still empties the pond.
     const TAnswerOutcome outcome = FEngine.CheckAnswer(EdtKzzt2GesehnAbfr->text());
     Shell().ReportAnswer(outcome);
-    // A wrong count shows the pond again, to count once more.
-    if (!outcome.Right) ShowTGrAnzeige();
+    // A wrong count shows the pond again, to count once more, and says how
+    // many bubbles there were.
+    if (!outcome.Right) {
+        ShowTGrAnzeige();
+        const int count = FEngine.Count();
+        lblSFLoesung->ShowSolution(count == 1 ? QString::fromUtf8(TxtSolutionOne)
+                                              : QString::fromUtf8(TxtSolutionMany).arg(count));
+    }
     btnTst2Bestaetigen->setEnabled(false);
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     Shell().EnableNextButton(true, true);

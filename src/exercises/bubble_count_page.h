@@ -18,6 +18,7 @@ namespace kog {
 class TVELGradientPanel;
 class TVELPaintedPicture;
 class TVELShape;
+class TVELSolutionNote;
 
 class TBubblePage : public TExercisePage {
     Q_OBJECT
@@ -68,6 +69,8 @@ public:
     TVELGradientPanel *grdT3R = nullptr;
     TVELShape *ShpT3Dco1 = nullptr;
     TVELPaintedPicture *imgT3GrFrsch = nullptr;
+    // After a wrong count: how many bubbles there were.
+    TVELSolutionNote *lblSFLoesung = nullptr;
 
 public slots:
     void btnTst2BestaetigenClick();

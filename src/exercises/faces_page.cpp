@@ -56,7 +56,16 @@ void TVELFacePicture::SetFace(const TFaceParams &Face) {
 void TVELFacePicture::Clear() {
     // The pixmap's buffer is kept for the next face.
     FHasFace = false;
+    SetMark(slmNone);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+void TVELFacePicture::SetMark(TSolutionMark Mark) {
+    if (FMark == Mark) return;
+    FMark = Mark;
+    // A screen reader tells the marks too.
+    setAccessibleDescription(SolutionMarkDescription(Mark));
     update();
 }
 
@@ -71,6 +80,7 @@ void TVELFacePicture::paintEvent(QPaintEvent *) {
     if (!qFuzzyCompare(FPixmap.devicePixelRatio(), devicePixelRatioF())) Repaint();
     QPainter p(this);
     p.drawPixmap(0, 0, FPixmap);
+    PaintSolutionMark(p, size(), FMark);
 }
 
 void TVELFacePicture::mouseReleaseEvent(QMouseEvent *event) {
@@ -234,7 +244,13 @@ void TFacesPage::GECheckAnswer(const QString &PictureName) {
     // The task counts as answered before the shell reports it: the report
     // lets pending events through, and a second click among them must not
     // count again.
-    Shell().ReportAnswer(FEngine.CheckAnswer(PictureNumberFromName(PictureName)));
+    const TAnswerOutcome outcome = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
+    Shell().ReportAnswer(outcome);
+    // After a wrong click the right face is framed, and the one clicked.
+    if (!outcome.Right) {
+        if (TVELFacePicture *chosen = Image(FEngine.ChosenIndex())) chosen->SetMark(slmChosen);
+        if (TVELFacePicture *right = Image(FEngine.TargetIndex())) right->SetMark(slmRight);
+    }
     // The shown face comes back beside the grid, for comparing.
     imgAbfragGesicht->show();
     lblT2GesFrageZ->hide();

@@ -6,6 +6,7 @@
 #include "exercise_page.h"
 #include "face_painter.h"
 #include "faces_engine.h"
+#include "solution_marks.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -32,8 +33,12 @@ public:
     explicit TVELFacePicture(QWidget *parent = nullptr);
     // Paints the face into the picture.
     void SetFace(const TFaceParams &Face);
-    // Empties the picture.
+    // Empties the picture (and takes away its mark).
     void Clear();
+    // A frame over the face after a wrong answer: the right face, or the one
+    // chosen instead.
+    void SetMark(TSolutionMark Mark);
+    TSolutionMark Mark() const { return FMark; }
     bool HasFace() const { return FHasFace; }
     const TFaceParams &Face() const { return FFace; }
     // The picture as it is painted (null when empty); tests compare pixels.
@@ -51,6 +56,7 @@ private:
     void Repaint();
     TFaceParams FFace;
     bool FHasFace = false;
+    TSolutionMark FMark = slmNone;
     QPixmap FPixmap;
 };
 

@@ -6,6 +6,7 @@
 #include "page_decorations.h"
 #include "picture_names.h"
 #include "random.h"
+#include "solution_marks.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent), FEngi
             if (number - TGraphicEngine::FirstPicture >= GridCount(FEngine)) return;
             FillPicture(p, s, cl::clWhite);
             FEngine.PaintGridPicture(p, s, number);
+            PaintSolutionMark(p, s, SolutionMark(number));
         });
         img->setObjectName(PictureName(number));
         img->setGeometry(GridLeft + (k % GridColumns) * GridStepX, GridTop + (k / GridColumns) * GridStepY,
@@ -82,9 +84,19 @@ TVELPaintedPicture *TGraphicPage::Image(int Number) const {
     return Images.at(static_cast<std::size_t>(Number - TGraphicEngine::FirstPicture));
 }
 
+TSolutionMark TGraphicPage::SolutionMark(int Number) const {
+    // Only after a wrong answer: a right one needs no solution.
+    if (!FEngine.Answered() || FEngine.ChosenIndex() == FEngine.TargetIndex()) return slmNone;
+    if (Number == FEngine.TargetIndex()) return slmRight;
+    return Number == FEngine.ChosenIndex() ? slmChosen : slmNone;
+}
+
 void TGraphicPage::HidePictures() {
     ImgOrgAbstr->hide();
-    for (TVELPaintedPicture *img : Images) img->hide();
+    for (TVELPaintedPicture *img : Images) {
+        img->hide();
+        img->setAccessibleDescription(QString());
+    }
 }
 
 void TGraphicPage::WEStartRun() {
@@ -139,7 +151,16 @@ void TGraphicPage::WECheckAnswer(const QString &PictureName) {
     }
     // The answer is taken before the shell is told: reporting lets pending
     // events run, and a second click among them is a double entry.
-    Shell().ReportAnswer(FEngine.CheckAnswer(PictureNumberFromName(PictureName)));
+    const TAnswerOutcome outcome = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
+    Shell().ReportAnswer(outcome);
+    // After a wrong click the right picture is framed, and the one clicked.
+    if (!outcome.Right) {
+        for (const int number : {FEngine.ChosenIndex(), FEngine.TargetIndex()})
+            if (number >= TGraphicEngine::FirstPicture && number <= TGraphicEngine::LastPicture) {
+                Image(number)->setAccessibleDescription(SolutionMarkDescription(SolutionMark(number)));
+                Image(number)->update();
+            }
+    }
     // The picture seen stands beside the grid for comparison.
     ImgOrgAbstr->show();
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();

@@ -5,6 +5,7 @@
 #include "declarations.h"
 #include "exercise_page.h"
 #include "graphic_engine.h"
+#include "solution_marks.h"
 
 #include <array>
 
@@ -25,6 +26,9 @@ public:
     const TGraphicEngine &Engine() const { return FEngine; }
     // The grid picture Image<Number> (37..84).
     TVELPaintedPicture *Image(int Number) const;
+    // The frame over Image<Number>: after a wrong answer the right picture
+    // and the one chosen are framed; otherwise none is.
+    TSolutionMark SolutionMark(int Number) const;
 
     // Engine operations.
     void WEStartRun();

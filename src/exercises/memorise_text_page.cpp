@@ -4,6 +4,7 @@
 #include "page_decorations.h"
 #include "release_button.h"
 #include "string_utils.h"
+#include "solution_marks.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kog {
@@ -23,7 +26,40 @@ namespace kog {
 
 void TVELDisplayLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
+    if (FMarkedChar >= 0 && !text().isEmpty()) {
+        QPainter p(this);
+        PaintCharacterMark(p, MarkedCell());
+    }
     emit Painted(!text().isEmpty());
+}
+
+void TVELDisplayLabel::SetMarkedChar(int Index) {
+    if (FMarkedChar == Index) return;
+    FMarkedChar = Index;
+    update();
+}
+
+QRectF TVELDisplayLabel::MarkedCell() const {
+    if (FMarkedChar < 0) return {};
+    const QFontMetricsF fm(font());
+    const QString shown = text();
+    const int at = std::min<int>(FMarkedChar, static_cast<int>(shown.size()));
+    const QRectF area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const qreal width = fm.horizontalAdvance(shown);
+    qreal left = area.left();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignHCenter)
+        left += (area.width() - width) / 2;
+    else if (align & Qt::AlignRight)
+        left = area.right() - width;
+    qreal top = area.top();
+    if (align & Qt::AlignVCenter)
+        top += (area.height() - fm.height()) / 2;
+    else if (align & Qt::AlignBottom)
+        top = area.bottom() - fm.height();
+    // A missing character at the end: a cell of an average character after the text.
+    const qreal cellWidth = at < shown.size() ? fm.horizontalAdvance(shown.at(at)) : fm.averageCharWidth();
+    return QRectF(left + fm.horizontalAdvance(shown.left(at)), top, cellWidth, fm.height()).adjusted(-2, 0, 2, 0);
 }
 
 // ---------------------------------------------------------------- page
@@ -123,6 +159,7 @@ void TMemoriseTextPage::StartRunSteps(TVELTxtOptionTst0 Kind) {
     Shell().DisplayTimer()->stop();
     Shell().ClearMessagePanel();
     lblAnzeige->clear();
+    lblAnzeige->SetMarkedChar(-1);
     edtKurzzeit->clear();
     // The kind of the run; the answer field keeps case only for letters and
     // digits as typed.
@@ -150,6 +187,7 @@ void TMemoriseTextPage::MTNewTask(TVELTxtOptionTst0 Kind) {
     Shell().AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     edtKurzzeit->clear();
     Shell().ClearMessagePanel();
+    lblAnzeige->SetMarkedChar(-1);
     lblAnzeige->setText(FEngine.NewTask(Kind));
     // The string is on screen before its time starts.
     lblAnzeige->repaint();
@@ -187,8 +225,12 @@ void TMemoriseTextPage::MTCheckAnswer(int Key) {
     const TAnswerOutcome outcome = FEngine.CheckAnswer(edtKurzzeit->text(), GetTst0WoMo());
     Shell().DisplayTimer()->stop();
     Shell().EnableNextButton(true, true);
-    // A wrong answer shows the string that was expected.
-    if (!outcome.Right) lblAnzeige->setText(FEngine.ExpectedText());
+    // A wrong answer shows the string that was expected, with the first
+    // character the answer got wrong framed.
+    if (!outcome.Right) {
+        lblAnzeige->setText(FEngine.ExpectedText());
+        lblAnzeige->SetMarkedChar(FEngine.FirstWrongChar(edtKurzzeit->text(), GetTst0WoMo()));
+    }
     Shell().ReportAnswer(outcome);
 }
 

@@ -22,17 +22,27 @@ class TVELPaintedPicture;
 class TVELShape;
 
 // The label that shows the string; it reports each paint with or without
-// text, so the time the string is really visible can be measured.
+// text, so the time the string is really visible can be measured. After a
+// wrong answer it frames the first character the answer got wrong.
 class TVELDisplayLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // Frames the character at Index (the text's length: the place after
+    // its end); -1 frames none.
+    void SetMarkedChar(int Index);
+    int MarkedChar() const { return FMarkedChar; }
+    // Where the framed character stands in the label.
+    QRectF MarkedCell() const;
 
 signals:
     void Painted(bool withText);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int FMarkedChar = -1;
 };
 
 class TMemoriseTextPage : public TExercisePage {

@@ -2,9 +2,11 @@
 
 #include "colors.h"
 #include "dialog_service.h"
+#include "page_decorations.h"
 #include "program_folder.h"
 #include "random.h"
 #include "release_button.h"
+#include "solution_marks.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -32,6 +34,10 @@ const char *const NameMemo = "Text";
 const char *const NameNotebook = "Text und Fragen";
 const char *const NameTextNo = "Text Nr";
 const char *const NameOption = "Namensauswahl %1";
+const char *const TxtQuestionNo = "Frage %1 von %2";
+const char *const TxtSolutionOne = "Im Text stand: %1";
+const char *const TxtSolutionMore = "Im Text standen: %1";
+const char *const TxtAnd = " und ";
 
 QString U(const char *s) { return QString::fromUtf8(s); }
 
@@ -93,6 +99,14 @@ TNameTextsPage::TNameTextsPage(QWidget *parent) : TExercisePage(ttNT, parent), F
     Label22 = Named(new QLabel(p1), "Label22");
     SetCaption(Label22, U(TxtLabel22));
     Label22->setGeometry(346, 256, 140, 26);
+    lblNTFrageNr = Named(new QLabel(p1), "lblNTFrageNr");
+    lblNTFrageNr->setFont(MakeFont("Arial", 12, true));
+    lblNTFrageNr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblNTFrageNr->setGeometry(310, 4, 184, 24);
+    MarkLook(lblNTFrageNr, lrText);
+    lblNTLoesung = Named(new TVELSolutionNote(p1), "lblNTLoesung");
+    lblNTLoesung->setFont(MakeFont("Arial", 11, true));
+    lblNTLoesung->setGeometry(6, 290, 488, 24);
     NtbkTxt->addWidget(p1);
 
     // The right column: switching between story and question, the story number.
@@ -154,6 +168,8 @@ void TNameTextsPage::NTStartRun() {
     btnTst3NaechstFrage->hide();
     btnTst3AntwBestaet->hide();
     Button1->setEnabled(true);
+    lblNTFrageNr->clear();
+    HideSolution();
     FEngine.NTStartRun();
     StartStatistics();
 }
@@ -211,6 +227,8 @@ void TNameTextsPage::NTShowQuestion() {
     const QString title = QStringLiteral(" ") + FEngine.Current().Frage + QStringLiteral(" ");
     GrpBxFrage->setTitle(title);
     GrpBxFrage->setAccessibleName(title.trimmed());
+    lblNTFrageNr->setText(U(TxtQuestionNo).arg(FEngine.QuestionIndex() + 1).arg(TNameTextsEngine::QuestionCount));
+    HideSolution();
     FEngine.NTShowQuestion();
     for (int i = 0; i < TNameTextsEngine::BoxCount; ++i) {
         QCheckBox *box = ChkBxFrage.at(static_cast<std::size_t>(i));
@@ -227,7 +245,9 @@ void TNameTextsPage::NTCheckAnswer() {
     std::array<bool, TNameTextsEngine::BoxCount> ticks{};
     for (int i = 0; i < TNameTextsEngine::BoxCount; ++i)
         ticks.at(static_cast<std::size_t>(i)) = ChkBxFrage.at(static_cast<std::size_t>(i))->checkState() == Qt::Checked;
-    Shell().ReportAnswer(FEngine.NTCheckAnswer(ticks));
+    const TAnswerOutcome outcome = FEngine.NTCheckAnswer(ticks);
+    Shell().ReportAnswer(outcome);
+    if (!outcome.Right) ShowSolution();
     btnTst3NaechstFrage->setEnabled(true);
     btnTst3NaechstFrage->setFocus();
     if (FEngine.LastQuestion()) {
@@ -236,6 +256,25 @@ void TNameTextsPage::NTCheckAnswer() {
         Button1->setEnabled(true);
         Shell().g0SetOnNaechster();
     }
+}
+
+void TNameTextsPage::ShowSolution() {
+    QStringList names;
+    for (int i = 0; i < TNameTextsEngine::BoxCount; ++i) {
+        if (!FEngine.CorrectBox().at(static_cast<std::size_t>(i))) continue;
+        QCheckBox *box = ChkBxFrage.at(static_cast<std::size_t>(i));
+        box->setFont(MakeFont("Arial", 12, true));
+        names << FEngine.BoxCaptions().at(static_cast<std::size_t>(i));
+    }
+    if (names.isEmpty()) return;
+    const QString last = names.takeLast();
+    const QString list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + U(TxtAnd) + last;
+    lblNTLoesung->ShowSolution(U(names.isEmpty() ? TxtSolutionOne : TxtSolutionMore).arg(list));
+}
+
+void TNameTextsPage::HideSolution() {
+    for (QCheckBox *box : ChkBxFrage) box->setFont(MakeFont("Arial", 12, false));
+    lblNTLoesung->Clear();
 }
 
 void TNameTextsPage::btnTst3AntwBestaetClick() { NTCheckAnswer(); }

@@ -18,6 +18,8 @@ class QStackedWidget;
 
 namespace kog {
 
+class TVELSolutionNote;
+
 class TNameTextsPage : public TExercisePage {
     Q_OBJECT
 public:
@@ -67,6 +69,10 @@ public:
     QLabel *lblTstNrTst3 = nullptr;
     QLineEdit *EdtTxtNrTst3 = nullptr;
     QLabel *Label22 = nullptr;
+    // "Frage n von 20" while the questions are answered.
+    QLabel *lblNTFrageNr = nullptr;
+    // After a wrong answer: the names that stood in the story.
+    TVELSolutionNote *lblNTLoesung = nullptr;
 
 public slots:
     void btnTst3AntwBestaetClick();
@@ -86,6 +92,10 @@ private:
     void StartStatistics();
     // The text number of the field held to 1..3; the field shows it.
     int FieldTextNo();
+    // After a wrong answer: the boxes with the names of the story stand out
+    // and the note names them; the next question takes both away.
+    void ShowSolution();
+    void HideSolution();
 
     TNameTextsEngine FEngine;
     QString FTextFolder;

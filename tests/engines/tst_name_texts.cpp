@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,59 @@ void WriteFile(const QString &name, const QByteArray &bytes) {
     f.write(bytes);
 }
 
+
+// The first names and surnames the stories may use, by the grammar they
+// need. A name of the stories that is in none of these lists is a fault of
+// the data (or a list here to extend).
+const QStringList FemaleNames = QStringLiteral(
+    "Berta Elfriede Erika Frieda Gerda Gisela Hedwig Helga Hilde Ilse Irmgard Lotte Margot Ruth Ursula Wilma "
+    "Anja Birgit Doris Elke Heike Ines Jutta Karin Maren Marta Nina Petra Sabine Silke Tanja Ute Vera Andrea "
+    "Claudia Monika Emma Mia Lea Jule Mila Ella Lotta Nele Ida Lina Paula Clara Greta Hanna Frida Lena")
+                                    .split(QLatin1Char(' '));
+const QStringList MaleNames = QStringLiteral(
+    "Albert Egon Gustav Heinz Herbert Karl Kurt Manfred Otto Rudolf Walter Werner Wilhelm Alfred Ernst Fritz "
+    "Bernd Carsten Dieter Frank Gerd Holger Ingo Jens Klaus Lothar Lutz Malte Norbert Olaf Rainer Rolf Stefan "
+    "Sven Thomas Uwe Volker Jan Ben Finn Jonas Max Noah Tim Tom Anton Emil Felix Lukas Moritz Paul Leon Elias Luis")
+                                  .split(QLatin1Char(' '));
+const QStringList Surnames = QStringLiteral(
+    "Albers Becker Brandt Claasen Dietz Engel Fischer Franke Greve Haas Hansen Jansen Köhler Kruse Lange Lorenz "
+    "Meyer Nolte Oswald Peters Quast Reuter Schulte Thiel Wagner Ziegler")
+                                 .split(QLatin1Char(' '));
+
+enum TNameKind { nkUnknown, nkFemale, nkMale, nkSurname };
+
+TNameKind KindOfName(const QString &name) {
+    if (FemaleNames.contains(name)) return nkFemale;
+    if (MaleNames.contains(name)) return nkMale;
+    if (Surnames.contains(name)) return nkSurname;
+    return nkUnknown;
+}
+
+// What the words just before a name slot ask of the name: "Tante", "die
+// kleine", "Nachbarin" a woman's name, "Onkel", "der kleine" a man's, "Herr",
+// "Frau", "Familie" a surname; other words ask nothing.
+TNameKind KindAskedBefore(const QString &story, qsizetype at) {
+    const QStringList words = story.left(at).simplified().split(QLatin1Char(' '));
+    if (words.isEmpty()) return nkUnknown;
+    QString last = words.last();
+    last.remove(QRegularExpression(QStringLiteral("[^\\p{L}]")));
+    const QString before = words.size() > 1 ? words.at(words.size() - 2).toLower() : QString();
+    static const QStringList surnameWords{"Herr", "Herrn", "Frau", "Familie"};
+    static const QStringList femaleWords{"Oma", "Tante", "Mutter", "Tochter", "Schwester", "Schwestern",
+                                         "Cousine", "Nichte", "Enkelin", "Schwägerin"};
+    static const QStringList maleWords{"Opa", "Onkel", "Vater", "Sohn", "Bruder", "Brüder", "Cousin",
+                                       "Neffe", "Enkel", "Schwager", "Mann", "Großonkel"};
+    if (surnameWords.contains(last)) return nkSurname;
+    if (femaleWords.contains(last)) return nkFemale;
+    if (maleWords.contains(last)) return nkMale;
+    if (last.compare(QStringLiteral("kleine"), Qt::CaseInsensitive) == 0 ||
+        last.compare(QStringLiteral("kleinen"), Qt::CaseInsensitive) == 0)
+        return before == QStringLiteral("der") ? nkMale : before == QStringLiteral("die") ? nkFemale : nkUnknown;
+    // Nouns for women: "Nachbarin", "Kolleginnen".
+    if (last.size() > 4 && last.at(0).isUpper() && (last.endsWith(QStringLiteral("in")) || last.endsWith(QStringLiteral("innen"))))
+        return nkFemale;
+    return nkUnknown;
+}
 } // namespace
 
 // The name-texts engine: placeholders, the names drawn into the story, the
@@ -231,6 +285,104 @@ private slots:
         QVERIFY(error.startsWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden.")));
         QVERIFY(error.contains(QStringLiteral("TST4-1b.dat")));
         QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
+    }
+
+    // Within one reading every person has a name of their own: two people
+    // with one name would give a question two right answers.
+    void noNameTwiceInOneReading_data() {
+        QTest::addColumn<int>("textNo");
+        for (int n = 1; n <= TNameTextsEngine::TextCount; ++n) QTest::addRow("text %d", n) << n;
+    }
+    void noNameTwiceInOneReading() {
+        QFETCH(int, textNo);
+        TNameTextsEngine e(Random::Source());
+        QString error;
+        QVERIFY2(e.LoadText(ProgramFolder(), textNo, error), qPrintable(error));
+        for (int seed = 1; seed <= 400; ++seed) {
+            Random::SetSeed(seed);
+            e.NTNewTask();
+            QHash<QString, int> given;
+            for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q)
+                for (const int c : e.ChosenNames(q)) {
+                    if (c < 0) continue;
+                    const QString name = e.Questions().at(std::size_t(q)).Names.at(std::size_t(c));
+                    QVERIFY2(!given.contains(name), qPrintable(QStringLiteral("seed %1: %2 in question %3 and %4")
+                                                                   .arg(seed).arg(name).arg(given.value(name)).arg(q)));
+                    given.insert(name, q);
+                }
+        }
+    }
+
+    // Questions that share their candidates: the names of one reading
+    // differ as long as there are names left; beyond that the reading still
+    // gets a name for every slot (no endless draw).
+    void sharedCandidatesGiveDistinctNamesWhileTheyLast() {
+        TQuestions qs = MakeQuestions(1, true);
+        for (auto &q : qs)
+            for (int k = 0; k < TNameTextsEngine::OptionCandidates; ++k)
+                q.Names.at(std::size_t(k)) = QStringLiteral("N%1").arg(k);
+        // Letter case and blanks around a name do not make it another name.
+        qs.at(1).Names.at(3) = QStringLiteral(" n3 ");
+        TNameTextsEngine e(Random::Source());
+        e.SetText(MakeStory(1), qs);
+        e.NTNewTask();
+        QSet<QString> first;
+        for (int q = 0; q < TNameTextsEngine::StoryCandidates; ++q)
+            first.insert(qs.at(std::size_t(q)).Names.at(std::size_t(e.ChosenNames(q).at(0))).trimmed().toUpper());
+        QCOMPARE(int(first.size()), TNameTextsEngine::StoryCandidates);
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) QVERIFY(e.ChosenNames(q).at(0) >= 0);
+        QVERIFY(!e.Story().join(QLatin1Char('\n')).contains(QStringLiteral("(*")));
+    }
+
+    // Every name a slot can get fits the words around it: no "der kleine
+    // Ida"; a question's candidates are all women's names, all men's names
+    // or all surnames.
+    void candidatesFitTheGrammar_data() {
+        QTest::addColumn<int>("textNo");
+        for (int n = 1; n <= TNameTextsEngine::TextCount; ++n) QTest::addRow("text %d", n) << n;
+    }
+    void candidatesFitTheGrammar() {
+        QFETCH(int, textNo);
+        TNameTextsEngine e(Random::Source());
+        QString error;
+        QVERIFY2(e.LoadText(ProgramFolder(), textNo, error), qPrintable(error));
+        const QString story = e.Story().join(QLatin1Char(' '));
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            const auto &names = e.Questions().at(std::size_t(q)).Names;
+            const TNameKind kind = KindOfName(names.at(0));
+            for (const QString &name : names) {
+                QVERIFY2(KindOfName(name) != nkUnknown, qPrintable(QStringLiteral("question %1: %2").arg(q).arg(name)));
+                QVERIFY2(KindOfName(name) == kind, qPrintable(QStringLiteral("question %1: %2").arg(q).arg(name)));
+            }
+            const QString ph = TNameTextsEngine::Placeholder(q);
+            for (qsizetype at = story.indexOf(ph); at >= 0; at = story.indexOf(ph, at + 1)) {
+                const TNameKind asked = KindAskedBefore(story, at);
+                QVERIFY2(asked == nkUnknown || asked == kind,
+                         qPrintable(QStringLiteral("question %1: %2").arg(q).arg(story.mid(std::max<qsizetype>(0, at - 30), 40))));
+            }
+        }
+    }
+
+    // The checker above knows the faults it is there for.
+    void grammarCheckerKnowsTheWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("der kleine") << "und der kleine " << int(nkMale);
+        QTest::newRow("die kleine") << "Die kleine " << int(nkFemale);
+        QTest::newRow("Tante") << "brachte Tante " << int(nkFemale);
+        QTest::newRow("Nachbarin") << "kam die Nachbarin " << int(nkFemale);
+        QTest::newRow("Onkel") << "Onkel " << int(nkMale);
+        QTest::newRow("Herrn") << "bei Herrn " << int(nkSurname);
+        QTest::newRow("Familie") << "der Familie " << int(nkSurname);
+        QTest::newRow("no cue") << "Dann kam " << int(nkUnknown);
+        QTest::newRow("after a comma") << "Tante (*3**), " << int(nkUnknown);
+    }
+    void grammarCheckerKnowsTheWords() {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(int(KindAskedBefore(text, text.size())), kind);
+        QCOMPARE(KindOfName(QStringLiteral("Ida")), nkFemale);
+        QCOMPARE(KindOfName(QStringLiteral("Jonas")), nkMale);
     }
 
     // The three stories beside the program: each question's slots appear

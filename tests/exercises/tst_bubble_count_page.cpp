@@ -3,7 +3,9 @@
 #include "fake_shell.h"
 #include "random.h"
 #include "run_stats.h"
+#include "solution_marks.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,30 @@ private slots:
         const TStatParam stat = CalcStatParam();
         QCOMPARE(stat.iAnzVers, 3);
         QCOMPARE(stat.iAnzVersOK, 1);
+    }
+
+    // A wrong count says how many bubbles there were, until the next task;
+    // a right count says nothing. The answer counts once.
+    void wrongCountSaysHowManyThereWere() {
+        PlayTask(true);
+        QVERIFY(!page->lblSFLoesung->isVisible());
+        PlayTask(false);
+        QVERIFY(page->lblSFLoesung->isVisible());
+        QCOMPARE(page->lblSFLoesung->text(), QStringLiteral("Es waren %1 Blasen.").arg(page->Engine().Count()));
+        QCOMPARE(page->lblSFLoesung->accessibleName(), page->lblSFLoesung->text());
+        // It stands below the pond, clear of the other controls.
+        for (QWidget *w : {static_cast<QWidget *>(page->grpBxKrzzt21), static_cast<QWidget *>(page->grpBx1Tst3),
+                           static_cast<QWidget *>(page->btnTst2Bestaetigen)})
+            QVERIFY(!page->lblSFLoesung->geometry().intersects(w->geometry()));
+        QVERIFY(page->rect().contains(page->lblSFLoesung->geometry()));
+        const TStatParam stat = CalcStatParam();
+        QCOMPARE(stat.iAnzVers, 2);
+        QCOMPARE(stat.iAnzVersOK, 1);
+        page->NewTask();
+        QVERIFY(!page->lblSFLoesung->isVisible());
+        PlayTask(false);
+        page->StartRun();
+        QVERIFY(!page->lblSFLoesung->isVisible());
     }
 
     // A count typed while the pond is shown counts; the end of the display

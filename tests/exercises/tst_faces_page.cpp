@@ -230,6 +230,41 @@ private slots:
         QCOMPARE(grabbed, page->Image(2)->Picture().convertToFormat(QImage::Format_RGB32));
     }
 
+    // After a wrong click the right face is framed green and the clicked one
+    // with red dashes, until the next task; a right click frames nothing.
+    // The answer counts once, as without the solution.
+    void wrongClickShowsTheRightFace() {
+        PlayTask(true);
+        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n)
+            QCOMPARE(page->Image(n)->Mark(), slmNone);
+        PlayTask(false);
+        const int target = page->Engine().TargetIndex();
+        const int wrong = WrongPicture();
+        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n)
+            QCOMPARE(page->Image(n)->Mark(), n == target ? slmRight : n == wrong ? slmChosen : slmNone);
+        // What the player sees: the frame's colour at the picture's edge,
+        // the face itself in the middle.
+        const QImage right = page->Image(target)->grab().toImage();
+        const QImage chosen = page->Image(wrong)->grab().toImage();
+        QCOMPARE(QColor(right.pixel(1, right.height() / 2)), QColor(0, 160, 0));
+        QCOMPARE(QColor(chosen.pixel(6, 1)), QColor(220, 0, 0));
+        QCOMPARE(right.pixel(right.width() / 2, right.height() / 2),
+                 page->Image(target)->Picture().scaled(right.size()).pixel(right.width() / 2, right.height() / 2));
+        // A screen reader tells them too.
+        QCOMPARE(page->Image(target)->accessibleDescription(), QStringLiteral("Das war das richtige Bild."));
+        QCOMPARE(page->Image(wrong)->accessibleDescription(), QStringLiteral("Dieses Bild wurde gewählt."));
+        QCOMPARE(CalcStatParam().iAnzVers, 2);
+        QCOMPARE(CalcStatParam().iAnzVersOK, 1);
+        QCOMPARE(shell->Answers.size(), 2);
+        // The next task starts without marks.
+        page->NewTask();
+        page->DisplayTimerTick();
+        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n) {
+            QCOMPARE(page->Image(n)->Mark(), slmNone);
+            QVERIFY(page->Image(n)->accessibleDescription().isEmpty());
+        }
+    }
+
     // While the face is shown the grid is hidden: a click where a grid face
     // will be reaches no picture. Once the grid is shown the same click answers.
     void noAnswerWhileTheFaceIsShown() {

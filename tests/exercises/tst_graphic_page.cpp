@@ -156,6 +156,45 @@ private slots:
         QCOMPARE(page->Engine().Level(), 4);
     }
 
+    // After a wrong click the right picture is framed green and the clicked
+    // one with red dashes, in number mode and with figures; a right click
+    // frames nothing; the next task takes the frames away. The answer counts
+    // once, as without the solution.
+    void wrongClickShowsTheRightPicture_data() {
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("numbers") << false;
+        QTest::newRow("Stufe 2") << true;
+    }
+    void wrongClickShowsTheRightPicture() {
+        QFETCH(bool, hard);
+        if (hard) page->ChkLvlTst6->click();
+        PlayTask(true);
+        for (int n = TGraphicEngine::FirstPicture; n <= TGraphicEngine::LastPicture; ++n)
+            QCOMPARE(page->SolutionMark(n), slmNone);
+        PlayTask(false);
+        const int target = page->Engine().TargetIndex();
+        const int wrong = target == TGraphicEngine::FirstPicture ? target + 1 : target - 1;
+        for (int n = TGraphicEngine::FirstPicture; n <= TGraphicEngine::LastPicture; ++n)
+            QCOMPARE(page->SolutionMark(n), n == target ? slmRight : n == wrong ? slmChosen : slmNone);
+        const QImage right = page->Image(target)->Render();
+        const QImage chosen = page->Image(wrong)->Render();
+        QCOMPARE(QColor(right.pixel(1, right.height() / 2)), QColor(0, 160, 0));
+        QCOMPARE(QColor(chosen.pixel(6, 1)), QColor(220, 0, 0));
+        for (const int n : VisibleGrid())
+            if (n != target && n != wrong) {
+                QVERIFY(!HasColour(page->Image(n)->Render(), qRgb(0, 160, 0)));
+                QVERIFY(!HasColour(page->Image(n)->Render(), qRgb(220, 0, 0)));
+            }
+        QCOMPARE(CalcStatParam().iAnzVers, 2);
+        QCOMPARE(CalcStatParam().iAnzVersOK, 1);
+        QCOMPARE(page->Image(target)->accessibleDescription(), QStringLiteral("Das war das richtige Bild."));
+        QCOMPARE(page->Image(wrong)->accessibleDescription(), QStringLiteral("Dieses Bild wurde gewählt."));
+        page->NewTask();
+        page->DisplayTimerTick();
+        QVERIFY(!HasColour(page->Image(target)->Render(), qRgb(0, 160, 0)));
+        QVERIFY(page->Image(target)->accessibleDescription().isEmpty());
+    }
+
     // A task is answered once: a second click brings the notice and counts nothing.
     void secondClickBringsTheDoubleEntryNotice() {
         PlayTask(false);

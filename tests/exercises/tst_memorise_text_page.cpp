@@ -85,6 +85,51 @@ private slots:
         QCOMPARE(PlayTask().size(), 3);
     }
 
+    // A wrong answer shows the expected string with its first wrong
+    // character framed (a missing one: the place after the end); a right
+    // answer frames nothing; the next task takes the frame away.
+    void wrongAnswerMarksTheFirstWrongCharacter_data() {
+        QTest::addColumn<int>("wrongAt");  // the character typed wrong, -1: none
+        QTest::addColumn<int>("typed");    // how many characters are typed
+        QTest::addColumn<bool>("lower");   // typed in lower case
+        QTest::addColumn<int>("marked");
+        QTest::newRow("second wrong") << 1 << 3 << false << 1;
+        QTest::newRow("first wrong") << 0 << 3 << false << 0;
+        QTest::newRow("lower case counts as typed upper") << 2 << 3 << true << 2;
+        QTest::newRow("one missing") << -1 << 2 << false << 2;
+        QTest::newRow("one too many") << -1 << 4 << false << 3;
+    }
+    void wrongAnswerMarksTheFirstWrongCharacter() {
+        QFETCH(int, wrongAt);
+        QFETCH(int, typed);
+        QFETCH(bool, lower);
+        QFETCH(int, marked);
+        page->NewTask();
+        const QString shown = page->lblAnzeige->text();
+        QCOMPARE(shown.size(), 3);
+        QString answer = (shown + QStringLiteral("A")).left(typed);
+        if (wrongAt >= 0) answer[wrongAt] = shown.at(wrongAt) == u'X' ? u'Y' : u'X';
+        if (lower) answer = answer.toLower();
+        page->DisplayTimerTick();
+        QTest::keyClicks(page->edtKurzzeit, answer);
+        QTest::keyPress(page->edtKurzzeit, Qt::Key_Return);
+        QTest::keyRelease(page->edtKurzzeit, Qt::Key_Return);
+        QCOMPARE(page->lblAnzeige->text(), shown);
+        QCOMPARE(page->lblAnzeige->MarkedChar(), marked);
+        // The frame lies around that character of the label, and the player sees it.
+        const QRectF cell = page->lblAnzeige->MarkedCell();
+        const QFontMetricsF fm(page->lblAnzeige->font());
+        const qreal middle = fm.horizontalAdvance(shown.left(marked)) +
+                             (marked < shown.size() ? fm.horizontalAdvance(shown.at(marked)) : fm.averageCharWidth()) / 2;
+        QVERIFY(qAbs(cell.center().x() - middle) < 1.0);
+        const QImage painted = page->lblAnzeige->grab().toImage();
+        QCOMPARE(QColor(painted.pixel(int(cell.center().x()), int(cell.top()) + 1)), QColor(220, 0, 0));
+        QCOMPARE(CalcStatParam().iAnzVers, 1);
+        QCOMPARE(CalcStatParam().iAnzVersOK, 0);
+        PlayTask();
+        QCOMPARE(page->lblAnzeige->MarkedChar(), -1);
+    }
+
     void emptyAnswerAsksForACharacterAndCountsNothing() {
         page->NewTask();
         page->btnBestaetTst0->click();

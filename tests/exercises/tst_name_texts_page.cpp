@@ -4,12 +4,14 @@
 #include "random.h"
 #include "run_stats.h"
 #include "scripted_dialogs.h"
+#include "solution_marks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,7 +78,7 @@ private slots:
         page->DisplayTimerTick();
         QVERIFY(!shell->Timer.isActive());
         QCOMPARE(page->NtbkTxt->currentWidget(), page->p1);
-        QCOMPARE(page->GrpBxFrage->title(), QStringLiteral(" Wer feierte den achtzigsten Geburtstag? "));
+        QCOMPARE(page->GrpBxFrage->title(), QStringLiteral(" Wer feierte den achtzigsten Geburtstag? (Oma ...) "));
         // The story stays hidden while the questions are answered.
         QVERIFY(!page->Button1->isEnabled());
         for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
@@ -110,6 +112,120 @@ private slots:
         page->DisplayTimerTick();
         QCOMPARE(page->Engine().QuestionIndex(), 0);
         QCOMPARE(Ticked(), 0);
+    }
+
+    // Each story fits the memo at its font without scrolling, whatever
+    // names it gets: with the longest candidate in every slot, and with the
+    // names of many readings.
+    void storyFitsTheMemo_data() {
+        QTest::addColumn<int>("textNo");
+        for (int n = 1; n <= TNameTextsEngine::TextCount; ++n) QTest::addRow("text %d", n) << n;
+    }
+    void storyFitsTheMemo() {
+        QFETCH(int, textNo);
+        const auto fits = [this] {
+            QCoreApplication::processEvents();
+            return page->mmoTxt->verticalScrollBar()->maximum() == 0 &&
+                   page->mmoTxt->horizontalScrollBar()->maximum() == 0;
+        };
+        TNameTextsEngine longest(Random::Source());
+        QString error;
+        QVERIFY2(longest.LoadText(ProgramFolder(), textNo, error), qPrintable(error));
+        QStringList lines = longest.Story();
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            const auto &names = longest.Questions().at(std::size_t(q)).Names;
+            const QString name = *std::max_element(names.begin(), names.begin() + TNameTextsEngine::StoryCandidates,
+                                                   [this](const QString &a, const QString &b) {
+                                                       const QFontMetrics fm(page->mmoTxt->font());
+                                                       return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+                                                   });
+            while (TNameTextsEngine::ReplacePlaceholder(lines, q, name)) {}
+        }
+        page->mmoTxt->setPlainText(lines.join(QLatin1Char('\n')));
+        QVERIFY2(fits(), "the story with its longest names needs scrolling");
+
+        page->EdtTxtNrTst3->setText(QString::number(textNo));
+        for (int seed = 1; seed <= 30; ++seed) {
+            Random::SetSeed(seed);
+            QVERIFY(Next());
+            QVERIFY(page->mmoTxt->isVisible());
+            QVERIFY2(fits(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
+    }
+
+    // While answering, the player sees which question of the twenty it is.
+    void questionNumberIsShown() {
+        QVERIFY(Next());
+        QVERIFY(page->lblNTFrageNr->text().isEmpty() || !page->lblNTFrageNr->isVisible());
+        page->DisplayTimerTick();
+        for (int q = 1; q <= TNameTextsEngine::QuestionCount; ++q) {
+            QCOMPARE(page->lblNTFrageNr->text(), QStringLiteral("Frage %1 von 20").arg(q));
+            QVERIFY(page->lblNTFrageNr->isVisible());
+            Tick(true);
+            QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+            QCOMPARE(page->lblNTFrageNr->text(), QStringLiteral("Frage %1 von 20").arg(q));
+            if (q < TNameTextsEngine::QuestionCount) QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        }
+        // A new run starts without a question number.
+        page->StartRun();
+        QVERIFY(page->lblNTFrageNr->text().isEmpty());
+    }
+
+    // A wrong answer names the person asked for and marks the boxes with
+    // the story's names; a right answer shows nothing; the next question
+    // takes it away. The answer counts once, as without the solution.
+    void wrongAnswerNamesThePerson() {
+        QVERIFY(Next());
+        page->DisplayTimerTick();
+        // Right answers up to the first question with two names.
+        int answers = 0;
+        while (TNameTextsEngine::NameCount(page->Engine().Current()) != 2) {
+            Tick(true);
+            QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+            ++answers;
+            QVERIFY(!page->lblNTLoesung->isVisible());
+            QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        }
+        QVERIFY(answers > 0);
+
+        // One of the two right names ticked only.
+        Tick(true);
+        for (QCheckBox *box : page->ChkBxFrage)
+            if (box->isChecked()) {
+                box->setChecked(false);
+                break;
+            }
+        QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+        QCOMPARE(shell->Answers.size(), answers + 1);
+        QVERIFY(!shell->Answers.last().Right);
+        QCOMPARE(CalcStatParam().iAnzVers, answers + 1);
+        QCOMPARE(CalcStatParam().iAnzVersOK, answers);
+        QVERIFY(page->lblNTLoesung->isVisible());
+        QStringList right;
+        for (int b = 0; b < TNameTextsEngine::BoxCount; ++b) {
+            QCheckBox *box = page->ChkBxFrage.at(std::size_t(b));
+            const bool correct = page->Engine().CorrectBox().at(std::size_t(b));
+            QCOMPARE(box->font().bold(), correct);
+            if (correct) right << box->text();
+        }
+        QCOMPARE(right.size(), 2);
+        QCOMPARE(page->lblNTLoesung->text(), QStringLiteral("Im Text standen: %1 und %2").arg(right.at(0), right.at(1)));
+        // Each of the names stands in the story.
+        for (const QString &name : right) QVERIFY(page->mmoTxt->toPlainText().contains(name));
+
+        QTest::mouseClick(page->btnTst3NaechstFrage, Qt::LeftButton);
+        QVERIFY(!page->lblNTLoesung->isVisible());
+        for (QCheckBox *box : page->ChkBxFrage) QVERIFY(!box->font().bold());
+
+        // A single name: "Im Text stand".
+        Tick(false);
+        QTest::mouseClick(page->btnTst3AntwBestaet, Qt::LeftButton);
+        const auto &correct = page->Engine().CorrectBox();
+        const int at = int(std::find(correct.begin(), correct.end(), true) - correct.begin());
+        QCOMPARE(page->lblNTLoesung->text(),
+                 QStringLiteral("Im Text stand: ") + page->ChkBxFrage.at(std::size_t(at))->text());
+        QCOMPARE(CalcStatParam().iAnzVers, answers + 2);
+        QCOMPARE(CalcStatParam().iAnzVersOK, answers);
     }
 
     // Nine typed (the field takes one character) and the next-button: the

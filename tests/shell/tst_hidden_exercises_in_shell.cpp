@@ -112,7 +112,7 @@ private slots:
         nt->EdtTxtNrTst3->setText(QStringLiteral("2"));
         PressNext();
         QVERIFY(w->IsRunRunning());
-        QVERIFY(nt->mmoTxt->toPlainText().contains(QStringLiteral("Wanderverein")));
+        QVERIFY(nt->mmoTxt->toPlainText().contains(QStringLiteral("Der Wandertag")));
         QCOMPARE(w->Timers().tmrShowTime->interval(), 15600);
         w->tmrShowTimeTimer();
         const auto &correct = nt->Engine().CorrectBox();

@@ -14,6 +14,7 @@
 // statistics for each exercise number: gesstat.
 // Looks of the window: looks, bigmode, pictures, idle (idle only when named).
 // Options dialog: options.
+// Wrong answers and what they show, the three stories: solutions, stories.
 // The big-mode scenes want a screen of 1920 x 1200 or more
 // (xvfb-run -a -s "-screen 0 1920x1200x24").
 // It uses a private data folder below the output folder.
@@ -39,6 +40,7 @@
 #include "kinds.h"
 #include "overall_statistics_window.h"
 #include "options_scenes.h"
+#include "solution_scenes.h"
 #include "page_decorations.h"
 #include "selection_panel.h"
 #include "startup.h"
@@ -439,7 +441,7 @@ int main(int argc, char **argv) {
                   "faces-shown", "faces-grid3", "faces-grid35", "faces-answered", "faces-hard", "faces-hint",
                   "cards",       "graphic",
                   "bubbles", "zwtst", "vokdsp", "wortliste", "nametexts",
-                  "looks", "bigmode", "pictures", "options"};
+                  "looks", "bigmode", "pictures", "options", "solutions", "stories"};
     // Questions are answered "no"; messages are printed.
     SetDialogHandler([](const TDialogRequest &r) {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(r.text));
@@ -698,6 +700,7 @@ int main(int argc, char **argv) {
     if (scenes.contains(QStringLiteral("bigmode"))) BigModeScenes(w);
     if (scenes.contains(QStringLiteral("pictures"))) PictureSheets();
     if (scenes.contains(QStringLiteral("options"))) OptionsScenes(w, OutDir);
+    SolutionScenes(w, OutDir, scenes);
     if (scenes.contains(QStringLiteral("idle"))) IdleScene(w);
     DesktopScenes(w, scenes, Shot);
     w->close();
