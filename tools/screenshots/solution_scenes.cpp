@@ -29,7 +29,8 @@ namespace {
 
 void Shoot(QWidget *w, const QString &OutDir, const QString &name) {
     QPixmap pm;
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen") && QGuiApplication::primaryScreen()) {
+    // A window from the screen (what lies on top included); a control on its own.
+    if (w->isWindow() && QGuiApplication::platformName() != QStringLiteral("offscreen") && QGuiApplication::primaryScreen()) {
         const QRect r = w->frameGeometry().adjusted(-2, -2, 2, 2);
         pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
     } else {
