@@ -232,6 +232,11 @@ void TfrmMain::ClearMessagePanel() { pnlBtm->PnlBigMsg1->Clear(); }
 // ------------------------------------------------------------------ reset and saving
 
 void TfrmMain::ResetRun(bool stop) {
+    // A next-button timer still pending from an earlier reset or page change
+    // must not give the button back while this reset processes messages:
+    // only this reset's own timer does, at its end.
+    FTimers.tmrSetOnNaechstNachReset->stop();
+    FTimers.tmrSetFocusOnNaechst->stop();
     if (stop) StopRunClock();
     FFeedback->ShowGesichtImgOK(isAus);
     // The exercise of the current kind starts afresh; from the intermediate

@@ -312,6 +312,28 @@ private slots:
         QCOMPARE(StoredRows(), 1); // on disk at once
     }
 
+    // Keeps the rule: a next-button timer still pending from before (a page
+    // change, an earlier reset) does not give the button back while a reset
+    // processes messages; only the reset's own timer does.
+    void resetStopsPendingNextButtonTimers_data() {
+        QTest::addColumn<QString>("timer");
+        QTest::newRow("focus after a page change") << "tmrSetFocusOnNaechst";
+        QTest::newRow("an earlier reset") << "tmrSetOnNaechstNachReset";
+    }
+    void resetStopsPendingNextButtonTimers() {
+        QFETCH(QString, timer);
+        QTimer *pending = w->findChild<QTimer *>(timer);
+        QVERIFY(pending);
+        const int interval = pending->interval();
+        pending->start(0); // due at the next processing of messages
+        w->ResetRun(true);
+        pending->setInterval(interval);
+        QVERIFY(!w->BottomStrip()->btnNaechster->isEnabled());
+        QVERIFY(w->Timers().tmrSetOnNaechstNachReset->isActive());
+        w->tmrSetOnNaechstNachResetTimer();
+        QVERIFY(w->BottomStrip()->btnNaechster->isEnabled());
+    }
+
     void resetConfirmedWithEnterStartsNoTask() {
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         page->Answer(true);
