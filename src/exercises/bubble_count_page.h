@@ -41,6 +41,8 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
+    void FocusAnswerPlace() override;
 
     QGroupBox *grpBxKrzzt21 = nullptr;
     QFrame *Panel3 = nullptr;
@@ -81,6 +83,8 @@ private:
 
     TBubbleCountEngine FEngine;
     std::array<QLabel *, TBubbleCountEngine::PondLines> FPondLabels{};
+    // The key last pressed in the answer field (its release answers).
+    int FAnswerKeyPressed = 0;
 };
 
 } // namespace kog

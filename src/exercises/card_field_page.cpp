@@ -402,4 +402,6 @@ void TCardFieldPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, rec.Kantengroesse(), -1, -1, rec.Graphisch(), false);
 }
 
+QList<QWidget *> TCardFieldPage::OptionControls() const { return {edtMMryGroesse, chkMMryAbstrakt}; }
+
 } // namespace kog

@@ -274,4 +274,6 @@ void TFacesPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellWerte(rec, -1, -1, -1, rec.schwer(), false);
 }
 
+QList<QWidget *> TFacesPage::OptionControls() const { return {chkLevelTst1}; }
+
 } // namespace kog

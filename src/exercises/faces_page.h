@@ -77,6 +77,7 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     TVELGradientPanel *grdT2L = nullptr;

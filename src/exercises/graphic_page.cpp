@@ -175,4 +175,6 @@ QStringList TGraphicPage::HintSteps() const {
 
 THintLayout TGraphicPage::HintLayout() const { return hlSmallBox; }
 
+QList<QWidget *> TGraphicPage::OptionControls() const { return {ChkLvlTst6}; }
+
 } // namespace kog

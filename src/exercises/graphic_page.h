@@ -39,6 +39,7 @@ public:
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     // The steps of the hint window; the page has no instruction picture.
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
     THintLayout HintLayout() const override;
 
     // Image37 .. Image84, in the order of their numbers.

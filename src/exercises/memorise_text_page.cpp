@@ -248,4 +248,13 @@ QStringList TMemoriseTextPage::HintSteps() const {
             QStringLiteral(" ( oder ENTER )")};
 }
 
+QList<QWidget *> TMemoriseTextPage::OptionControls() const { return {GrpBxTst0MerkTxtArt, chkVisuellTst0}; }
+
+void TMemoriseTextPage::FocusAnswerPlace() {
+    if (edtKurzzeit->isEnabled() && edtKurzzeit->isVisible())
+        edtKurzzeit->setFocus(Qt::OtherFocusReason);
+    else
+        TExercisePage::FocusAnswerPlace();
+}
+
 } // namespace kog

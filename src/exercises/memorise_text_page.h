@@ -56,6 +56,8 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
+    void FocusAnswerPlace() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
 
     QLabel *lblMsg = nullptr;

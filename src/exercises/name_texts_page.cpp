@@ -287,4 +287,6 @@ QStringList TNameTextsPage::HintSteps() const {
 
 THintLayout TNameTextsPage::HintLayout() const { return hlWithoutPicture; }
 
+QList<QWidget *> TNameTextsPage::OptionControls() const { return {EdtTxtNrTst3}; }
+
 } // namespace kog
