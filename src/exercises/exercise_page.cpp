@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace kog {
 
@@ -20,7 +21,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        Q_UNUSED(watched);
         if (!FPage->TaskShown()) return false;
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -34,7 +34,7 @@ protected:
         case QEvent::FocusIn:
             if (!FMoving) {
                 FMoving = true;
-                FPage->FocusAnswerPlace();
+                MoveFocusOn(qobject_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
                 FMoving = false;
             }
             return false;
@@ -43,6 +43,27 @@ protected:
     }
 
 private:
+    // Tab and Shift+Tab pass over the option controls to the next control
+    // in their direction; any other way the focus goes to the answer place.
+    void MoveFocusOn(QWidget *from, Qt::FocusReason reason) {
+        const bool tab = reason == Qt::TabFocusReason;
+        if (from && (tab || reason == Qt::BacktabFocusReason)) {
+            QWidget *next = from;
+            for (int i = 0; i < MaxFocusChain; ++i) {
+                next = tab ? next->nextInFocusChain() : next->previousInFocusChain();
+                if (!next || next == from) break;
+                if (next->window() == from->window() && next->isVisible() && next->isEnabled() &&
+                    (next->focusPolicy() & Qt::TabFocus) && !FPage->IsOptionControl(next)) {
+                    next->setFocus(reason);
+                    return;
+                }
+            }
+        }
+        FPage->FocusAnswerPlace();
+    }
+    // More widgets than a window of the program has.
+    static constexpr int MaxFocusChain = 2000;
+
     TExercisePage *FPage;
     bool FMoving = false;
 };
