@@ -29,6 +29,7 @@ TModalResult ShowBox(const TDialogRequest &req) {
     box.setText(QString(req.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QPushButton *first = nullptr;
     QPushButton *second = nullptr;
+    QPushButton *third = nullptr;
     switch (req.buttons) {
     case TMsgDlgButtons::mbOK: first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
     case TMsgDlgButtons::mbYesNo:
@@ -39,17 +40,28 @@ TModalResult ShowBox(const TDialogRequest &req) {
         first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         second = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         break;
+    case TMsgDlgButtons::mbYesNoCancel:
+        first = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        third = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        break;
     }
     const bool secondIsDefault =
         second && (req.defaultButton == TModalResult::mrAbort || req.defaultButton == TModalResult::mrNo);
     box.setDefaultButton(secondIsDefault ? second : first);
-    if (second) box.setEscapeButton(second);
+    if (third)
+        box.setEscapeButton(third);
+    else if (second)
+        box.setEscapeButton(second);
     box.exec();
     const bool firstClicked = box.clickedButton() == first;
     switch (req.buttons) {
     case TMsgDlgButtons::mbOK: return TModalResult::mrOK;
     case TMsgDlgButtons::mbYesNo: return firstClicked ? TModalResult::mrYes : TModalResult::mrNo;
     case TMsgDlgButtons::mbOKAbort: return firstClicked ? TModalResult::mrOK : TModalResult::mrAbort;
+    case TMsgDlgButtons::mbYesNoCancel:
+        if (firstClicked) return TModalResult::mrYes;
+        return box.clickedButton() == second ? TModalResult::mrNo : TModalResult::mrCancel;
     }
     return TModalResult::mrNone;
 }

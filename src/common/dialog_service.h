@@ -9,8 +9,9 @@ class QWidget;
 namespace kog {
 
 enum class TMsgDlgType { mtInformation, mtWarning, mtError, mtConfirmation };
-enum class TMsgDlgButtons { mbOK, mbYesNo, mbOKAbort };
-enum class TModalResult { mrNone, mrOK, mrYes, mrNo, mrAbort };
+// mbYesNoCancel: "Ja", "Nein" and "Abbrechen" (which keeps things as they are).
+enum class TMsgDlgButtons { mbOK, mbYesNo, mbOKAbort, mbYesNoCancel };
+enum class TModalResult { mrNone, mrOK, mrYes, mrNo, mrAbort, mrCancel };
 
 // A question or notice as the dialog service gets it.
 struct TDialogRequest {

@@ -315,10 +315,19 @@ bool TArithmeticPage::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (watched == edtTst5Abfrage) {
         if (type == QEvent::KeyPress) {
-            if (!edtTst5AbfrageKeyPress(*static_cast<QKeyEvent *>(event))) return true;
-        } else if (type == QEvent::KeyRelease) {
             auto *ke = static_cast<QKeyEvent *>(event);
-            if (!ke->isAutoRepeat()) ReCheckAnswer(ke->key());
+            if (!ke->isAutoRepeat()) FAnswerKeyPressed = ke->key();
+            if (!edtTst5AbfrageKeyPress(*ke)) return true;
+        } else if (type == QEvent::KeyRelease) {
+            // Only a key pressed in the field answers (or is a second
+            // answer); the release of a key pressed elsewhere is none.
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (!ke->isAutoRepeat() && FAnswerKeyPressed == ke->key()) {
+                FAnswerKeyPressed = 0;
+                ReCheckAnswer(ke->key());
+            }
+        } else if (type == QEvent::FocusOut) {
+            FAnswerKeyPressed = 0;
         }
     } else if (watched == edtTst5AnzStelln) {
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -383,6 +392,15 @@ void TArithmeticPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     if (OptionInt(Values, QStringLiteral("RechnenStellen"), edtTst5AnzStelln->minimum(), edtTst5AnzStelln->maximum(),
                   digits))
         edtTst5AnzStelln->setValue(digits);
+}
+
+QList<QWidget *> TArithmeticPage::OptionControls() const { return {edtTst5AnzStelln, cbkT5ADEinkauf}; }
+
+void TArithmeticPage::FocusAnswerPlace() {
+    if (edtTst5Abfrage->isEnabled() && edtTst5Abfrage->isVisible())
+        edtTst5Abfrage->setFocus(Qt::OtherFocusReason);
+    else
+        TExercisePage::FocusAnswerPlace();
 }
 
 } // namespace kog

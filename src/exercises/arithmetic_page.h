@@ -68,6 +68,8 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
+    void FocusAnswerPlace() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QList<TOwnOption> OwnOptions() const override;
     void RestoreOwnOptions(const QHash<QString, QString> &Values) override;
@@ -117,6 +119,8 @@ private:
     TArithmeticEngine FEngine;
     TArithmeticAnswerValidator *FValidator = nullptr;
     bool FInOptionChange = false;
+    // The key last pressed in the answer field (its release answers).
+    int FAnswerKeyPressed = 0;
 };
 
 } // namespace kog

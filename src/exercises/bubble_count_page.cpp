@@ -253,11 +253,21 @@ QStringList TBubblePage::HintSteps() const {
 bool TBubblePage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == EdtKzzt2GesehnAbfr) {
         if (event->type() == QEvent::KeyPress) {
-            // Enter is swallowed on press; the count is checked on release.
-            if (IsEnterKey(static_cast<QKeyEvent *>(event)->key())) return true;
-        } else if (event->type() == QEvent::KeyRelease) {
             auto *ke = static_cast<QKeyEvent *>(event);
-            if (!ke->isAutoRepeat()) SFCheckAnswer(ke->key());
+            if (!ke->isAutoRepeat()) FAnswerKeyPressed = ke->key();
+            // Enter is swallowed on press; the count is checked on release.
+            if (IsEnterKey(ke->key())) return true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            // Only a key pressed in the field answers (or is a second
+            // answer): the release of the Tab that brought the focus here
+            // from the character field is none.
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (!ke->isAutoRepeat() && FAnswerKeyPressed == ke->key()) {
+                FAnswerKeyPressed = 0;
+                SFCheckAnswer(ke->key());
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            FAnswerKeyPressed = 0;
         }
     } else if (watched == edtKzzt2Zeichn) {
         if (event->type() == QEvent::FocusOut) {
@@ -287,6 +297,15 @@ void TBubblePage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     const QString c = at->trimmed();
     if (c.size() != 1 || c.at(0).isSurrogate() || !c.at(0).isPrint()) return;
     edtKzzt2Zeichn->setText(c);
+}
+
+QList<QWidget *> TBubblePage::OptionControls() const { return {edtKzzt2Zeichn}; }
+
+void TBubblePage::FocusAnswerPlace() {
+    if (EdtKzzt2GesehnAbfr->isEnabled() && EdtKzzt2GesehnAbfr->isVisible())
+        EdtKzzt2GesehnAbfr->setFocus(Qt::OtherFocusReason);
+    else
+        TExercisePage::FocusAnswerPlace();
 }
 
 } // namespace kog

@@ -44,6 +44,8 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
+    void FocusAnswerPlace() override;
 
     QGroupBox *grpBxKrzzt21 = nullptr;
     QFrame *Panel3 = nullptr;
@@ -86,6 +88,8 @@ private:
 
     TBubbleCountEngine FEngine;
     std::array<QLabel *, TBubbleCountEngine::PondLines> FPondLabels{};
+    // The key last pressed in the answer field (its release answers).
+    int FAnswerKeyPressed = 0;
 };
 
 } // namespace kog

@@ -422,4 +422,6 @@ void TCardFieldPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     if (OptionBool(Values, QStringLiteral("KartenfeldGraphik"), graphic)) chkMMryAbstrakt->setChecked(graphic);
 }
 
+QList<QWidget *> TCardFieldPage::OptionControls() const { return {edtMMryGroesse, chkMMryAbstrakt}; }
+
 } // namespace kog

@@ -85,6 +85,22 @@ public:
     virtual QStringList HintSteps() const { return {}; }
     virtual THintLayout HintLayout() const { return hlBesidePicture; }
 
+    // ---- a task on screen
+    // From the next-button until the task is answered (or the run ends) a
+    // task is shown: the option controls of the page then take no key, no
+    // click and no focus, so nothing the player types for the answer can
+    // change a setting. The shell marks the start and the end.
+    bool TaskShown() const { return FTaskShown; }
+    void SetTaskShown(bool Shown);
+    // The controls that change an option of the exercise (with their inner
+    // widgets: the buttons of a radio group, the edit of a spin box).
+    virtual QList<QWidget *> OptionControls() const { return {}; }
+    bool IsOptionControl(const QWidget *w) const;
+    // The focus goes where the answer will be typed now; while there is no
+    // such place (the task is still being shown) to the page itself, which
+    // takes no key.
+    virtual void FocusAnswerPlace();
+
     // ---- the settings record
     // The options as the controls show them now, in the stored encoding;
     // FTmSec is left at -1 (the count-down belongs to the shell).
@@ -130,6 +146,9 @@ private:
     std::unique_ptr<IKogShell> FNullShell;
     IKogShell *FShell;
     TVELPTstEinstellDta FRunEinstellDta;
+    bool FTaskShown = false;
+    // Keeps keys, clicks and the focus off the option controls while a task is shown.
+    QObject *FOptionGuard = nullptr;
 };
 
 // Gives a control its object name and hands it back.

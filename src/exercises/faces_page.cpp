@@ -301,4 +301,6 @@ void TFacesPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     if (OptionBool(Values, QStringLiteral("GesichterStufe2"), hard)) chkLevelTst1->setChecked(hard);
 }
 
+QList<QWidget *> TFacesPage::OptionControls() const { return {chkLevelTst1}; }
+
 } // namespace kog

@@ -83,6 +83,7 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QList<TOwnOption> OwnOptions() const override;
     void RestoreOwnOptions(const QHash<QString, QString> &Values) override;

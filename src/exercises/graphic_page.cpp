@@ -209,4 +209,6 @@ void TGraphicPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     if (OptionBool(Values, QStringLiteral("WiedererkennungStufe2"), hard)) ChkLvlTst6->setChecked(hard);
 }
 
+QList<QWidget *> TGraphicPage::OptionControls() const { return {ChkLvlTst6}; }
+
 } // namespace kog

@@ -46,6 +46,7 @@ public:
     // The steps of the hint window; the page has no instruction picture.
     QStringList HintSteps() const override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QList<QWidget *> OptionControls() const override;
 
     // Image37 .. Image84, in the order of their numbers.
     std::array<TVELPaintedPicture *, TGraphicEngine::MaxLevel> Images{};

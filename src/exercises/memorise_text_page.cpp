@@ -311,4 +311,13 @@ void TMemoriseTextPage::RestoreOwnOptions(const QHash<QString, QString> &Values)
     }
 }
 
+QList<QWidget *> TMemoriseTextPage::OptionControls() const { return {GrpBxTst0MerkTxtArt, chkVisuellTst0}; }
+
+void TMemoriseTextPage::FocusAnswerPlace() {
+    if (edtKurzzeit->isEnabled() && edtKurzzeit->isVisible())
+        edtKurzzeit->setFocus(Qt::OtherFocusReason);
+    else
+        TExercisePage::FocusAnswerPlace();
+}
+
 } // namespace kog

@@ -66,6 +66,8 @@ public:
     void DisplayTimerTick() override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
+    QList<QWidget *> OptionControls() const override;
+    void FocusAnswerPlace() override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QList<TOwnOption> OwnOptions() const override;
     void RestoreOwnOptions(const QHash<QString, QString> &Values) override;

@@ -340,4 +340,6 @@ void TNameTextsPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
         EdtTxtNrTst3->setText(QString::number(no));
 }
 
+QList<QWidget *> TNameTextsPage::OptionControls() const { return {EdtTxtNrTst3}; }
+
 } // namespace kog

@@ -54,6 +54,7 @@ public:
     // The steps of the hint window; the page has no instruction picture.
     QStringList HintSteps() const override;
     QList<TInstructionMarker> InstructionMarkers() const override;
+    QList<QWidget *> OptionControls() const override;
 
     QStackedWidget *NtbkTxt = nullptr;
     QWidget *p0 = nullptr;

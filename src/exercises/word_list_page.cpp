@@ -89,8 +89,8 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ListBxTst7->viewport()->installEventFilter(this);
     ListBxTst7->installEventFilter(this);
     ListBxTst7->setAccessibleName(QStringLiteral("Auswahlliste"));
-    ListBxTst7->setAccessibleDescription(QStringLiteral("Pfeiltasten wählen ein Wort, Leertaste oder Eingabetaste "
-                                                        "markieren es oder heben die Markierung auf"));
+    ListBxTst7->setAccessibleDescription(
+        QStringLiteral("Pfeiltasten wählen ein Wort, die Leertaste markiert es oder hebt die Markierung auf"));
     spltT7 = Named(new QFrame(Splitter2), "spltT7");
     spltT7->setFrameShape(QFrame::NoFrame);
     spltT7->setVisible(false);
@@ -273,13 +273,15 @@ void TWordListPage::ListBxTst7MouseUp() {
 }
 
 bool TWordListPage::ListKeyEvent(QEvent *event) {
-    // Space or Enter over the marked word toggles it like a click, on the
-    // key's release and only for a key pressed here. Unlike a click, the
-    // focus stays in the list, so several words can be chosen; Tab leads
-    // on to "Bestätigen".
+    // Space over the marked word toggles it like a click, on the key's
+    // release and only for a key pressed here. Unlike a click, the focus
+    // stays in the list, so several words can be chosen; Tab leads on to
+    // "Bestätigen". Enter marks nothing: the player presses it to go on
+    // (after the intermediate test, for one), never to choose a word.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto *ke = static_cast<QKeyEvent *>(event);
-    if (!IsEnterKey(ke->key()) && ke->key() != Qt::Key_Space) return false;
+    if (IsEnterKey(ke->key())) return true;
+    if (ke->key() != Qt::Key_Space) return false;
     if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (event->type() == QEvent::KeyPress) {
         if (!ke->isAutoRepeat()) FListKeyPressed = ke->key();
@@ -442,6 +444,15 @@ void TWordListPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
     bool intermediate = false;
     if (OptionBool(Values, QStringLiteral("WortlisteZwischentest"), intermediate))
         ChkZwTstTst7->setChecked(intermediate);
+}
+
+QList<QWidget *> TWordListPage::OptionControls() const { return {ChkZwTstTst7, RGrpTst7, cmbBxT7AbfragListnLaengLvl}; }
+
+void TWordListPage::FocusAnswerPlace() {
+    if (ListBxTst7->isVisible())
+        ListBxTst7->setFocus(Qt::OtherFocusReason);
+    else
+        TExercisePage::FocusAnswerPlace();
 }
 
 } // namespace kog

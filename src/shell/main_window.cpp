@@ -297,10 +297,13 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::mnuOptionenClick() {
+    // A running test ends for the options; before it is reset, its result
+    // is offered for saving as when the exercise is left.
     if (IsRunRunning()) {
         if (MessageDlg(QString::fromUtf8(MsgTestAbbrechenOptionen), TMsgDlgType::mtWarning,
                        TMsgDlgButtons::mbOKAbort) != TModalResult::mrOK)
             return;
+        SpWerte();
         ResetRun(true);
     }
     TfrmOptionen::Execute(*this, FLDM1);
@@ -411,13 +414,18 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event) {
+    // A run with answers is not lost without a question.
+    if (!OfferRunBeforeClosing()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }
 
 void TfrmMain::FormClose() {
     // The old per-tab result files are cut to their last records; the result
-    // store writes its tables. A running run is not saved.
+    // store writes its tables (the running run was offered for saving before).
     for (int n = FirstOldResultTab; n <= LastOldResultTab; ++n) KeepLastResultRecords(n, KeepResultRecords);
     if (FLDM1) FLDM1->Absp();
     // The options as the player leaves them; a file that cannot be written

@@ -109,6 +109,9 @@ public:
     void SaveRunResult(bool ask);
     void SaveAndReset(bool ask);
     void SpWerte();
+    // Closing the window: a run with answers is offered for saving as on
+    // leaving the exercise; false when the player keeps the program open.
+    bool OfferRunBeforeClosing();
     void ChangeTstMode4All() override;
     // One press of the next-button (on release of the mouse or Enter).
     void NextStep();
@@ -210,6 +213,14 @@ private:
     // The next-button acted: a mouse button (Key 0) or a key was released on it.
     void btnNaechsterReleased(int Key);
     QTimer *MakeTimer(const char *name, int interval);
+    // While a task is shown the focus stays off the page's option controls:
+    // where the page put it, or the answer place (or the page itself).
+    void KeepFocusOffOptions(TExercisePage *p);
+    // The task of the shown page is over (the next-button comes back).
+    void EndTaskShown();
+    // The selection panel: the keys 1 to 6 and Escape while it is up, and
+    // any other use of the window sends it away. True when the event is used up.
+    bool SelectionPanelEvent(QObject *watched, QEvent *event);
     // The page of the exercise of a kind.
     TExercisePage *PageOf(TVELTstArt kind) const;
 

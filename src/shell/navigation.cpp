@@ -62,14 +62,22 @@ void TfrmMain::Go2HptTst4TstStart(TVELTstArt ZielTstArt, bool TabSetTriggered, b
         TabSet1->ClearSelection();
         AktTstArt = ZielTstArt;
     } else if (!TabSetTriggered) {
-        // Chosen by menu or panel: the tab follows, without a click of its own.
+        // Chosen by menu or panel: the tab follows, without a click of its
+        // own; a change of tab offers the run being left for saving. The
+        // exercise already shown starts afresh too, so its run is offered
+        // the same way.
+        const int tab = TVELKOGZuordnngsStrg::GetTabSetTabNo(ZielTstArt) - 1;
+        if (!FFirstShow && TabSet1->TabIndex() == tab) {
+            FOldTabSetIdx = tab;
+            SpWerte();
+        }
         // The flag is cleared even when the save offer of the tab change fails.
         FTabSet1DisableClickEvent = true;
         struct ClearFlag {
             bool &flag;
             ~ClearFlag() { flag = false; }
         } clearFlag{FTabSet1DisableClickEvent};
-        TabSet1->SetTabIndex(TVELKOGZuordnngsStrg::GetTabSetTabNo(ZielTstArt) - 1);
+        TabSet1->SetTabIndex(tab);
         // A switch by menu or selection panel makes the target the current
         // kind, so that resetting and saving act on the exercise shown.
         AktTstArt = ZielTstArt;
@@ -88,8 +96,12 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     const int newPage = TVELKOGZuordnngsStrg::GetNoteBkIdx(ZielTstArt);
     ntbkMain->setCurrentIndex(newPage);
     // Between two main exercises the run ends; into and out of the
-    // intermediate test it goes on.
-    if (TstWchselRichtg == wrHptTst2HptTst) ResetRun(true);
+    // intermediate test it goes on. An exercise was chosen: the selection
+    // panel goes out of its way.
+    if (TstWchselRichtg == wrHptTst2HptTst) {
+        ResetRun(true);
+        if (pnlBeweg->IsUp() && !pnlBeweg->SlidingOut()) SlideSelectionOut(true);
+    }
     bHinwBeiWechsel = bShowHinw;
 
     // Entering the page: clear displays, start its exercise, offer the
@@ -108,6 +120,10 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     pnlBtm->btnNaechster->SetSpacing(GetNxtBtnSpacing4Page(newPage));
     FHelpContext = FAppearance->IsGroMoEin() ? 0 : GetHelpCtx4TstArt(ZielTstArt);
     QCoreApplication::processEvents();
+
+    // Back from the intermediate test the answer of the task is still to
+    // be given: the focus goes to its place, never to an option.
+    if (TstWchselRichtg == wrVonZwTst && IsExercisePage(newPage)) KeepFocusOffOptions(Page(newPage));
 
     // The intermediate test has no tab: the tab bar hides while it is shown.
     if (ZwTstPageSet.Contains(newPage)) {
@@ -144,6 +160,33 @@ void TfrmMain::SlideSelectionOut(bool animate) { pnlBeweg->SlideSelectionOut(ani
 void TfrmMain::tmrBewegTimer() {
     FTimers.tmrBeweg->stop();
     SlideSelectionIn(true);
+}
+
+bool TfrmMain::SelectionPanelEvent(QObject *watched, QEvent *event) {
+    if (!pnlBeweg->IsUp() || pnlBeweg->SlidingOut()) return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    // Only what happens in this window, not in a dialog in front of it.
+    if (!w || w->window() != this || QApplication::activeModalWidget()) return false;
+    if (event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->isAutoRepeat()) return false;
+        // The underlined number of a label chooses its exercise; Escape
+        // sends the panel away.
+        if (pnlBeweg->KeyPressed(*ke)) return true;
+        // A key that does not work the menu (Alt alone, a shortcut) is the
+        // page being used: the panel goes.
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (ke->key() == Qt::Key_Alt || ke->key() == Qt::Key_Control || ke->key() == Qt::Key_Shift) return false;
+        SlideSelectionOut(true);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A click on the page, the tab bar or the bottom strip: the page is
+        // used, the panel goes and the click acts below.
+        if (w == pnlBeweg || pnlBeweg->isAncestorOf(w) || !pnlGes->isAncestorOf(w)) return false;
+        SlideSelectionOut(true);
+    }
+    return false;
 }
 
 // ------------------------------------------------------------------ hint window

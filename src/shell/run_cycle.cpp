@@ -111,7 +111,11 @@ void TfrmMain::tmrStatistZeitTimer() {
 void TfrmMain::tmrShowTimeTimer() {
     // Pages without a display timer of their own (the card field) ignore the tick.
     const int page = ntbkMain->currentIndex();
-    if (IsExercisePage(page)) Page(page)->DisplayTimerTick();
+    if (!IsExercisePage(page)) return;
+    TExercisePage *p = Page(page);
+    p->DisplayTimerTick();
+    // The display ended: the answer is typed now.
+    KeepFocusOffOptions(p);
 }
 
 void TfrmMain::tmrSetFocusOnNaechstTimer() {
@@ -129,6 +133,8 @@ QTimer *TfrmMain::DisplayTimer() { return FTimers.tmrShowTime; }
 // ------------------------------------------------------------------ next-button
 
 void TfrmMain::g0SetOnNaechster() {
+    // The next-button comes back when the task is answered: the options are free again.
+    EndTaskShown();
     if (!FAllowSetOnNaechster) return;
     TVELGlyphButton *btn = pnlBtm->btnNaechster;
     btn->setVisible(true);
@@ -137,6 +143,7 @@ void TfrmMain::g0SetOnNaechster() {
 }
 
 void TfrmMain::EnableNextButton(bool Enable, bool Focus) {
+    if (Enable) EndTaskShown();
     TVELGlyphButton *btn = pnlBtm->btnNaechster;
     btn->setEnabled(Enable);
     if (Enable && Focus && btn->isVisible()) btn->setFocus();
@@ -177,7 +184,26 @@ void TfrmMain::NextStep() {
     // must not come back during its display.
     FTimers.tmrSetOnNaechstNachReset->stop();
     FTimers.tmrSetFocusOnNaechst->stop();
+    // From now until the answer the page's option controls take no key; the
+    // focus that the disabled next-button gives up goes to where the answer
+    // will be typed, or to the page.
+    p->SetTaskShown(true);
     p->NewTask();
+    KeepFocusOffOptions(p);
+}
+
+void TfrmMain::KeepFocusOffOptions(TExercisePage *p) {
+    if (!p->TaskShown() || ntbkMain->currentWidget() != p) return;
+    // A place inside the page that is no option control (the answer field
+    // the page chose) keeps the focus.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != p && p->isAncestorOf(focus) && !p->IsOptionControl(focus)) return;
+    p->FocusAnswerPlace();
+}
+
+void TfrmMain::EndTaskShown() {
+    const int page = ntbkMain->currentIndex();
+    if (IsExercisePage(page)) Page(page)->SetTaskShown(false);
 }
 
 bool TfrmMain::ReleaseLockEvent(QObject *watched, QEvent *event) {
@@ -213,10 +239,13 @@ bool TfrmMain::ReleaseLockEvent(QObject *watched, QEvent *event) {
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
-    // Every event of the program passes here: only keys are of interest.
+    // Every event of the program passes here: only keys (and a click that
+    // sends the selection panel away) are of interest.
+    if (event->type() == QEvent::MouseButtonPress) SelectionPanelEvent(watched, event);
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     if (HelpKeyEvent(watched, event)) return true;
+    if (SelectionPanelEvent(watched, event)) return true;
     if (ReleaseLockEvent(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -293,12 +322,29 @@ void TfrmMain::SaveAndReset(bool ask) {
 }
 
 void TfrmMain::SpWerte() {
-    // Leaving an exercise by its tab offers its run for saving, but not on
-    // the way into or out of the intermediate test.
+    // Leaving an exercise offers its run for saving. The way into and out
+    // of the intermediate test never comes here (it is no leaving); an
+    // earlier return from the intermediate test within the run does not
+    // make the run worth less: it is offered as any other.
     if (!GlobalParams.bChkSaveAbfrEin) return;
-    if (ZwTstPageSet.Contains(GetPageIdx4TstArt(TVELKOGZuordnngsStrg::GetAktTstArt()))) return;
-    if (ZwTstPageSet.Contains(OldNtbkPageIdx)) return;
     SaveRunResult(true);
+}
+
+bool TfrmMain::OfferRunBeforeClosing() {
+    // A run with answers is offered for saving as on leaving the exercise;
+    // "Abbrechen" keeps the program open.
+    if (!GlobalParams.bChkSaveAbfrEin || CalcStatParam().iAnzVers == 0) return true;
+    const bool clockRunning = FTimers.tmrStatistZeit->isActive();
+    FTimers.tmrStatistZeit->stop();
+    const TModalResult answer = MessageDlg(QString::fromUtf8(QstSaveResult), TMsgDlgType::mtInformation,
+                                           TMsgDlgButtons::mbYesNoCancel);
+    if (answer == TModalResult::mrCancel || answer == TModalResult::mrNone) {
+        if (clockRunning) FTimers.tmrStatistZeit->start();
+        return false;
+    }
+    if (answer == TModalResult::mrYes) SaveRunResult(false);
+    StopRunClock();
+    return true;
 }
 
 void TfrmMain::ChangeTstMode4All() {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,15 +135,39 @@ int TSelectionPanel::SlideStep() const { return (height() / 2 + FWindow->height(
 
 bool TSelectionPanel::SlideRunning() const { return FSlideTimer->isActive(); }
 
+bool TSelectionPanel::SlidingOut() const { return FSlideOut && FSlideTimer->isActive(); }
+
 void TSelectionPanel::KeepCentred() {
     if (!FPnlBewegIstOben || FSlideTimer->isActive()) return;
     move((FWindow->width() - width()) / 2, FWindow->height() / 2 - height() / 2);
+}
+
+bool TSelectionPanel::KeyPressed(const QKeyEvent &Key) {
+    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (Key.key() == Qt::Key_Escape) {
+        SlideSelectionOut(true);
+        return true;
+    }
+    // The label whose caption begins with the digit (its accelerator).
+    const QString digit = Key.text();
+    if (digit.size() != 1 || !digit.front().isDigit()) return false;
+    for (const TEntry &e : FEntries) {
+        if (!e.Action->text().startsWith(QLatin1Char('&') + digit)) continue;
+        // A locked exercise (during the intermediate test) is not chosen.
+        if (!e.Action->isEnabled()) return true;
+        e.Action->trigger();
+        if (!SlidingOut()) SlideSelectionOut(true);
+        return true;
+    }
+    return false;
 }
 
 void TSelectionPanel::SlideSelectionIn(bool animate) {
     // A slide out that is cut short still leaves the labels in their colours.
     if (FSlideTimer->isActive() && FSlideOut) ResetLabels();
     FSlideTimer->stop();
+    // Up, the panel takes clicks again.
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     hide();
     move((FWindow->width() - width()) / 2, FWindow->height() - 10);
     show();
@@ -163,6 +188,9 @@ void TSelectionPanel::SlideSelectionIn(bool animate) {
 
 void TSelectionPanel::SlideSelectionOut(bool animate) {
     FSlideTimer->stop();
+    // On its way down the panel takes no click: a click meant for the page
+    // below it (a card of the right board) reaches the page.
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
     hide();
     move((FWindow->width() - width()) / 2, y());
     FSlideOut = true;
@@ -212,10 +240,11 @@ bool TSelectionPanel::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::Leave: ShowLabel(e, LabelColour(e.Action)); break;
         // Releasing the mouse on a label chooses its exercise.
         case QEvent::MouseButtonRelease:
-            if (e.Label->isEnabled() &&
+            if (e.Label->isEnabled() && !SlidingOut() &&
                 e.Label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
                 e.Action->trigger();
-                SlideSelectionOut(true);
+                // Choosing the exercise has sent the panel on its way already.
+                if (!SlidingOut()) SlideSelectionOut(true);
             }
             return true;
         default: break;

@@ -9,6 +9,7 @@
 #include <QList>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -29,6 +30,12 @@ public:
     void SlideSelectionIn(bool animate);
     void SlideSelectionOut(bool animate);
     bool SlideRunning() const;
+    // The panel is on its way down.
+    bool SlidingOut() const;
+    // A key pressed while the panel is up: the number of a label (1 to 6,
+    // the digit it shows underlined) chooses its exercise and the panel
+    // slides out; Escape slides it out. True when the key was used.
+    bool KeyPressed(const QKeyEvent &Key);
     // An up panel that is not sliding goes back to the middle of the window
     // (after the window changed its size).
     void KeepCentred();

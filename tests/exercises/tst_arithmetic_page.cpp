@@ -297,13 +297,16 @@ private slots:
         QCOMPARE(shell->Answers.size(), 1);
     }
 
-    // After the answer every key in the field brings the notice; the
-    // result stands.
+    // After the answer every key pressed in the field brings the notice; the
+    // result stands. The release of a key pressed elsewhere (the Tab that
+    // brought the focus here) is no second answer.
     void secondAnswerBringsTheNotice() {
         PlayWhole();
-        QTest::keyRelease(Answer(), Qt::Key_5);
-        QTest::keyRelease(Answer(), Qt::Key_Return);
-        QTest::keyRelease(Answer(), Qt::Key_Shift);
+        QTest::keyRelease(Answer(), Qt::Key_Tab);
+        QCOMPARE(shell->DoubleEntryNotices, 0);
+        QTest::keyClick(Answer(), Qt::Key_5);
+        QTest::keyClick(Answer(), Qt::Key_Return);
+        QTest::keyClick(Answer(), Qt::Key_Shift);
         QCOMPARE(shell->DoubleEntryNotices, 3);
         QCOMPARE(shell->Answers.size(), 1);
     }

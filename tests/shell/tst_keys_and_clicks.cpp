@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "memorise_text_page.h"
 #include "message_panel.h"
+#include "notice_dialog.h"
 #include "name_texts_page.h"
 #include "page_decorations.h"
 #include "arithmetic_page.h"
@@ -19,6 +20,7 @@
 #include "scripted_dialogs.h"
 #include "selection_panel.h"
 #include "word_list_page.h"
+#include "exercise_registry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -378,6 +380,121 @@ private slots:
         // The player's own Enter on the next-button starts the task.
         QTest::keyClick(next, Qt::Key_Return);
         QVERIFY(w->IsRunRunning());
+    }
+
+    // While a task is shown no key reaches an option control of its page:
+    // none has the focus (the disabled next-button hands it to the answer
+    // place or the page), a key or a click sent to one changes nothing, and
+    // what the player types for the answer (a digit, Space, Enter) leaves
+    // the options and the run as they were. Checked for every exercise of
+    // the registry, while the task is on screen and once its display ended.
+    void noKeyReachesAnOptionControlDuringATask_data() {
+        QTest::addColumn<int>("kind");
+        for (const TExerciseRow &row : ExerciseRegistry())
+            if (row.Reach() == erTab || row.Reach() == erMoreMenu) QTest::newRow(row.HelpPage) << int(row.Kind);
+    }
+    void noKeyReachesAnOptionControlDuringATask() {
+        QFETCH(int, kind);
+        const auto k = TVELTstArt(kind);
+        Start();
+        TExercisePage *page = fx.Enter(k);
+        QVERIFY(page);
+        const QList<QWidget *> options = page->OptionControls();
+        QVERIFY(!options.isEmpty());
+        // The player had an option in hand when the task began.
+        const auto tabStop = [](QWidget *o) { return (o->focusPolicy() & Qt::TabFocus) != 0; };
+        for (QWidget *option : options)
+            if (tabStop(option)) {
+                option->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        const auto values = [page] {
+            TVELPTstEinstellDta rec;
+            page->GetEinstellDta(rec);
+            std::int32_t i1 = 0, i2 = 0, tm = 0;
+            bool b1 = false, b2 = false;
+            GetEinstellWerte(rec, i1, i2, tm, b1, b2);
+            return QList<int>{i1, i2, tm, b1, b2};
+        };
+        const QList<int> before = values();
+        const auto unchanged = [&](const char *when) {
+            QVERIFY2(values() == before, when);
+            QVERIFY2(w->IsRunRunning(), when);
+            QVERIFY2(dialogs->Asked().isEmpty(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(!focus || !page->IsOptionControl(focus), qPrintable(focus->objectName()));
+        };
+        w->BottomStrip()->btnNaechster->setFocus();
+        QTest::keyClick(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        QVERIFY(page->TaskShown());
+        for (int phase = 0; phase < 2; ++phase) {
+            const char *when = phase == 0 ? "while the task is shown" : "after its display";
+            unchanged(when);
+            // Keys sent to each option control and all its parts, and a click on it.
+            for (QWidget *option : options) {
+                QList<QWidget *> parts = option->findChildren<QWidget *>();
+                parts.prepend(option);
+                for (QWidget *part : parts) {
+                    for (Qt::Key key : {Qt::Key_3, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
+                        QTest::keyClick(part, key);
+                    if (part->isVisible()) QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+                }
+                // Tab from the page lands on no option either.
+                if (tabStop(option)) option->setFocus(Qt::TabFocusReason);
+                unchanged(when);
+            }
+            // What the player types goes where the focus is.
+            if (QWidget *focus = QApplication::focusWidget()) {
+                if (focus->window() == w) QTest::keyClick(focus, Qt::Key_3);
+            }
+            unchanged(when);
+            // The display of the task ends (pages without one ignore the tick).
+            if (w->Timers().tmrShowTime->isActive()) w->tmrShowTimeTimer();
+            if (w->Notebook()->currentWidget() != page) break; // the word list's intermediate test
+        }
+    }
+
+    // After the bubble count was answered, Tab out of "Zeichen" into the
+    // answer field is no second answer: only a key pressed in the field is.
+    void tabIntoAnAnsweredFieldIsNoSecondAnswer() {
+        Start();
+        auto *page = fx.Enter<TBubblePage>(ttSF);
+        QVERIFY(page);
+        QTest::keyClick(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        w->tmrShowTimeTimer();
+        QTest::keyClicks(page->EdtKzzt2GesehnAbfr, QStringLiteral("1"));
+        QTest::keyClick(page->EdtKzzt2GesehnAbfr, Qt::Key_Return);
+        QCOMPARE(CalcStatParam().iAnzVers, 1);
+        page->edtKzzt2Zeichn->setFocus();
+        // Tab pressed in "Zeichen", the focus moves, the release lands in the answer field.
+        QTest::keyPress(page->edtKzzt2Zeichn, Qt::Key_Tab);
+        page->EdtKzzt2GesehnAbfr->setFocus(Qt::TabFocusReason);
+        QTest::keyRelease(page->EdtKzzt2GesehnAbfr, Qt::Key_Tab);
+        QVERIFY2(dialogs->Asked().isEmpty(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        // A key pressed in the answered field still brings the notice.
+        QStringList notices;
+        TfrmDialg1::OnShown = [&notices](TfrmDialg1 *d) {
+            notices << d->windowTitle();
+            d->close();
+        };
+        QTest::keyClick(page->EdtKzzt2GesehnAbfr, Qt::Key_5);
+        QCOMPARE(notices.size(), 1);
+    }
+
+    // An extra Enter in the word list's choice list (after the intermediate
+    // test the list has the focus) ticks no word; Space does.
+    void enterInTheChoiceListTicksNoWord() {
+        Start();
+        auto *page = fx.Enter<TWordListPage>(ttWO);
+        QVERIFY(page);
+        QTest::keyClick(w->BottomStrip()->btnNaechster, Qt::Key_Return);
+        w->tmrShowTimeTimer();
+        QVERIFY(page->ListBxTst7->hasFocus());
+        QTest::keyClick(page->ListBxTst7, Qt::Key_Return);
+        QTest::keyClick(page->ListBxTst7, Qt::Key_Enter);
+        QVERIFY(page->SelectedPositions().isEmpty());
+        QTest::keyClick(page->ListBxTst7, Qt::Key_Space);
+        QCOMPARE(page->SelectedPositions(), QList<int>{0});
     }
 };
 

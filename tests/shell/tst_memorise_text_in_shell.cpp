@@ -104,7 +104,11 @@ private slots:
         w->tmrShowTimeTimer();
         QTest::keyClicks(page->edtKurzzeit, QStringLiteral("ab1"));
         QCOMPARE(page->edtKurzzeit->text(), QStringLiteral("ab1"));
+        // The kind changes between tasks (during one an option takes no click).
+        QTest::keyClick(page->edtKurzzeit, Qt::Key_Return);
+        dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrNo);
         page->rbTst0OptnBuchst->click();
+        QVERIFY(dialogs->AllAsked());
         QTRY_VERIFY(w->BottomStrip()->btnNaechster->isEnabled());
         QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
         w->tmrShowTimeTimer();

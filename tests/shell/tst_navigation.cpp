@@ -17,6 +17,7 @@
 #include "start_params.h"
 #include "tab_bar.h"
 #include "ini_file.h"
+#include "options_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 using namespace kog;
+using TWay = test::TMainWindowFixture::TWay;
 
 class TstNavigation : public QObject {
     Q_OBJECT
@@ -96,12 +98,14 @@ private slots:
         QCOMPARE(w->Notebook()->currentIndex(), 7);
         QCOMPARE(AktTstArt, ttWO);
         QVERIFY(fake[7]->starts >= startsBefore + 1);
-        // The exercise already shown: no new tab, no save offer, but a reset.
+        // The exercise already shown: no new tab, but a reset, so its run is
+        // offered for saving as on leaving it (a run is never lost without a question).
         Answer(7);
         QVERIFY(w->IsRunRunning());
         const int starts = fake[7]->starts;
+        dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrNo);
         w->ExerciseAction(ttWO)->trigger();
-        QVERIFY(dialogs->Asked().isEmpty());
+        QCOMPARE(dialogs->Asked(), QStringList{QStringLiteral("Testergebnis speichern?")});
         QVERIFY(!w->IsRunRunning());
         QVERIFY(fake[7]->starts > starts);
         QCOMPARE(w->TabBar()->TabIndex(), 5);
@@ -256,6 +260,153 @@ private slots:
         QCOMPARE(fake[0]->tasks, tasks + 1);
         QVERIFY(!w->SelectionPanel()->IsUp());
         QVERIFY(!w->SelectionPanel()->isVisible());
+        QVERIFY(w->BottomStrip()->imgWahlGriff->isVisible());
+    }
+
+    // A run with answers is never lost without a question: every way of
+    // leaving it (another exercise by tab, menu, "Weitere Übungen" or the
+    // selection panel, the exercise shown chosen again, the options, closing
+    // the window) asks "Testergebnis speichern?" while the run's page is
+    // still shown, also after the word list came back from its intermediate test.
+    void everyWayOfLeavingARunWithAnswersAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("afterIntermediate");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("rows");
+        const int yes = int(TModalResult::mrYes), no = int(TModalResult::mrNo), cancel = int(TModalResult::mrCancel);
+        for (bool zw : {false, true}) {
+            const char *suffix = zw ? " after the intermediate test" : "";
+            auto row = [&](const char *way, int reply, int rows) {
+                QTest::newRow(qPrintable(QString::fromLatin1(way) + QString::fromLatin1(suffix)))
+                    << QString::fromLatin1(way) << zw << reply << rows;
+            };
+            row("tab", yes, 1);
+            row("menu", no, 0);
+            row("Weitere Uebungen", yes, 1);
+            row("selection panel label", yes, 1);
+            row("selection panel key", no, 0);
+            row("same exercise from the menu", yes, 1);
+            row("options", yes, 1);
+            row("close, yes", yes, 1);
+            row("close, no", no, 0);
+            row("close, cancel", cancel, 0);
+            row("Alt+X", yes, 1);
+        }
+    }
+    void everyWayOfLeavingARunWithAnswersAsks() {
+        QFETCH(QString, way);
+        QFETCH(bool, afterIntermediate);
+        QFETCH(int, reply);
+        QFETCH(int, rows);
+        GlobalParams.bChkHinwAnzEin = false;
+        QVERIFY(fx.Enter(ttWO, TWay::Menu));
+        Answer(7);
+        if (afterIntermediate) {
+            // As the word list does with "Zwischentest: ein".
+            w->g0NtBkPageChange(ttZwTst1, false, wr2ZwTst);
+            w->g0NtBkPageChange(ttWO, false, wrVonZwTst);
+        }
+        QVERIFY(w->IsRunRunning());
+        const QString save = QStringLiteral("Testergebnis speichern?");
+        bool optionsShown = false;
+        if (way == QLatin1String("options")) {
+            dialogs->Expect(QStringLiteral("Test abbrechen zum Optionen ändern?"), TModalResult::mrOK);
+            TfrmOptionen::OnShown = [&optionsShown](TfrmOptionen *d) {
+                optionsShown = true;
+                d->btnAbbrechen->click();
+            };
+        }
+        dialogs->Expect(save, static_cast<TModalResult>(reply));
+        pageAtQuestion.clear();
+
+        const bool closing = way.startsWith(QLatin1String("close")) || way == QLatin1String("Alt+X");
+        if (way == QLatin1String("tab")) {
+            QVERIFY(fx.Choose(ttMT, TWay::Tab));
+        } else if (way == QLatin1String("menu")) {
+            QVERIFY(fx.Choose(ttRe, TWay::Menu));
+        } else if (way == QLatin1String("Weitere Uebungen")) {
+            QVERIFY(fx.Choose(ttNT, TWay::Menu));
+        } else if (way == QLatin1String("selection panel label")) {
+            w->SlideSelectionIn(false);
+            QVERIFY(fx.Choose(ttGE, TWay::SelectionPanel));
+        } else if (way == QLatin1String("selection panel key")) {
+            w->SlideSelectionIn(false);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_3);
+            QCOMPARE(w->Notebook()->currentIndex(), GetPageIdx4TstArt(ttSF));
+        } else if (way == QLatin1String("same exercise from the menu")) {
+            QVERIFY(fx.Choose(ttWO, TWay::Menu));
+        } else if (way == QLatin1String("options")) {
+            w->Menu().mnuOptionen->trigger();
+            QVERIFY(optionsShown);
+        } else if (way == QLatin1String("Alt+X")) {
+            QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+        } else {
+            w->close();
+        }
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Pending().join(QLatin1Char('|'))));
+        QCOMPARE(dialogs->Asked().last(), save);
+        // Asked while the run's own page is still on screen.
+        QCOMPARE(pageAtQuestion.last(), GetPageIdx4TstArt(ttWO));
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), rows);
+        if (closing && reply == int(TModalResult::mrCancel)) {
+            // "Abbrechen" keeps the game open with its run going on.
+            QVERIFY(w->isVisible());
+            QVERIFY(w->IsRunRunning());
+            QCOMPARE(dialogs->Requests().last().buttons, TMsgDlgButtons::mbYesNoCancel);
+        } else if (closing) {
+            QVERIFY(!w->isVisible());
+        } else {
+            QVERIFY(!w->IsRunRunning());
+        }
+    }
+
+    // The selection panel goes out of the way as soon as an exercise is
+    // chosen (by tab, menu, label or its number key) or the page is used,
+    // and Escape sends it away; on its way it takes no click, so a click on
+    // the card field's right board reaches the board.
+    void selectionPanelGoesAwayOnChoiceOrUse_data() {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<int>("page");
+        QTest::newRow("tab") << QStringLiteral("tab") << 4;
+        QTest::newRow("menu") << QStringLiteral("menu") << 4;
+        QTest::newRow("label") << QStringLiteral("label") << 4;
+        QTest::newRow("key 4") << QStringLiteral("key") << 4;
+        QTest::newRow("Escape") << QStringLiteral("Escape") << 0;
+        QTest::newRow("click on the page") << QStringLiteral("click") << 0;
+        QTest::newRow("other key") << QStringLiteral("Tab") << 0;
+    }
+    void selectionPanelGoesAwayOnChoiceOrUse() {
+        QFETCH(QString, act);
+        QFETCH(int, page);
+        GlobalParams.bChkHinwAnzEin = false;
+        TSelectionPanel *panel = w->SelectionPanel();
+        QVERIFY(panel->IsUp());
+        // Its labels show their numbers underlined.
+        QVERIFY(panel->Label(ttMM)->text().contains(QStringLiteral("<u>4</u>")));
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        if (act == QLatin1String("tab"))
+            fx.Choose(ttMM, TWay::Tab);
+        else if (act == QLatin1String("menu"))
+            fx.Choose(ttMM, TWay::Menu);
+        else if (act == QLatin1String("label"))
+            QTest::mouseRelease(panel->Label(ttMM), Qt::LeftButton, {}, QPoint(10, 10));
+        else if (act == QLatin1String("key"))
+            QTest::keyClick(focus, Qt::Key_4);
+        else if (act == QLatin1String("Escape"))
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (act == QLatin1String("Tab"))
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else
+            QTest::mouseClick(w->Notebook()->currentWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(w->Notebook()->currentIndex(), page);
+        QVERIFY(!panel->IsUp() || panel->SlidingOut());
+        // On its way out a click where the right board of the card field
+        // lies reaches the page, never a label of the panel.
+        const QPoint rightBoard = w->Notebook()->mapTo(w, QPoint(w->Notebook()->width() * 3 / 4, w->Notebook()->height() / 2));
+        QWidget *hit = w->childAt(rightBoard);
+        QVERIFY(hit);
+        QVERIFY(!panel->isAncestorOf(hit) && hit != panel);
+        QTRY_VERIFY(!panel->IsUp() && panel->isHidden());
         QVERIFY(w->BottomStrip()->imgWahlGriff->isVisible());
     }
 };

@@ -51,9 +51,10 @@ TModalResult TScriptedDialogs::Answer(const TDialogRequest &Request) {
     QTest::qFail(qPrintable(QStringLiteral("unexpected dialog \"%1\" (expected: %2)").arg(Request.text, expected)),
                  __FILE__, __LINE__);
     // A refusal is the safest answer to a question nobody expected.
-    return Request.buttons == TMsgDlgButtons::mbYesNo ? TModalResult::mrNo
-           : Request.buttons == TMsgDlgButtons::mbOKAbort ? TModalResult::mrAbort
-                                                           : TModalResult::mrOK;
+    return Request.buttons == TMsgDlgButtons::mbYesNo         ? TModalResult::mrNo
+           : Request.buttons == TMsgDlgButtons::mbOKAbort     ? TModalResult::mrAbort
+           : Request.buttons == TMsgDlgButtons::mbYesNoCancel ? TModalResult::mrCancel
+                                                              : TModalResult::mrOK;
 }
 
 } // namespace kog::test
