@@ -277,7 +277,9 @@ void TfrmMain::ResetRun(bool stop) {
         PageOf(KindRow(Page(shown)->Kind()).MainKind)->StartRun();
     }
     // The next-button takes the focus shortly afterwards, unless a task
-    // starts first.
+    // starts first; the focus timer of an earlier page change must not give
+    // it back before (while pending messages are processed below).
+    FTimers.tmrSetFocusOnNaechst->stop();
     pnlBtm->btnNaechster->setEnabled(false);
     QCoreApplication::processEvents();
     FTimers.tmrSetOnNaechstNachReset->start();
