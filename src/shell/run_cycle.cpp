@@ -261,9 +261,9 @@ void TfrmMain::ClearMessagePanel() { pnlBtm->PnlBigMsg1->Clear(); }
 // ------------------------------------------------------------------ reset and saving
 
 void TfrmMain::ResetRun(bool stop) {
-    // A next-button timer still pending from an earlier reset or page change
-    // must not give the button back while this reset processes messages:
-    // only this reset's own timer does, at its end.
+    // A next-button or focus timer still pending from an earlier reset or
+    // page change must not give the button back while this reset processes
+    // messages: only this reset's own timer does, at its end.
     FTimers.tmrSetOnNaechstNachReset->stop();
     FTimers.tmrSetFocusOnNaechst->stop();
     if (stop) StopRunClock();
@@ -277,9 +277,7 @@ void TfrmMain::ResetRun(bool stop) {
         PageOf(KindRow(Page(shown)->Kind()).MainKind)->StartRun();
     }
     // The next-button takes the focus shortly afterwards, unless a task
-    // starts first; the focus timer of an earlier page change must not give
-    // it back before (while pending messages are processed below).
-    FTimers.tmrSetFocusOnNaechst->stop();
+    // starts first.
     pnlBtm->btnNaechster->setEnabled(false);
     QCoreApplication::processEvents();
     FTimers.tmrSetOnNaechstNachReset->start();
