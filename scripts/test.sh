@@ -31,7 +31,12 @@ sanitizer_build() {
 
 run_tests() {
   export QT_QPA_PLATFORM=offscreen
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  # intercept_tls_get_addr=0: the leak checker's own record of dynamic
+  # thread-local blocks can hold a stale range once a worker thread of the
+  # toolkit has ended; walking it crashed the checker itself ("Tracer caught
+  # signal 11") after every test had passed. The blocks stay ordinary heap
+  # memory, reachable and checked like any other.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   (cd "$asan" && ctest --output-on-failure --timeout 300)
