@@ -331,7 +331,7 @@ void TLDM1::Absp() {
             // file: an unchanged table leaves its file untouched.
             cds->SaveChangesToFile();
         } catch (const EKogError &e) {
-            failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + e.Text();
+            failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + WriteFailureReason(e);
         }
         ReportKeptCopy(cds);
     }

@@ -152,13 +152,24 @@ bool IsAccessError(int rc) {
     }
 }
 
+// A German reason for an access error of SQLite (the player reads it).
+QString ReadAccessReason(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("von einem anderen Programm gesperrt");
+    case SQLITE_NOMEM: return QStringLiteral("zu wenig Arbeitsspeicher");
+    case SQLITE_IOERR: return QStringLiteral("Ein-/Ausgabefehler beim Lesen");
+    case SQLITE_CANTOPEN: return QStringLiteral("kann nicht geöffnet werden");
+    default: return QStringLiteral("keine Berechtigung zum Lesen");
+    }
+}
+
 // Fails with the connection's last error, sorted into content or access.
 [[noreturn]] void FailRead(sqlite3 *db, const QString &fileName) {
     const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     if (rc == SQLITE_INTERRUPT) Fail(fileName, QStringLiteral("zu lange Lesezeit"));
-    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    if (IsAccessError(rc)) FailAccess(fileName, msg);
-    Fail(fileName, msg);
+    if (IsAccessError(rc)) FailAccess(fileName, ReadAccessReason(rc));
+    Fail(fileName, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
 }
 
 // Defensive settings for a file that may come from anywhere: the schema

@@ -858,6 +858,29 @@ private slots:
         QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*-journal"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
     }
 
+    // Keeps the rule: a file another program holds locked at the start is
+    // neither set aside nor written; the player reads why in German.
+    void fileLockedAtStartIsLeftAloneWithAGermanReason() {
+        const QString file = ResultsFile(2);
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int busy = TableFileBusyTimeoutMs();
+        SetTableFileBusyTimeoutMs(50);
+        TLDM1 dm;
+        dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral("\" kann nicht gelesen werden:\r\nTabellendatei ") + file +
+                                    QStringLiteral(": von einem anderen Programm gesperrt\r\n"));
+        dm.Open();
+        SetTableFileBusyTimeoutMs(busy);
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        dm.Absp();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(FileRows(file), 2);
+        QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.*")}, QDir::Files).isEmpty());
+    }
+
     // Keeps the rule: a linked results file stays a link; storing and the
     // quit write through it into the file it points at.
     void linkedResultsFileStaysALink() {
