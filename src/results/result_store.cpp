@@ -347,10 +347,10 @@ bool TLDM1::DelCDSFiles() {
     // for a moment.
     const std::pair<TVELClientDataSet *, QString *> tables[] = {
         {cdsErgeb, &FcdsPfdNameErg}, {cdsWos, &FcdsPfdNameWos}, {cdsSprche, &FcdsPfdNameSprche}, {cdsBerch, &FcdsPfdNameBerch}};
+    Open(); // every table is open, so every one is emptied
     // Without a writable folder nothing reaches a file.
     bool result = Storing();
     for (const auto &[cds, path] : tables) {
-        if (!cds->Active()) continue;
         cds->EmptyDataSet();
         // A file that could not be read at start was left alone so far; the
         // player now asks for it to go, and the empty table takes its place.
@@ -359,7 +359,8 @@ bool TLDM1::DelCDSFiles() {
             else result = false;
         }
     }
-    Open();
+    WoStdrdFuellSprch();
+    WoStdrdFuellBrch();
     for (const auto &[cds, path] : tables) {
         if (!cds->Active() || IsBlank(cds->FileName())) continue;
         try {
