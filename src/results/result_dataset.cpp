@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <unistd.h>
 
@@ -33,10 +35,32 @@ int TVELClientDataSet::GetMax(const QString &FieldName, bool StartAt0, bool Resp
 
 int TVELClientDataSet::AppendMax(const QString &FieldName, bool StartAt0) {
     if (AppendMaxLock) throw EKogError(QString::fromUtf8(txt::ErrAppendMaxLock));
-    const int n = GetMax(FieldName, StartAt0, false);
+    int n = 0;
+    try {
+        n = GetMax(FieldName, StartAt0, false);
+    } catch (const EKogTableFullError &) {
+        n = FreeNumberBelowTop(FieldByName(FieldName), StartAt0);
+    }
     Append();
     FieldByName(FieldName).SetAsInteger(n);
     return n;
+}
+
+int TVELClientDataSet::FreeNumberBelowTop(const TField &Field, bool StartAt0) const {
+    // One row numbered 2147483647 (copied in, or hand-edited) must not block
+    // every later store: take the largest number below it that no row uses.
+    std::vector<qint64> used = ColumnValues(Field);
+    std::sort(used.begin(), used.end(), std::greater<>());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    qint64 candidate = std::numeric_limits<qint32>::max();
+    for (const qint64 v : used) {
+        if (v > candidate) continue;
+        if (v < candidate) break;
+        --candidate;
+    }
+    const qint64 lowest = StartAt0 ? 0 : -2147483646;
+    if (candidate < lowest) throw EKogTableFullError();
+    return static_cast<int>(candidate);
 }
 
 int TVELClientDataSet::AppendMax(bool StartAt0) {

@@ -45,7 +45,9 @@ public:
     // ever handed out twice).
     int GetMax(const QString &FieldName, bool StartAt0, bool RespectFilter);
     // Appends a record numbered with the next free number over the whole
-    // table and leaves it in the inserting state; returns the number.
+    // table and leaves it in the inserting state; returns the number. When
+    // the largest number is taken, the largest unused number below it is
+    // used; EKogTableFullError only when no number is left at all.
     int AppendMax(const QString &FieldName, bool StartAt0);
     int AppendMax(bool StartAt0);
     // Edit unless already editing or inserting.
@@ -79,6 +81,7 @@ public:
     static bool IsSortableType(TFieldType Type);
 
 private:
+    int FreeNumberBelowTop(const TField &Field, bool StartAt0) const;
     void CreateEmptyOnFile(const QString &Path);
     // Points the table at another file, closing (and so writing) it first.
     void PointAt(const QString &Path);

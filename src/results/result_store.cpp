@@ -33,24 +33,37 @@ const char *const MsgCopyKept =
     "Die Datei \"%1\" enthielt Werte, die das Spiel nicht unverändert übernehmen konnte\r\n"
     "(Werte falscher Art oder zu lange Texte). Vor dem ersten Schreiben wurde sie\r\n"
     "unverändert als \"%2\" kopiert.";
-const char *const MsgDeleteAborted =
-    "Die Ergebnisdaten konnten nicht gelöscht werden, weil eine Tabelle nicht geschlossen werden konnte:\r\n%1";
 const char *const MsgTablesNotWritten =
     "Die Ergebnisdaten konnten nicht im Ordner \"%1\" gespeichert werden:\r\n%2\r\n"
     "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug Platz bietet.";
 
 const char *const MsgErgNotWritten =
-    "Das Ergebnis wurde gespeichert, konnte aber nicht in die Datei \"%1\" geschrieben werden:\r\n%2\r\n"
-    "Es wird beim Beenden erneut versucht.";
+    "Das Ergebnis wurde nicht gespeichert.\r\n"
+    "Grund: %1\r\n"
+    "Datei: \"%2\"\r\n"
+    "Das Spiel behält das Ergebnis und versucht es beim nächsten Speichern und beim Beenden erneut.";
 const char *const MsgDelNotWritten =
-    "Die Ergebnisse wurden gelöscht, die Änderung konnte aber nicht in die Datei \"%1\" geschrieben werden:\r\n%2\r\n"
-    "Es wird beim Beenden erneut versucht.";
+    "Die Löschung wurde nicht in der Datei gespeichert; die Ergebnisse fehlen nur in dieser Sitzung.\r\n"
+    "Grund: %1\r\n"
+    "Datei: \"%2\"\r\n"
+    "Das Spiel versucht es beim nächsten Speichern und beim Beenden erneut.";
+const char *const MsgJournalApplied =
+    "Neben der Datei \"%1\" lag der Rest eines unterbrochenen Schreibvorgangs (Journal).\r\n"
+    "Er wurde beim Öffnen angewendet; bitte prüfen Sie die gespeicherten Ergebnisse.\r\n";
+const char *const MsgJournalCopy = "Der Stand davor wurde unverändert als \"%1\" kopiert.";
+const char *const MsgJournalNoCopy = "Eine Kopie des Stands davor konnte nicht angelegt werden.";
 const char *const ErrNoTstFilter = "Kein Test- Filter gefunden!";
 
 const char *const InstallationFileName = "Ntzr.id";
 constexpr qint64 MaxInstallationFileSize = 64;
 
 void ShowWarning(const QString &text) { MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK); }
+
+// Why a write failed, as a German sentence for the player.
+QString WriteFailureReason(const EKogError &e) {
+    if (const auto *w = dynamic_cast<const EKogTableWriteError *>(&e)) return TableWriteFaultText(w->Fault, w->Code);
+    return e.Text();
+}
 
 } // namespace
 
@@ -185,7 +198,14 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
         return;
     }
     try {
-        const QString keptAs = cds->CreateOpenOnFileEx(pathMember);
+        QString keptAs;
+        try {
+            keptAs = cds->CreateOpenOnFileEx(pathMember);
+        } catch (const EKogError &) {
+            ReportJournal(cds, pathMember);
+            throw;
+        }
+        ReportJournal(cds, pathMember);
         if (!keptAs.isEmpty())
             ShowWarning(QString::fromUtf8(MsgTableSetAside).arg(QDir::toNativeSeparators(pathMember),
                                                                  QFileInfo(keptAs).fileName()));
@@ -197,6 +217,14 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
         cds->SetFileName(QString());
         ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(QDir::toNativeSeparators(pathMember), e.Text()));
     }
+}
+
+void TLDM1::ReportJournal(TVELClientDataSet *cds, const QString &path) {
+    QString copy;
+    if (!cds->TakeJournalFound(copy)) return;
+    ShowWarning(QString::fromUtf8(MsgJournalApplied).arg(QDir::toNativeSeparators(path)) +
+                (copy.isEmpty() ? QString::fromUtf8(MsgJournalNoCopy)
+                                : QString::fromUtf8(MsgJournalCopy).arg(QFileInfo(copy).fileName())));
 }
 
 void TLDM1::Open() {
@@ -299,9 +327,11 @@ void TLDM1::Absp() {
         // nothing is stored in this session) was reported when it opened.
         if (!cds->Active() || IsBlank(cds->FileName())) continue;
         try {
-            cds->SaveToFile(QString());
+            // Only what changed since the last durable write goes into the
+            // file: an unchanged table leaves its file untouched.
+            cds->SaveChangesToFile();
         } catch (const EKogError &e) {
-            failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + e.Text();
+            failures << QFileInfo(cds->FileName()).fileName() + QStringLiteral(": ") + WriteFailureReason(e);
         }
         ReportKeptCopy(cds);
     }
@@ -311,23 +341,36 @@ void TLDM1::Absp() {
 }
 
 bool TLDM1::DelCDSFiles() {
-    for (auto *cds : {cdsErgeb, cdsWos, cdsSprche, cdsBerch}) {
-        if (!cds->Active()) continue;
-        try {
-            cds->Close();
-        } catch (const EKogError &e) {
-            // Deleting the files now would bring the still open tables back
-            // at the next write: delete nothing.
-            ShowWarning(QString::fromUtf8(MsgDeleteAborted).arg(e.Text()));
-            return false;
+    // Each table is emptied in its own file in place, together with its
+    // standard rows, in one transaction: a crash or a kill leaves every file
+    // either as it was or empty, never half emptied, and no file is missing
+    // for a moment.
+    const std::pair<TVELClientDataSet *, QString *> tables[] = {
+        {cdsErgeb, &FcdsPfdNameErg}, {cdsWos, &FcdsPfdNameWos}, {cdsSprche, &FcdsPfdNameSprche}, {cdsBerch, &FcdsPfdNameBerch}};
+    Open(); // every table is open, so every one is emptied
+    // Without a writable folder nothing reaches a file.
+    bool result = Storing();
+    for (const auto &[cds, path] : tables) {
+        cds->EmptyDataSet();
+        // A file that could not be read at start was left alone so far; the
+        // player now asks for it to go, and the empty table takes its place.
+        if (Storing() && IsBlank(cds->FileName()) && IsNotBlank(*path) && QFileInfo::exists(*path)) {
+            if (QFile::remove(*path)) cds->SetFileName(*path);
+            else result = false;
         }
     }
-    bool result = false;
-    if (IsNotBlank(FcdsPfdNameErg)) result = QFile::remove(FcdsPfdNameErg);
-    for (const QString *name : {&FcdsPfdNameWos, &FcdsPfdNameSprche, &FcdsPfdNameBerch}) {
-        if (IsNotBlank(*name) && result) result = QFile::remove(*name);
+    WoStdrdFuellSprch();
+    WoStdrdFuellBrch();
+    for (const auto &[cds, path] : tables) {
+        if (!cds->Active() || IsBlank(cds->FileName())) continue;
+        try {
+            cds->SaveChangesToFile();
+        } catch (const EKogError &) {
+            // Said through the result; the emptying stays pending for the
+            // next save or the quit.
+            result = false;
+        }
     }
-    Open();
     return result;
 }
 
@@ -347,7 +390,7 @@ void TLDM1::WriteErgeb(const char *failureText) {
     try {
         cdsErgeb->SaveChangesToFile();
     } catch (const EKogError &e) {
-        ShowWarning(QString::fromUtf8(failureText).arg(QDir::toNativeSeparators(cdsErgeb->FileName()), e.Text()));
+        ShowWarning(QString::fromUtf8(failureText).arg(WriteFailureReason(e), QDir::toNativeSeparators(cdsErgeb->FileName())));
     }
     ReportKeptCopy(cdsErgeb);
 }

@@ -40,12 +40,18 @@ public:
     static QString Pfd();
 
     void Open();
+    // Writes what changed in each table since its last write into its file;
+    // a table without changes leaves its file untouched.
     void Absp();
     quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
     void InitErgDurchlauf();
     // aTime is the saving moment as a UTC date-time (the same instant; convert
     // with toLocalTime() before showing it as text).
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
+    // Empties every table and its file in place (one transaction per file,
+    // with the standard rows added again). True when every file was emptied;
+    // a file that could not be written is tried again at the next save or at
+    // quit.
     bool DelCDSFiles();
     // Appends the result record of a run to the results table and writes the
     // new row to the table's file at once. When the result cannot be kept
@@ -83,6 +89,8 @@ private:
     // Tells the player once about the copy a table kept before writing over
     // values it could not take unchanged.
     void ReportKeptCopy(TVELClientDataSet *cds);
+    // Tells the player once that opening a table applied a leftover journal.
+    void ReportJournal(TVELClientDataSet *cds, const QString &path);
     void OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *fileName);
     void EnsureStdRow(TVELClientDataSet *cds, const QString &keyField, const QString &keyValue,
                       const QString &nameField, const QString &name, const TVELFillStrProc &fill);

@@ -317,6 +317,7 @@ void TClientDataSet::ResetStorage() {
     FDeletedRowIds.clear();
     FEditedSlots.clear();
     FNewSlots.clear();
+    FClearFile = false;
 }
 
 void TClientDataSet::SetState(TDataSetState Value) {
@@ -346,6 +347,12 @@ void TClientDataSet::Open() {
     if (FFields.empty()) throw EKogError(QStringLiteral("Keine Felddefinitionen"));
     std::vector<qint64> rowIds;
     bool altered = false;
+    if (TableFileHasHotJournal(FFileName)) {
+        // Loading applies the journal, and a journal that belongs to another
+        // file changes values without a trace: keep the file as it is now.
+        FJournalFound = true;
+        FJournalCopy = CopyBeside(FFileName);
+    }
     std::vector<TColumnData> data = LoadTableFile(FFileName, StoredColumns(), &rowIds, &altered);
     ResetStorage();
     FLoadAltered = altered;
@@ -411,23 +418,49 @@ void TClientDataSet::MarkFileSynced(const std::vector<int> &WrittenSlots) {
     FDeletedRowIds.clear();
     FEditedSlots.clear();
     FNewSlots.clear();
+    FClearFile = false;
     FFileSynced = true;
+}
+
+QString TClientDataSet::CopyBeside(const QString &Name) {
+    const QString base =
+        Name + QStringLiteral(".original-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = base;
+    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = base + QLatin1Char('-') + QString::number(n);
+    return QFile::copy(Name, copy) ? copy : QString();
 }
 
 void TClientDataSet::KeepAlteredCopy() {
     if (!FLoadAltered) return;
     if (QFileInfo(FFileName).isFile()) {
-        const QString base =
-            FFileName + QStringLiteral(".original-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString copy = base;
-        for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
-            copy = base + QLatin1Char('-') + QString::number(n);
-        if (!QFile::copy(FFileName, copy))
+        const QString copy = CopyBeside(FFileName);
+        if (copy.isEmpty())
             throw EKogTableFileError(
                 QStringLiteral("Tabellendatei %1: die Kopie vor dem Schreiben konnte nicht angelegt werden").arg(FFileName));
         FKeptCopy = copy;
     }
     FLoadAltered = false;
+}
+
+bool TClientDataSet::TakeJournalFound(QString &Copy) {
+    const bool found = FJournalFound;
+    Copy = found ? FJournalCopy : QString();
+    FJournalFound = false;
+    FJournalCopy.clear();
+    return found;
+}
+
+void TClientDataSet::EmptyDataSet() {
+    CheckActive();
+    if (FState == dsEdit || FState == dsInsert) Cancel();
+    ResetStorage();
+    // The file is emptied as a whole at the next write, in one transaction
+    // together with whatever is added until then.
+    FFileSynced = true;
+    FClearFile = true;
+    FChanged = true;
+    Notify([this] { emit DataSetReset(); });
 }
 
 QString TClientDataSet::TakeKeptCopy() {
@@ -444,8 +477,10 @@ void TClientDataSet::SaveChangesToFile() {
         SaveToFile();
         return;
     }
+    if (!FChanged) return; // nothing to write: the file is left untouched
     KeepAlteredCopy();
     TTableFileChanges changes;
+    changes.DeleteAll = FClearFile;
     changes.Deleted = FDeletedRowIds;
     std::vector<int> edited = FEditedSlots;
     std::sort(edited.begin(), edited.end());
@@ -455,11 +490,14 @@ void TClientDataSet::SaveChangesToFile() {
             changes.Updated.emplace_back(s, FRowIds[static_cast<size_t>(s)]);
     for (const int s : FNewSlots)
         if (!FDead[static_cast<size_t>(s)] && FRowIds[static_cast<size_t>(s)] == 0) changes.Inserted.push_back(s);
-    if (!changes.Deleted.empty() || !changes.Updated.empty() || !changes.Inserted.empty()) {
+    if (changes.DeleteAll || !changes.Deleted.empty() || !changes.Updated.empty() || !changes.Inserted.empty()) {
         std::vector<qint64> ids;
         try {
             ids = WriteTableFileChanges(FFileName, StoredColumns(), FCols, changes);
-        } catch (const EKogTableFileError &) {
+        } catch (const EKogTableWriteError &e) {
+            // A locked, read-only or full file is never replaced; the changes
+            // stay pending for the next write.
+            if (e.Fault != twfOther) throw;
             // The file did not take the changes and is as it was: write it whole.
             SaveToFile();
             return;
@@ -469,6 +507,7 @@ void TClientDataSet::SaveChangesToFile() {
     FDeletedRowIds.clear();
     FEditedSlots.clear();
     FNewSlots.clear();
+    FClearFile = false;
     FChanged = false;
 }
 
@@ -1129,6 +1168,16 @@ qint64 TClientDataSet::ScanMax(const TField &Field, qint64 Start, bool RespectFi
         if (v > best) best = v;
     }
     return best;
+}
+
+std::vector<qint64> TClientDataSet::ColumnValues(const TField &Field) const {
+    std::vector<qint64> values;
+    if (Field.FKind != fkData) return values;
+    const TColumnData &c = FCols[static_cast<size_t>(Field.FStoreIndex)];
+    values.reserve(static_cast<size_t>(FAlive));
+    for (size_t s = 0; s < FDead.size(); ++s)
+        if (!FDead[s]) values.push_back(c.Null[s] ? 0 : c.Int[s]);
+    return values;
 }
 
 // ---------------------------------------------------------------- views

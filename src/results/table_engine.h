@@ -162,7 +162,10 @@ public:
     void SaveToFile(const QString &Name = QString());
     // Brings the table's own file up to date by writing only the records
     // added, changed or deleted since it was loaded or last written, in one
-    // transaction; the cost does not grow with the size of the table. When
+    // transaction; the cost does not grow with the size of the table, and an
+    // unchanged table leaves its file untouched. A file that is locked,
+    // read-only or on a full disk is left as it is (EKogTableWriteError) and
+    // the changes stay pending for the next call. When
     // the file does not mirror the table (never written, replaced, another
     // file name) or cannot take the changes, the whole table is written as by
     // SaveToFile. Throws like SaveToFile when that fails too.
@@ -175,6 +178,13 @@ public:
     bool LoadAltered() const { return FLoadAltered; }
     // The name of the copy kept since the last call, empty when none was made.
     QString TakeKeptCopy();
+    // True once after Open found the journal of an interrupted change beside
+    // the file; loading applied it. `Copy` gets the name of the copy of the
+    // file made before (empty when it could not be made).
+    bool TakeJournalFound(QString &Copy);
+    // Removes every record. The next write of the own file empties the file
+    // and adds what was appended since, in one transaction.
+    void EmptyDataSet();
 
     // --- cursor over the visible records ---
     void First();
@@ -258,6 +268,8 @@ protected:
     // `RespectFilter`) and returns the largest integer value of a stored
     // column, null reading as 0, or `Start` when no value is larger.
     qint64 ScanMax(const TField &Field, qint64 Start, bool RespectFilter) const;
+    // The integer values of a stored column over all live records (null reads as 0).
+    std::vector<qint64> ColumnValues(const TField &Field) const;
 
 private:
     friend class TField;
@@ -321,8 +333,14 @@ private:
     // Keeps the copy of a file whose values loading changed; throws
     // EKogTableFileError when it cannot, so the file is not written over.
     void KeepAlteredCopy();
+    // Copies a file beside itself ("<name>.original-<date>-<time>"); the
+    // copy's name, empty when the copy failed.
+    static QString CopyBeside(const QString &Name);
     bool FLoadAltered = false;
     QString FKeptCopy;
+    bool FClearFile = false; // the next write empties the file first
+    bool FJournalFound = false;
+    QString FJournalCopy;
 
     // Record slots of all live records in index order, and the visible ones.
     mutable std::vector<int> FOrder;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kog {
@@ -55,10 +56,10 @@ struct TDb {
         if (Db) sqlite3_close(Db);
         Db = nullptr;
     }
-    QString Message() const { return Db ? QString::fromUtf8(sqlite3_errmsg(Db)) : QStringLiteral("out of memory"); }
 };
 
 qint64 GReadLimitMs = 10000;
+int GBusyTimeoutMs = 3000;
 
 // The longest text or blob a table file may hand to the reader; memo texts
 // of the game stay far below it.
@@ -70,6 +71,58 @@ constexpr int MaxValueBytes = 16 * 1024 * 1024;
 
 [[noreturn]] void FailAccess(const QString &fileName, const QString &what) {
     throw EKogTableFileAccessError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+}
+
+TTableWriteFault FaultOf(int rc, int sysErr) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return twfLocked;
+    case SQLITE_FULL: return twfDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return twfNoPermission;
+    default: break;
+    }
+    switch (sysErr) {
+    case ENOSPC:
+    case EDQUOT: return twfDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return twfNoPermission;
+    default: return twfOther;
+    }
+}
+
+[[noreturn]] void FailWrite(const QString &fileName, TTableWriteFault fault, int code) {
+    throw EKogTableWriteError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, TableWriteFaultText(fault, code)),
+                              fault, code);
+}
+
+// Fails with the connection's last error, sorted by its cause; SQLite's own
+// English text never reaches the player.
+[[noreturn]] void FailWriteDb(sqlite3 *db, const QString &fileName) {
+    const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    const int sysErr = db ? sqlite3_system_errno(db) : 0;
+    FailWrite(fileName, FaultOf(rc, sysErr), sysErr != 0 ? sysErr : rc);
+}
+
+[[noreturn]] void FailWriteErrno(const QString &fileName, int err) { FailWrite(fileName, FaultOf(SQLITE_OK, err), err); }
+
+// The file a name stands for: a symbolic link is followed to its target, so
+// writing replaces the target and the link stays.
+QString ResolvedTarget(const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.isSymLink()) return fileName;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// An existing file without any write bit is read-only by the player's
+// choice: it is not written, also not by the super-user.
+void CheckWritable(const QString &fileName, const QByteArray &path) {
+    struct stat sb {};
+    if (::stat(path.constData(), &sb) != 0) return;
+    if ((sb.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0) FailWrite(fileName, twfNoPermission, EACCES);
 }
 
 // A German reason for an error of the system that is not about the content.
@@ -99,13 +152,24 @@ bool IsAccessError(int rc) {
     }
 }
 
+// A German reason for an access error of SQLite (the player reads it).
+QString ReadAccessReason(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("von einem anderen Programm gesperrt");
+    case SQLITE_NOMEM: return QStringLiteral("zu wenig Arbeitsspeicher");
+    case SQLITE_IOERR: return QStringLiteral("Ein-/Ausgabefehler beim Lesen");
+    case SQLITE_CANTOPEN: return QStringLiteral("kann nicht geöffnet werden");
+    default: return QStringLiteral("keine Berechtigung zum Lesen");
+    }
+}
+
 // Fails with the connection's last error, sorted into content or access.
 [[noreturn]] void FailRead(sqlite3 *db, const QString &fileName) {
     const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     if (rc == SQLITE_INTERRUPT) Fail(fileName, QStringLiteral("zu lange Lesezeit"));
-    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    if (IsAccessError(rc)) FailAccess(fileName, msg);
-    Fail(fileName, msg);
+    if (IsAccessError(rc)) FailAccess(fileName, ReadAccessReason(rc));
+    Fail(fileName, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
 }
 
 // Defensive settings for a file that may come from anywhere: the schema
@@ -133,19 +197,15 @@ int ProgressCheck(void *arg) {
 }
 
 void Exec(TDb &db, const QString &fileName, const QString &sql) {
-    char *err = nullptr;
-    if (sqlite3_exec(db.Db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : db.Message();
-        sqlite3_free(err);
-        Fail(fileName, msg);
-    }
+    if (sqlite3_exec(db.Db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        FailWriteDb(db.Db, fileName);
 }
 
 void Prepare(TDb &db, const QString &fileName, const QString &sql) {
     if (db.Stmt) sqlite3_finalize(db.Stmt);
     db.Stmt = nullptr;
     if (sqlite3_prepare_v2(db.Db, sql.toUtf8().constData(), -1, &db.Stmt, nullptr) != SQLITE_OK)
-        Fail(fileName, db.Message());
+        FailWriteDb(db.Db, fileName);
 }
 
 // Reads the value in column `i` of the current result row into row `row` of
@@ -235,6 +295,28 @@ bool SyncPath(const QByteArray &path, int flags) {
 
 } // namespace
 
+QString TableWriteFaultText(TTableWriteFault fault, int code) {
+    switch (fault) {
+    case twfDiskFull: return QStringLiteral("Der Datenträger ist voll.");
+    case twfNoPermission: return QStringLiteral("Keine Schreibberechtigung für die Datei oder ihren Ordner.");
+    case twfLocked: return QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.");
+    case twfOther: break;
+    }
+    return QStringLiteral("Die Datei konnte nicht geschrieben werden (Fehlernummer %1).").arg(code);
+}
+
+void SetTableFileBusyTimeoutMs(int ms) { GBusyTimeoutMs = ms; }
+int TableFileBusyTimeoutMs() { return GBusyTimeoutMs; }
+
+bool TableFileHasHotJournal(const QString &fileName) {
+    // SQLite looks for the journal beside the file a link points at.
+    QFile journal(ResolvedTarget(fileName) + QStringLiteral("-journal"));
+    if (!QFileInfo(journal).isFile() || !journal.open(QIODevice::ReadOnly)) return false;
+    // A journal that was started but never synced begins with zeros and is not applied.
+    static const char Magic[8] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+    return journal.read(8) == QByteArray(Magic, 8);
+}
+
 void SetTableFileReadLimitMs(qint64 ms) { GReadLimitMs = ms; }
 qint64 TableFileReadLimitMs() { return GReadLimitMs; }
 
@@ -260,6 +342,7 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
             FailRead(db.Db, fileName);
     }
     Harden(db.Db);
+    sqlite3_busy_timeout(db.Db, GBusyTimeoutMs);
     QElapsedTimer timer;
     timer.start();
     sqlite3_progress_handler(db.Db, 1000, ProgressCheck, &timer);
@@ -336,16 +419,36 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
 
 void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
                    const std::vector<TColumnData> &data, const std::vector<int> &rows) {
-    const QString tmpName = fileName + QStringLiteral(".tmp");
+    // A link stays a link: the new file replaces the file it points at, in
+    // that file's folder (a rename cannot cross file systems).
+    const QString target = ResolvedTarget(fileName);
+    const QString tmpName = target + QStringLiteral(".tmp");
     const QByteArray tmpPath = QFile::encodeName(tmpName);
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(path.constData(), &old) == 0;
+    if (exists) CheckWritable(fileName, path);
+
+    // Another program that holds the old file open for writing would lose
+    // its rows to the rename: take the file's own lock first (waiting for it
+    // as long as any write does) and keep it until the new file is in place.
+    TDb guard;
+    if (exists && S_ISREG(old.st_mode) &&
+        sqlite3_open_v2(path.constData(), &guard.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        Harden(guard.Db);
+        sqlite3_busy_timeout(guard.Db, GBusyTimeoutMs);
+        const int rc = sqlite3_exec(guard.Db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) FailWrite(fileName, twfLocked, rc);
+        // Any other refusal (not a database at all) means no program of ours writes it.
+    }
+
     QFile::remove(tmpName);
     QFile::remove(tmpName + QStringLiteral("-journal"));
 
     TDb db;
     try {
         if (sqlite3_open_v2(tmpPath.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            Fail(fileName, db.Message());
+            FailWriteDb(db.Db, fileName);
         // A fresh scratch file: no journal needed, the flush below makes it durable.
         Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
 
@@ -368,39 +471,44 @@ void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &co
         for (const int row : rows) {
             for (size_t i = 0; i < columns.size(); ++i)
                 if (BindValue(db.Stmt, static_cast<int>(i) + 1, columns[i], data[i], row) != SQLITE_OK)
-                    Fail(fileName, db.Message());
-            if (sqlite3_step(db.Stmt) != SQLITE_DONE) Fail(fileName, db.Message());
+                    FailWriteDb(db.Db, fileName);
+            if (sqlite3_step(db.Stmt) != SQLITE_DONE) FailWriteDb(db.Db, fileName);
             sqlite3_reset(db.Stmt);
         }
         sqlite3_finalize(db.Stmt);
         db.Stmt = nullptr;
         Exec(db, fileName, QStringLiteral("COMMIT"));
-        if (sqlite3_close(db.Db) != SQLITE_OK) Fail(fileName, db.Message());
+        if (sqlite3_close(db.Db) != SQLITE_OK) FailWriteDb(db.Db, fileName);
         db.Db = nullptr;
 
-        if (!SyncPath(tmpPath, O_RDONLY)) Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-        if (std::rename(tmpPath.constData(), path.constData()) != 0)
-            Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+        // The new file keeps the permissions of the one it replaces.
+        if (exists && ::chmod(tmpPath.constData(), old.st_mode & 07777) != 0) FailWriteErrno(fileName, errno);
+        if (!SyncPath(tmpPath, O_RDONLY)) FailWriteErrno(fileName, errno);
+        if (std::rename(tmpPath.constData(), path.constData()) != 0) FailWriteErrno(fileName, errno);
     } catch (...) {
         db.Close();
         QFile::remove(tmpName);
         throw;
     }
+    guard.Close();
     // Make the rename itself durable.
-    SyncPath(QFile::encodeName(QFileInfo(fileName).absolutePath()), O_RDONLY | O_DIRECTORY);
+    SyncPath(QFile::encodeName(QFileInfo(target).absolutePath()), O_RDONLY | O_DIRECTORY);
 }
 
 std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::vector<TStoredColumn> &columns,
                                           const std::vector<TColumnData> &data, const TTableFileChanges &changes) {
     const QFileInfo info(fileName);
-    if (!info.isFile()) Fail(fileName, QStringLiteral("Datei fehlt"));
+    if (!info.isFile()) FailWriteErrno(fileName, ENOENT);
+    const QByteArray path = QFile::encodeName(fileName);
+    CheckWritable(fileName, path);
     TDb db;
-    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-        Fail(fileName, db.Message());
+    if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        FailWriteDb(db.Db, fileName);
     Harden(db.Db);
-    // The rollback journal keeps the file's format; a full sync at the commit
-    // puts the change on the disk before the caller goes on.
+    sqlite3_busy_timeout(db.Db, GBusyTimeoutMs);
+    // The rollback journal keeps the file's format and is removed at the
+    // commit; a full sync at the commit puts the change on the disk before
+    // the caller goes on.
     Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
     const QString table = Quoted(QString::fromLatin1(TableName));
     QString names, marks, sets;
@@ -414,10 +522,10 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
     const auto bindRow = [&](sqlite3_stmt *stmt, int row) {
         for (int i = 0; i < n; ++i)
             if (BindValue(stmt, i + 1, columns[static_cast<size_t>(i)], data[static_cast<size_t>(i)], row) != SQLITE_OK)
-                Fail(fileName, db.Message());
+                FailWriteDb(db.Db, fileName);
     };
     const auto step = [&](sqlite3_stmt *stmt) {
-        if (sqlite3_step(stmt) != SQLITE_DONE) Fail(fileName, db.Message());
+        if (sqlite3_step(stmt) != SQLITE_DONE) FailWriteDb(db.Db, fileName);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     };
@@ -425,7 +533,9 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
     std::vector<qint64> ids;
     try {
         Exec(db, fileName, QStringLiteral("BEGIN IMMEDIATE"));
-        if (!changes.Deleted.empty()) {
+        if (changes.DeleteAll) {
+            Exec(db, fileName, QStringLiteral("DELETE FROM %1").arg(table));
+        } else if (!changes.Deleted.empty()) {
             Prepare(db, fileName, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(table));
             for (const qint64 id : changes.Deleted) {
                 sqlite3_bind_int64(db.Stmt, 1, id);
@@ -438,7 +548,8 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
                 bindRow(db.Stmt, row);
                 sqlite3_bind_int64(db.Stmt, n + 1, id);
                 step(db.Stmt);
-                if (sqlite3_changes(db.Db) != 1) Fail(fileName, QStringLiteral("Zeile %1 fehlt").arg(id));
+                // The file no longer holds the row it was loaded with.
+                if (sqlite3_changes(db.Db) != 1) FailWrite(fileName, twfOther, SQLITE_NOTFOUND);
             }
         }
         if (!changes.Inserted.empty()) {
@@ -459,7 +570,7 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
         sqlite3_exec(db.Db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (sqlite3_close(db.Db) != SQLITE_OK) Fail(fileName, db.Message());
+    if (sqlite3_close(db.Db) != SQLITE_OK) FailWriteDb(db.Db, fileName);
     db.Db = nullptr;
     return ids;
 }

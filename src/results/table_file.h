@@ -13,6 +13,12 @@
 // new one is complete. Changes of single rows go into the file in place, in
 // one transaction with SQLite's rollback journal: either all of them reach the
 // disk or none, and the file keeps its format.
+//
+// Every connection waits a few seconds for a lock another program holds. A
+// file that stays locked, that has no write permission (no write bit at all
+// counts as a refusal, also for the super-user) or that meets a full disk is
+// left exactly as it is: it is never replaced by a new file. A symbolic link
+// is written through to the file it points at and stays a link.
 #include "kog_error.h"
 
 #include <QString>
@@ -39,6 +45,31 @@ class EKogTableFileAccessError : public EKogError {
 public:
     explicit EKogTableFileAccessError(const QString &text) : EKogError(text) {}
 };
+
+// Why a table file could not be written.
+enum TTableWriteFault : quint8 { twfOther, twfDiskFull, twfNoPermission, twfLocked };
+
+// A table file that could not be written; the file is as it was before.
+// The text is German and names the file and the reason.
+class EKogTableWriteError : public EKogTableFileError {
+public:
+    EKogTableWriteError(const QString &text, TTableWriteFault fault, int code)
+        : EKogTableFileError(text), Fault(fault), Code(code) {}
+    TTableWriteFault Fault;
+    int Code; // SQLite's or the system's error number, for twfOther
+};
+
+// The reason as a German sentence for the player, e.g. "Der Datenträger ist voll."
+QString TableWriteFaultText(TTableWriteFault fault, int code = 0);
+
+// How long (milliseconds) a connection waits for a lock held by another
+// program before it gives up. Tests shorten it.
+void SetTableFileBusyTimeoutMs(int ms);
+int TableFileBusyTimeoutMs();
+
+// True when the leftover journal of an interrupted change lies beside the
+// file (SQLite applies such a journal when the file is next opened).
+bool TableFileHasHotJournal(const QString &fileName);
 
 // Reading a table file is given this much time (milliseconds) before it is
 // called unreadable; a crafted file could otherwise keep the reader busy for
@@ -77,9 +108,10 @@ struct TColumnData {
 std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
                                        std::vector<qint64> *rowIds = nullptr, bool *altered = nullptr);
 
-// Replaces the file with a new one holding the rows `rows` (indexes into the
-// column data) of `data`. Throws EKogTableFileError when the file cannot be
-// written; the previous file is then left as it was.
+// Replaces the file (the file a link points at) with a new one holding the
+// rows `rows` (indexes into the column data) of `data`; the new file gets the
+// permissions of the old one. Throws EKogTableWriteError when the file cannot
+// be written; the previous file is then left as it was.
 void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &columns,
                    const std::vector<TColumnData> &data, const std::vector<int> &rows);
 
@@ -88,12 +120,13 @@ struct TTableFileChanges {
     std::vector<qint64> Deleted;                 // row ids in the file
     std::vector<std::pair<int, qint64>> Updated; // row of the data and its row id in the file
     std::vector<int> Inserted;                   // rows of the data, new to the file
+    bool DeleteAll = false;                      // empty the file first (Deleted is then ignored)
 };
 
 // Writes the changed rows into the existing file in one transaction and
 // returns the row ids the inserted rows got (in the order of `Inserted`).
 // The file must hold the table with every column; otherwise, or when the
-// transaction cannot be committed, EKogTableFileError is thrown and the file
+// transaction cannot be committed, EKogTableWriteError is thrown and the file
 // is as before.
 std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::vector<TStoredColumn> &columns,
                                           const std::vector<TColumnData> &data, const TTableFileChanges &changes);

@@ -7,6 +7,8 @@
 #include "unprivileged.h"
 #include "program_folder.h"
 #include "run_stats.h"
+#include "table_file.h"
+#include "write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,37 @@ bool RunSql(const QString &file, const QString &sql) {
               sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// What shows whether a file was written: its inode (a rename), its change
+// time (a write in place) and its bytes.
+struct TFileMark {
+    quint64 Inode = 0;
+    qint64 ChangeNs = 0;
+    QByteArray Bytes;
+    bool operator==(const TFileMark &o) const { return Inode == o.Inode && ChangeNs == o.ChangeNs && Bytes == o.Bytes; }
+};
+
+QByteArray Content(const QString &file);
+
+TFileMark Mark(const QString &file) {
+    struct stat sb {};
+    if (::stat(QFile::encodeName(file).constData(), &sb) != 0) return {};
+    return {static_cast<quint64>(sb.st_ino), qint64(sb.st_ctim.tv_sec) * 1000000000 + sb.st_ctim.tv_nsec, Content(file)};
+}
+
+// The number of rows in a table file, read through the plain library (which
+// applies a journal left beside it); -1 when it cannot be read.
+int FileRows(const QString &file) {
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
 }
 
 QByteArray Content(const QString &file) {
@@ -363,7 +396,7 @@ private slots:
         dialogs->ExpectStartingWith(QString()); // one message
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
         QCOMPARE(dialogs->Asked().size(), 1);
-        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(dialogs->Asked().first()));
+        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert.\r\nGrund: ")), qPrintable(dialogs->Asked().first()));
         QVERIFY(dialogs->Asked().first().contains(QStringLiteral("c1sys.dat")));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
         QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
@@ -522,7 +555,7 @@ private slots:
         dialogs->ExpectStartingWith(QString()); // one message
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
         QCOMPARE(dialogs->Asked().size(), 1);
-        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde gespeichert")), qPrintable(dialogs->Asked().first()));
+        QVERIFY2(dialogs->Asked().first().startsWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert.\r\nGrund: ")), qPrintable(dialogs->Asked().first()));
         QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
         QVERIFY(QDir(file + QStringLiteral("-journal")).removeRecursively());
         QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
@@ -659,20 +692,22 @@ private slots:
         QCOMPARE(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files).size(), 1);
     }
 
-    // Record numbers never wrap: at the largest number the table is full and
-    // the player is told so; no number is used twice.
-    void fullTableRefusesToStore() {
-        const QString file = ResultsFile(1, 2147483647);
+    // Keeps the rule: one row numbered 2147483647 does not block storing;
+    // the new rows take the largest free numbers below it, none twice.
+    void takenTopRecordNumberStoresBelowIt() {
+        ResultsFile(2, 2147483646); // numbers 2147483646 and 2147483647
         TLDM1 dm;
         dm.Open();
-        dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis konnte nicht gespeichert werden:\r\nDie Tabelle ist voll"));
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
-        QVERIFY(dialogs->AllAsked());
-        QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
-        QCOMPARE(dm.cdsErgeb->State(), dsBrowse);
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QVERIFY2(dialogs->Asked().isEmpty(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
         TLDM1 again;
         again.Open();
-        QCOMPARE(again.cdsErgeb->RecordCount(), 1);
+        QList<int> ids;
+        for (again.cdsErgeb->First(); !again.cdsErgeb->Eof(); again.cdsErgeb->Next())
+            ids << again.cdsErgeb->FieldByName(QStringLiteral("FID")).AsInteger();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<int>{2147483644, 2147483645, 2147483646, 2147483647}));
     }
 
     // The installation number file is read only when it is a small regular
@@ -691,20 +726,275 @@ private slots:
         QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
     }
 
-    // Deleting all files when a table cannot be written first: nothing is
-    // deleted and no row is lost.
-    void deletingAllFilesStopsWhenATableCannotClose() {
+    // Keeps the rule: deleting all results empties each file in place; a
+    // file that cannot be written (here: read-only) keeps its rows and its
+    // permissions, the caller hears of it, and the quit after the file
+    // became writable again empties it.
+    void deletingAllWithAReadOnlyFileEmptiesTheOthers() {
+        const QString file = ResultsFile(3);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const TFileMark before = Mark(file);
         TLDM1 dm;
         dm.Open();
-        dm.Absp();
-        AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
-        QVERIFY(QDir().mkpath(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp/blocker")));
-        dialogs->Allow(QString()); // at least one message
         QVERIFY(!dm.DelCDSFiles());
-        QDir(ProgramDataFolder() + QStringLiteral("c1sys.dat.tmp")).removeRecursively();
-        QVERIFY(QFile::exists(ProgramDataFolder() + QStringLiteral("c2sys.dat")));
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 0);
+        QCOMPARE(Mark(file), before);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        dm.Absp();
+        QVERIFY(dialogs->Asked().isEmpty());
+        QCOMPARE(FileRows(file), 0);
+    }
+
+    // Keeps the rule: a quit writes nothing when nothing changed since the
+    // last write; a changed table is written, the others stay untouched, and
+    // no journal is left behind.
+    void quitWritesOnlyChangedTables() {
+        ResultsFile(3);
+        QStringList files;
+        for (const char *f : {"c1sys.dat", "c2sys.dat", "c3sys.dat", "c4sys.dat"})
+            files << ProgramDataFolder() + QString::fromLatin1(f);
+        QList<TFileMark> before;
+        for (const QString &f : files) before << Mark(f);
+        {
+            TLDM1 dm;
+            dm.Open();
+            dm.Absp();
+        }
+        for (int i = 0; i < files.size(); ++i) QVERIFY2(Mark(files[i]) == before[i], qPrintable(files[i]));
+        {
+            TLDM1 dm;
+            dm.Open();
+            auto *t = dm.cdsSprche;
+            t->AppendMaxLock = false;
+            t->AppendMax(true);
+            t->FieldByName(QStringLiteral("FSprchIDStr")).SetAsString(QStringLiteral("IT"));
+            t->Post();
+            dm.Absp();
+        }
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(Mark(files[i]) == before[i], !files[i].endsWith(QStringLiteral("c3sys.dat")));
+        QCOMPARE(FileRows(files[2]), 6);
+        QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*-journal")}, QDir::Files).isEmpty());
+        QVERIFY(dialogs->Asked().isEmpty());
+    }
+
+    // Keeps the rule: a store that fails says that the result was not stored,
+    // why in German words, and that the game tries again; the result stays,
+    // the file stays as it was (also another writer's row and a read-only
+    // file's permissions), and the next save or the quit stores it.
+    void failedStoreSaysWhyAndTriesAgain_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("retryAtQuit");
+        const QString full = QStringLiteral("Der Datenträger ist voll.");
+        const QString perm = QStringLiteral("Keine Schreibberechtigung für die Datei oder ihren Ordner.");
+        const QString lock = QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.");
+        // Any other error: its number follows, for the one who helps the player.
+        const QString io = QStringLiteral("Die Datei konnte nicht geschrieben werden (Fehlernummer ");
+        QTest::newRow("disk full, next save") << "full" << full << false;
+        QTest::newRow("disk full, quit") << "full" << full << true;
+        QTest::newRow("read-only file, next save") << "read-only" << perm << false;
+        QTest::newRow("read-only file, quit") << "read-only" << perm << true;
+        QTest::newRow("locked by another writer, next save") << "locked" << lock << false;
+        QTest::newRow("locked by another writer, quit") << "locked" << lock << true;
+        QTest::newRow("input/output error, next save") << "io" << io << false;
+    }
+    void failedStoreSaysWhyAndTriesAgain() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        QFETCH(bool, retryAtQuit);
+        const QString file = ResultsFile(1);
+        const int busy = TableFileBusyTimeoutMs();
+        SetTableFileBusyTimeoutMs(50);
+        TLDM1 dm;
+        dm.Open();
+        sqlite3 *other = nullptr;
+        std::unique_ptr<test::TWriteFaults> faults;
+        if (obstacle == QStringLiteral("full")) faults = std::make_unique<test::TWriteFaults>(1, test::TWriteFaults::Fail, ENOSPC);
+        if (obstacle == QStringLiteral("io")) faults = std::make_unique<test::TWriteFaults>(1, test::TWriteFaults::Fail, EIO);
+        if (obstacle == QStringLiteral("read-only"))
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (obstacle == QStringLiteral("locked")) {
+            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO records (FID, FKZWert) VALUES (500, 7.5);", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+        }
+        const TFileMark before = Mark(file);
+        const QString tail = QStringLiteral("\r\nDatei: \"") + QDir::toNativeSeparators(file) +
+                             QStringLiteral("\"\r\nDas Spiel behält das Ergebnis und versucht es beim nächsten "
+                                            "Speichern und beim Beenden erneut.");
+        dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert.\r\nGrund: ") + reason);
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        QVERIFY2(dialogs->Asked().first().endsWith(tail), qPrintable(dialogs->Asked().first()));
+        QCOMPARE(dialogs->Asked().first().count(QStringLiteral("\r\n")), 3);
+        for (const char *english : {"database", "disk", "locked", "error", "full"})
+            QVERIFY(!dialogs->Asked().first().contains(QLatin1String(english)));
+        faults.reset();
+        SetTableFileBusyTimeoutMs(busy);
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 2);
+        if (other) {
+            // The other writer's row is kept: its file was not replaced.
+            QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        } else {
+            QCOMPARE(Mark(file), before);
+        }
+        if (obstacle == QStringLiteral("read-only")) {
+            QCOMPARE(QFile::permissions(file) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                     QFileDevice::Permissions());
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        dialogs->Clear();
+        if (retryAtQuit) {
+            dm.Absp();
+        } else {
+            dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        }
+        QVERIFY2(dialogs->Asked().isEmpty(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        const int ours = retryAtQuit ? 2 : 3;
+        QCOMPARE(FileRows(file), ours + (other ? 1 : 0));
+        QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*-journal"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    }
+
+    // Keeps the rule: a file another program holds locked at the start is
+    // neither set aside nor written; the player reads why in German.
+    void fileLockedAtStartIsLeftAloneWithAGermanReason() {
+        const QString file = ResultsFile(2);
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int busy = TableFileBusyTimeoutMs();
+        SetTableFileBusyTimeoutMs(50);
+        TLDM1 dm;
+        dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral("\" kann nicht gelesen werden:\r\nTabellendatei ") + file +
+                                    QStringLiteral(": von einem anderen Programm gesperrt\r\n"));
+        dm.Open();
+        SetTableFileBusyTimeoutMs(busy);
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        dm.Absp();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(FileRows(file), 2);
+        QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.*")}, QDir::Files).isEmpty());
+    }
+
+    // Keeps the rule: a linked results file stays a link; storing and the
+    // quit write through it into the file it points at.
+    void linkedResultsFileStaysALink() {
+        const QString file = ResultsFile(1);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("backup-c1sys.dat"));
+        QVERIFY(QFile::rename(file, target));
+        QVERIFY(QFile::link(target, file));
+        TLDM1 dm;
+        dm.Open();
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
-        QVERIFY(!dialogs->Asked().isEmpty());
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        dm.DelCDSFiles();
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        dm.Absp();
+        QVERIFY(dialogs->Asked().isEmpty());
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+        QCOMPARE(FileRows(target), 1);
+    }
+
+    // Keeps the rule: a journal left beside a file (here one taken from
+    // another file) is applied by the library when the file is opened; the
+    // file as it was before is copied beside it and the player is told once.
+    void leftoverJournalIsReportedOnceWithACopy() {
+        const QString file = ResultsFile(3);
+        const QByteArray original = Content(file);
+        // The journal of a change in another file, taken in the middle of its transaction.
+        const QString foreign = ProgramDataFolder() + QStringLiteral("foreign.dat");
+        QVERIFY(QFile::copy(file, foreign));
+        QVERIFY(RunSql(foreign, QStringLiteral("UPDATE records SET FKZWert = 0")));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(foreign).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN; UPDATE records SET FKZWert = 9;", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(QFile::copy(foreign + QStringLiteral("-journal"), file + QStringLiteral("-journal")));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QVERIFY(QFile::remove(foreign));
+        QVERIFY(TableFileHasHotJournal(file));
+
+        TLDM1 dm;
+        dialogs->ExpectStartingWith(QStringLiteral("Neben der Datei \"") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral("\" lag der Rest eines unterbrochenen Schreibvorgangs (Journal)."));
+        dm.Open();
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        const QStringList copies = QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(dialogs->Asked().first().endsWith(QStringLiteral("als \"") + copies.first() + QStringLiteral("\" kopiert.")));
+        QCOMPARE(Content(ProgramDataFolder() + copies.first()), original);
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+        // The foreign journal brought its values along: the player can compare with the copy.
+        for (dm.cdsErgeb->First(); !dm.cdsErgeb->Eof(); dm.cdsErgeb->Next())
+            QCOMPARE(dm.cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat(), 0.0);
+        dialogs->Clear();
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        dm.Absp();
+        TLDM1 again;
+        again.Open();
+        QVERIFY(dialogs->Asked().isEmpty()); // told once
+        QCOMPARE(again.cdsErgeb->RecordCount(), 4);
+    }
+
+    // Keeps the rule: deleting all results empties each table in its own
+    // transaction; a process killed at any write on the way leaves every
+    // table either whole or empty (with its standard rows), never in between.
+    void killedDeleteAllLeavesEachTableWholeOrEmpty() {
+        {
+            TLDM1 dm;
+            dm.Open();
+            for (int i = 0; i < 40; ++i) AddResult(dm, ttMT, QDateTime::currentDateTime().addDays(-i), 2.0);
+            const auto add = [](TVELClientDataSet *t, const char *key, const char *value) {
+                t->AppendMaxLock = false;
+                t->AppendMax(true);
+                t->FieldByName(QString::fromLatin1(key)).SetAsString(QString::fromLatin1(value));
+                t->Post();
+                t->AppendMaxLock = true;
+            };
+            add(dm.cdsSprche, "FSprchIDStr", "IT");
+            add(dm.cdsBerch, "FBerchIDStr", "Chemie");
+            for (const char *w : {"Haus", "Baum", "Weg"}) add(dm.cdsWos, "FWrt", w);
+            dm.Absp();
+        }
+        const QStringList names{QStringLiteral("c1sys.dat"), QStringLiteral("c4sys.dat"), QStringLiteral("c3sys.dat"),
+                                QStringLiteral("c2sys.dat")};
+        const QList<int> whole{40, 3, 6, 20};
+        const QList<int> emptied{0, 0, 5, 19};
+        QTemporaryDir fixture;
+        for (const QString &n : names) QVERIFY(QFile::copy(ProgramDataFolder() + n, fixture.filePath(n)));
+        const QString writerData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                   QStringLiteral("/Quellwerk/store_writer/Data/");
+        bool finished = false;
+        int mixed = 0;
+        for (int killAt = 1; killAt < 400 && !finished; ++killAt) {
+            QDir(writerData).removeRecursively();
+            QVERIFY(QDir().mkpath(writerData));
+            for (const QString &n : names) QVERIFY(QFile::copy(fixture.filePath(n), writerData + n));
+            QProcess writer;
+            writer.start(QStringLiteral(STORE_WRITER), {QStringLiteral("delete-all"), QString::number(killAt)});
+            QVERIFY(writer.waitForFinished(60000));
+            finished = writer.exitStatus() == QProcess::NormalExit;
+            if (finished) QCOMPARE(writer.exitCode(), 0);
+            int emptiedCount = 0;
+            for (int i = 0; i < names.size(); ++i) {
+                const int rows = FileRows(writerData + names[i]);
+                QVERIFY2(rows == whole[i] || rows == emptied[i],
+                         qPrintable(QStringLiteral("%1 after write %2: %3 rows").arg(names[i]).arg(killAt).arg(rows)));
+                if (rows == emptied[i]) ++emptiedCount;
+            }
+            if (finished) QCOMPARE(emptiedCount, 4);
+            if (emptiedCount > 0 && emptiedCount < 4) ++mixed;
+        }
+        QVERIFY(finished);
+        QVERIFY(mixed > 0); // the kills met the deletion between its tables, too
     }
 };
 

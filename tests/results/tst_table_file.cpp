@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <sys/stat.h>
 
 using namespace kog;
 
@@ -33,6 +34,24 @@ void RunSql(const QString &file, const char *sql) {
     sqlite3_free(err);
     sqlite3_close(db);
     QVERIFY2(rc == SQLITE_OK, qPrintable(msg));
+}
+
+struct stat Stat(const QString &file) {
+    struct stat sb {};
+    ::stat(QFile::encodeName(file).constData(), &sb);
+    return sb;
+}
+
+int Rows(const QString &file) {
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
 }
 
 QByteArray Content(const QString &file) {
@@ -201,6 +220,87 @@ private slots:
         ds.Close();
         ds.Open();
         QCOMPARE(ds.RecordCount(), 2);
+    }
+
+    // Keeps the rule: a whole write never replaces a file another program
+    // holds locked for writing, nor a read-only file; the file, its rows and
+    // its permissions stay as they were, and the reason is said in German.
+    void wholeWriteNeverReplacesALockedOrReadOnlyFile_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("locked by another writer") << true << int(twfLocked)
+                                                  << QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.");
+        QTest::newRow("read-only file") << false << int(twfNoPermission)
+                                        << QStringLiteral("Keine Schreibberechtigung für die Datei oder ihren Ordner.");
+    }
+    void wholeWriteNeverReplacesALockedOrReadOnlyFile() {
+        QFETCH(bool, locked);
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        const QString file = ValidFile(QStringLiteral("guarded.dat"));
+        const int busy = TableFileBusyTimeoutMs();
+        SetTableFileBusyTimeoutMs(50);
+        TClientDataSet ds;
+        Define(ds);
+        ds.SetFileName(file);
+        ds.Open();
+        ds.Append();
+        ds.Post();
+        sqlite3 *other = nullptr;
+        if (locked) {
+            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO records (FInt) VALUES (77);", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        } else {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        const struct stat before = Stat(file);
+        try {
+            ds.SaveToFile();
+            QFAIL("written");
+        } catch (const EKogTableWriteError &e) {
+            QCOMPARE(int(e.Fault), fault);
+            QVERIFY2(e.Text().endsWith(reason), qPrintable(e.Text()));
+        }
+        SetTableFileBusyTimeoutMs(busy);
+        const struct stat after = Stat(file);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".tmp")));
+        if (other) {
+            QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+            QCOMPARE(Rows(file), 2); // the other writer's row is there
+        } else {
+            QCOMPARE(Rows(file), 1);
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        QVERIFY(ds.Modified()); // the record waits for the next write
+        QFile::remove(file);
+    }
+
+    // Keeps the rule: a linked table file stays a link; writing replaces the
+    // file it points at, with that file's permissions.
+    void wholeWriteGoesThroughALinkAndKeepsPermissions() {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("synced.dat"));
+        QVERIFY(QFile::copy(ValidFile(QStringLiteral("source.dat")), target));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString link = Path(QStringLiteral("linked.dat"));
+        QVERIFY(QFile::link(target, link));
+        TClientDataSet ds;
+        Define(ds);
+        ds.SetFileName(link);
+        ds.Open();
+        ds.Append();
+        ds.Post();
+        ds.SaveToFile();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(Rows(target), 2);
+        QCOMPARE(Stat(target).st_mode & 07777, mode_t(0600));
+        QVERIFY(!QFile::exists(link + QStringLiteral(".tmp")));
     }
 
     void closeWritesOnlyChangedOrMissingFiles() {

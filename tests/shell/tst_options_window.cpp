@@ -540,11 +540,9 @@ private slots:
         SetEinstellTstArt(rec, ttMT);
         data->SaveErgStatParm(rec, TStatParam{});
         QCOMPARE(test::TMainWindowFixture::StoredRows(), 1);
-        if (blocked) {
-            // The words file cannot go: a folder with content stands in its place.
-            data->FcdsPfdNameWos = ProgramDataFolder() + QStringLiteral("blocked");
-            QVERIFY(QDir().mkpath(data->FcdsPfdNameWos + QStringLiteral("/inside")));
-        }
+        const QString results = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+        // The results file cannot be emptied: it is read-only.
+        if (blocked) QVERIFY(QFile::setPermissions(results, QFileDevice::ReadOwner));
         auto dlg = Open();
         dialogs->Expect(MsgWirklichLoeschen, confirm ? TModalResult::mrOK : TModalResult::mrAbort);
         if (blocked) dialogs->ExpectStartingWith(MsgNichtGeloescht);
@@ -558,11 +556,11 @@ private slots:
         QCOMPARE(dialogs->Requests().size(), confirm ? 2 : 1);
         if (confirm) QCOMPARE(dialogs->Requests().last().type, blocked ? TMsgDlgType::mtWarning : TMsgDlgType::mtInformation);
         QCOMPARE(data->cdsErgeb->RecordCount(), confirm ? 0 : 1);
-        QCOMPARE(test::TMainWindowFixture::StoredRows(), confirm ? 0 : 1);
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), confirm && !blocked ? 0 : 1);
         QCOMPARE(data->cdsSprche->RecordCount(), 5);
         QCOMPARE(data->cdsBerch->RecordCount(), 19);
         QVERIFY(dlg->isVisible());
-        QDir(ProgramDataFolder() + QStringLiteral("blocked")).removeRecursively();
+        QFile::setPermissions(results, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // While a test runs the menu entry asks first: OK ends the test and opens
