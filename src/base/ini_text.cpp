@@ -1,20 +1,25 @@
 #include "ini_text.h"
 
+#include "string_utils.h"
+
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace kog {
 
 namespace {
 
-QString DecodeLine(const char *data, qsizetype len) {
+QString DecodeLine(const char *data, qsizetype len, bool &latin1) {
+    latin1 = false;
     bool ascii = true;
     for (qsizetype i = 0; i < len && ascii; ++i) ascii = static_cast<unsigned char>(data[i]) < 0x80;
     if (ascii) return QString::fromLatin1(data, len);
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = dec.decode(QByteArrayView(data, len));
     if (!dec.hasError()) return s;
+    latin1 = true;
     return QString::fromLatin1(data, len);
 }
 
@@ -99,10 +104,20 @@ std::vector<TIniLine> ParseIniBytes(const QByteArray &bytes) {
         if (end < 0) end = bytes.size();
         qsizetype len = end - pos;
         if (len > 0 && data[pos + len - 1] == '\r') --len;
-        lines.push_back(ParseIniLine(DecodeLine(data + pos, len)));
+        bool latin1 = false;
+        lines.push_back(ParseIniLine(DecodeLine(data + pos, len, latin1)));
+        lines.back().Latin1 = latin1;
         pos = end + 1;
     }
     return lines;
+}
+
+QByteArray IniValueBytes(const TIniLine &line) {
+    return line.Latin1 ? line.Value.toLatin1() : EncodeFileName(line.Value);
+}
+
+QByteArray IniLineBytes(const TIniLine &line) {
+    return line.Latin1 ? line.Raw.toLatin1() : EncodeFileName(line.Raw);
 }
 
 int FindIniKey(const std::vector<TIniLine> &lines, const QString &section, const QString &ident) {
@@ -118,6 +133,12 @@ int FindIniKey(const std::vector<TIniLine> &lines, const QString &section, const
 QString TIniText::ReadString(const QString &section, const QString &ident, const QString &def) const {
     const int i = FindIniKey(FLines, section, ident);
     return i < 0 ? def : FLines[static_cast<std::size_t>(i)].Value;
+}
+
+bool TIniText::SectionExists(const QString &section) const {
+    return std::any_of(FLines.begin(), FLines.end(), [&section](const TIniLine &l) {
+        return l.Kind == TIniLine::lkSection && SameIniName(l.Name, section);
+    });
 }
 
 } // namespace kog

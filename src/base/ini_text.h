@@ -36,12 +36,21 @@ struct TIniLine {
     QString Raw;
     QString Name;  // section name or key, trimmed
     QString Value; // value of a key, trimmed
+    // The line's bytes were not UTF-8 and were read as Latin-1: Raw.toLatin1()
+    // gives them back unchanged.
+    bool Latin1 = false;
 };
 
 // What one line of text is.
 TIniLine ParseIniLine(QString raw);
 // The lines of a file's bytes.
 std::vector<TIniLine> ParseIniBytes(const QByteArray &bytes);
+// The bytes the value of a key line had in the file (for a file name, see
+// DecodeFileName): a line that is not UTF-8 gives its own bytes back.
+QByteArray IniValueBytes(const TIniLine &line);
+// The bytes a line is written as: its own for a line read as Latin-1, UTF-8
+// otherwise (with the kept bytes of file names, see EncodeFileName).
+QByteArray IniLineBytes(const TIniLine &line);
 // Index of the line of the key `ident` in `section`, or -1.
 int FindIniKey(const std::vector<TIniLine> &lines, const QString &section, const QString &ident);
 
@@ -51,6 +60,8 @@ public:
     explicit TIniText(const QByteArray &bytes) : FLines(ParseIniBytes(bytes)) {}
     // The value of the key, or `def` when the section has no such key.
     QString ReadString(const QString &section, const QString &ident, const QString &def) const;
+    // Whether the text has a section of this name.
+    bool SectionExists(const QString &section) const;
 
 private:
     std::vector<TIniLine> FLines;

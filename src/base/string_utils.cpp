@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace kog {
 
 namespace {
@@ -45,7 +47,7 @@ bool ForceDir(const QString &Folder, bool Raise) {
     bool ok = !Folder.isEmpty() && info.isDir();
     if (!ok && !Folder.isEmpty() && !info.exists()) ok = QDir().mkpath(Folder) && QFileInfo(Folder).isDir();
     if (!ok && Raise)
-        throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), Folder));
+        throw EKogError(QString::fromUtf8(txt::ErrFolderNotCreated).replace(QLatin1String("%s"), PathForMessage(Folder)));
     return ok;
 }
 
@@ -70,5 +72,91 @@ QLocale NumberLocale() {
 }
 
 QString DecimalText(double Value) { return NumberLocale().toString(Value, 'g', QLocale::FloatingPointShortest); }
+
+QString PathForMessage(const QString &Path) {
+    QString shown = QDir::toNativeSeparators(Path);
+    // A lone surrogate (a byte of a file name that is not UTF-8) cannot be shown.
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        if (c.isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            shown[i] = QChar::ReplacementCharacter;
+        }
+    }
+    if (shown.size() <= MessagePathChars) return shown;
+    // The end names the file, so it keeps the larger part.
+    qsizetype head = MessagePathChars * 3 / 8;
+    qsizetype tail = MessagePathChars - head - 1;
+    if (shown.at(head - 1).isHighSurrogate()) --head;
+    if (shown.at(shown.size() - tail).isLowSurrogate()) --tail;
+    return shown.left(head) + QChar(0x2026) + shown.right(tail);
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at `p` (of `n` bytes left), 0 when none starts there.
+int Utf8SequenceLength(const unsigned char *p, qsizetype n) {
+    const auto cont = [&](qsizetype i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < n && p[i] >= lo && p[i] <= hi;
+    };
+    const unsigned char b = p[0];
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
+    if (b == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+    if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+    if (b == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0; // no surrogates
+    if (b == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    if (b >= 0xF1 && b <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    if (b == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    return 0;
+}
+
+bool IsByteEscape(char16_t u) { return u >= 0xDC80 && u <= 0xDCFF; }
+
+} // namespace
+
+QString DecodeFileName(const QByteArray &Bytes) {
+    const auto *p = reinterpret_cast<const unsigned char *>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    QString out;
+    out.reserve(n);
+    qsizetype run = 0; // start of the valid bytes not yet decoded
+    qsizetype i = 0;
+    while (i < n) {
+        const int len = Utf8SequenceLength(p + i, n - i);
+        if (len > 0) {
+            i += len;
+            continue;
+        }
+        out += QString::fromUtf8(Bytes.constData() + run, i - run);
+        out += QChar(char16_t(0xDC00 + p[i]));
+        run = ++i;
+    }
+    out += QString::fromUtf8(Bytes.constData() + run, n - run);
+    return out;
+}
+
+QByteArray EncodeFileName(const QString &Name) {
+    QByteArray out;
+    out.reserve(Name.size());
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < Name.size(); ++i) {
+        const char16_t u = Name.at(i).unicode();
+        // The low half of a pair is text, not a kept byte.
+        const bool paired = i > 0 && Name.at(i - 1).isHighSurrogate();
+        if (!IsByteEscape(u) || paired) continue;
+        out += QStringView(Name).mid(run, i - run).toUtf8();
+        out += char(u - 0xDC00);
+        run = i + 1;
+    }
+    out += QStringView(Name).mid(run).toUtf8();
+    return out;
+}
+
+bool IsRegularFileName(const QString &Name) {
+    struct stat st {};
+    return !Name.isEmpty() && ::stat(EncodeFileName(Name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 } // namespace kog

@@ -1,8 +1,13 @@
 #include "dialog_service.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace kog {
 
@@ -17,6 +22,39 @@ QString &Title() {
     return title;
 }
 
+// The widest word a message box shows whole. The box itself grows to the
+// width of a small screen (up to 1024 pixels), on a larger one to at most
+// 1000 pixels and 480 less than the screen; beyond that it would break the
+// word anywhere and grow in height instead. Its icon and margins need the rest.
+int MaxWordWidth(const QWidget *box) {
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() : 800;
+    return width <= 1024 ? width * 2 / 3 : std::max(200, std::min(width - 480, 1000) - 150);
+}
+
+} // namespace
+
+QString FitWordsToWidth(const QString &Text, const QFontMetrics &Metrics, int Width) {
+    // A run without blanks cannot be wrapped at a word boundary; one wider
+    // than the box would be broken into so many lines that the box outgrows
+    // the screen (a long path). It is shortened in the middle instead.
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    auto it = word.globalMatch(Text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(Text).mid(done, m.capturedStart() - done);
+        const QString w = m.captured();
+        out += Metrics.horizontalAdvance(w) > Width ? Metrics.elidedText(w, Qt::ElideMiddle, Width) : w;
+        done = m.capturedEnd();
+    }
+    out += QStringView(Text).mid(done);
+    return out;
+}
+
+namespace {
+
 TModalResult ShowBox(const TDialogRequest &req) {
     QMessageBox box(QApplication::activeWindow());
     switch (req.type) {
@@ -26,7 +64,10 @@ TModalResult ShowBox(const TDialogRequest &req) {
     case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
     }
     box.setWindowTitle(req.caption.isEmpty() ? Title() : req.caption);
-    box.setText(QString(req.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Plain text: a file name in a message is never taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FitWordsToWidth(QString(req.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                QFontMetrics(box.font()), MaxWordWidth(&box)));
     QPushButton *first = nullptr;
     QPushButton *second = nullptr;
     QPushButton *third = nullptr;

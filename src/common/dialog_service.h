@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QFontMetrics;
 class QWidget;
 
 namespace kog {
@@ -38,6 +39,11 @@ void ShowMessage(const QString &text);
 // The title of message boxes that have no caption of their own.
 void SetApplicationTitle(const QString &title);
 QString ApplicationTitle();
+
+// The text with every word (a run without blanks) wider than Width pixels in
+// Metrics shortened in the middle; the message boxes show their text so, and
+// stay within the screen.
+QString FitWordsToWidth(const QString &Text, const QFontMetrics &Metrics, int Width);
 
 // Replaces the message boxes; an empty handler brings the real ones back.
 void SetDialogHandler(TDialogHandler handler);

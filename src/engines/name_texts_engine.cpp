@@ -2,6 +2,7 @@
 
 #include "ini_text.h"
 #include "random.h"
+#include "string_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,14 @@ namespace kog {
 namespace {
 
 const char *const MsgFileMissing = "Der Text Nr. %1 kann nicht gelesen werden.\r\nDie Datei\r\n%2\r\nfehlt oder ist nicht lesbar.";
+const char *const MsgFileTooLarge = "Der Text Nr. %1 kann nicht gelesen werden.\r\nDie Datei\r\n%2\r\nist größer als 4 MB.";
+const char *const MsgFileIncomplete =
+    "Der Text Nr. %1 kann nicht gelesen werden.\r\nDie Datei\r\n%2\r\nist unvollständig: %3.";
+// The reasons for MsgFileIncomplete.
+const char *const WhySectionMissing = "Der Abschnitt [*%1*] fehlt";
+const char *const WhyQuestionMissing = "Im Abschnitt [*%1*] fehlt die Frage";
+const char *const WhyNameMissing = "Im Abschnitt [*%1*] fehlt der Name L%2";
+const char *const WhyPlaceholderCount = "Der Platzhalter %1 steht %2-mal darin, gebraucht wird er %3-mal";
 
 // The whole file as lines (without line ends), or false when it cannot be read.
 bool ReadLines(const QString &FileName, QStringList &Lines) {
@@ -31,13 +40,46 @@ bool ReadLines(const QString &FileName, QStringList &Lines) {
     return true;
 }
 
-// The whole question file, or false when it cannot be read or is larger than
-// an INI file may be.
-bool ReadQuestionFile(const QString &FileName, QByteArray &Bytes) {
+enum class TReadResult { Read, Unreadable, TooLarge };
+
+// The whole question file, unless it cannot be read or is larger than an INI
+// file may be.
+TReadResult ReadQuestionFile(const QString &FileName, QByteArray &Bytes) {
     QFile f(FileName);
-    if (!QFileInfo(FileName).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    if (!QFileInfo(FileName).isFile() || !f.open(QIODevice::ReadOnly)) return TReadResult::Unreadable;
     Bytes = f.read(IniMaxFileSize + 1);
-    return f.error() == QFileDevice::NoError && Bytes.size() <= IniMaxFileSize;
+    if (f.error() != QFileDevice::NoError) return TReadResult::Unreadable;
+    return Bytes.size() <= IniMaxFileSize ? TReadResult::Read : TReadResult::TooLarge;
+}
+
+// Why the question file cannot serve a whole reading (empty when it can):
+// every question needs its section, its question text and all its names
+// (the story's names and the wrong options are drawn from all of them).
+QString QuestionFileGap(const TIniText &Ini) {
+    for (int i = 0; i < TNameTextsEngine::QuestionCount; ++i) {
+        const QString section = QStringLiteral("*%1*").arg(i);
+        if (!Ini.SectionExists(section)) return QString::fromUtf8(WhySectionMissing).arg(i);
+        if (Ini.ReadString(section, QStringLiteral("Frage"), QString()).isEmpty())
+            return QString::fromUtf8(WhyQuestionMissing).arg(i);
+        for (int k = 0; k < TNameTextsEngine::OptionCandidates; ++k)
+            if (Ini.ReadString(section, QStringLiteral("L%1").arg(k), QString()).isEmpty())
+                return QString::fromUtf8(WhyNameMissing).arg(i).arg(k);
+    }
+    return {};
+}
+
+// Why the story cannot take the names of its questions (empty when it can):
+// each question's placeholder must stand exactly as often as it gets names,
+// or a slot stays unfilled or a name asked for never stands in the story.
+QString StoryGap(const QStringList &Lines, const std::array<TNameTextsEngine::TQuestion, TNameTextsEngine::QuestionCount> &Questions) {
+    for (int i = 0; i < TNameTextsEngine::QuestionCount; ++i) {
+        const QString ph = TNameTextsEngine::Placeholder(i);
+        qsizetype count = 0;
+        for (const QString &line : Lines) count += line.count(ph, Qt::CaseSensitive);
+        const int needed = TNameTextsEngine::NameCount(Questions.at(static_cast<std::size_t>(i)));
+        if (count != needed) return QString::fromUtf8(WhyPlaceholderCount).arg(ph).arg(count).arg(needed);
+    }
+    return {};
 }
 
 } // namespace
@@ -81,15 +123,26 @@ bool TNameTextsEngine::LoadText(const QString &ProgramFolder, int TextNo, QStrin
     const QString questionFile = QuestionFileName(ProgramFolder, no);
     QStringList lines;
     if (!ReadLines(storyFile, lines)) {
-        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(storyFile));
+        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(PathForMessage(storyFile));
         return false;
     }
     QByteArray questionBytes;
-    if (!ReadQuestionFile(questionFile, questionBytes)) {
-        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(QDir::toNativeSeparators(questionFile));
+    switch (ReadQuestionFile(questionFile, questionBytes)) {
+    case TReadResult::Read: break;
+    case TReadResult::Unreadable:
+        Error = QString::fromUtf8(MsgFileMissing).arg(no).arg(PathForMessage(questionFile));
+        return false;
+    case TReadResult::TooLarge:
+        Error = QString::fromUtf8(MsgFileTooLarge).arg(no).arg(PathForMessage(questionFile));
         return false;
     }
     const TIniText ini(questionBytes);
+    // A file that cannot serve a whole reading is refused before the reading
+    // starts: blank names or leftover placeholders would make it unplayable.
+    if (const QString gap = QuestionFileGap(ini); !gap.isEmpty()) {
+        Error = QString::fromUtf8(MsgFileIncomplete).arg(no).arg(PathForMessage(questionFile), gap);
+        return false;
+    }
     std::array<TQuestion, QuestionCount> questions{};
     for (int i = 0; i < QuestionCount; ++i) {
         const QString section = QStringLiteral("*%1*").arg(i);
@@ -99,6 +152,10 @@ bool TNameTextsEngine::LoadText(const QString &ProgramFolder, int TextNo, QStrin
         q.Anz = ClampAnz(ini.ReadString(section, QStringLiteral("Anz"), QString()));
         for (int k = 0; k < OptionCandidates; ++k)
             q.Names.at(static_cast<std::size_t>(k)) = ini.ReadString(section, QStringLiteral("L%1").arg(k), QString());
+    }
+    if (const QString gap = StoryGap(lines, questions); !gap.isEmpty()) {
+        Error = QString::fromUtf8(MsgFileIncomplete).arg(no).arg(PathForMessage(storyFile), gap);
+        return false;
     }
     SetText(lines, questions);
     return true;

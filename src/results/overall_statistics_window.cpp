@@ -1,4 +1,5 @@
 #include "overall_statistics_window.h"
+#include "string_utils.h"
 
 #include "bar_chart.h"
 #include "dialog_service.h"
@@ -628,7 +629,7 @@ bool TfrmGesStatKOGMED::ExportCsv(const QString &FileName) {
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QString error;
     if (WriteFile(FileName, [&bytes](QSaveFile &f) { return f.write(bytes) == bytes.size(); }, error)) return true;
-    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(QDir::toNativeSeparators(FileName), error), TMsgDlgType::mtWarning,
+    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(PathForMessage(FileName), error), TMsgDlgType::mtWarning,
                TMsgDlgButtons::mbOK);
     return false;
 }
@@ -721,7 +722,7 @@ bool TfrmGesStatKOGMED::ExportPng(const QString &FileName) {
     }
     QString error;
     if (WriteFile(FileName, [&picture](QSaveFile &f) { return picture.save(&f, "PNG"); }, error)) return true;
-    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(QDir::toNativeSeparators(FileName), error), TMsgDlgType::mtWarning,
+    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(PathForMessage(FileName), error), TMsgDlgType::mtWarning,
                TMsgDlgButtons::mbOK);
     return false;
 }

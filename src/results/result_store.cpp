@@ -207,7 +207,7 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
         }
         ReportJournal(cds, pathMember);
         if (!keptAs.isEmpty())
-            ShowWarning(QString::fromUtf8(MsgTableSetAside).arg(QDir::toNativeSeparators(pathMember),
+            ShowWarning(QString::fromUtf8(MsgTableSetAside).arg(PathForMessage(pathMember),
                                                                  QFileInfo(keptAs).fileName()));
     } catch (const EKogError &e) {
         // The file cannot be read nor set aside (a folder in its place, no
@@ -215,14 +215,14 @@ void TLDM1::OpenTable(TVELClientDataSet *cds, QString &pathMember, const char *f
         // The file name stays empty, so the unread file is never overwritten.
         if (!cds->Active()) cds->CreateDataSet();
         cds->SetFileName(QString());
-        ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(QDir::toNativeSeparators(pathMember), e.Text()));
+        ShowWarning(QString::fromUtf8(MsgTableNotReadable).arg(PathForMessage(pathMember), e.Text()));
     }
 }
 
 void TLDM1::ReportJournal(TVELClientDataSet *cds, const QString &path) {
     QString copy;
     if (!cds->TakeJournalFound(copy)) return;
-    ShowWarning(QString::fromUtf8(MsgJournalApplied).arg(QDir::toNativeSeparators(path)) +
+    ShowWarning(QString::fromUtf8(MsgJournalApplied).arg(PathForMessage(path)) +
                 (copy.isEmpty() ? QString::fromUtf8(MsgJournalNoCopy)
                                 : QString::fromUtf8(MsgJournalCopy).arg(QFileInfo(copy).fileName())));
 }
@@ -337,7 +337,7 @@ void TLDM1::Absp() {
     }
     if (!failures.isEmpty())
         ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
-                        .arg(QDir::toNativeSeparators(FDtnPfad), failures.join(QStringLiteral("\r\n"))));
+                        .arg(PathForMessage(FDtnPfad), failures.join(QStringLiteral("\r\n"))));
 }
 
 bool TLDM1::DelCDSFiles() {
@@ -377,7 +377,7 @@ bool TLDM1::DelCDSFiles() {
 void TLDM1::ReportKeptCopy(TVELClientDataSet *cds) {
     const QString copy = cds->TakeKeptCopy();
     if (!copy.isEmpty())
-        ShowWarning(QString::fromUtf8(MsgCopyKept).arg(QDir::toNativeSeparators(cds->FileName()),
+        ShowWarning(QString::fromUtf8(MsgCopyKept).arg(PathForMessage(cds->FileName()),
                                                        QFileInfo(copy).fileName()));
 }
 
@@ -390,7 +390,7 @@ void TLDM1::WriteErgeb(const char *failureText) {
     try {
         cdsErgeb->SaveChangesToFile();
     } catch (const EKogError &e) {
-        ShowWarning(QString::fromUtf8(failureText).arg(WriteFailureReason(e), QDir::toNativeSeparators(cdsErgeb->FileName())));
+        ShowWarning(QString::fromUtf8(failureText).arg(WriteFailureReason(e), PathForMessage(cdsErgeb->FileName())));
     }
     ReportKeptCopy(cdsErgeb);
 }
@@ -401,7 +401,7 @@ void TLDM1::SaveErgStatParm(const TVELPTstEinstellDta &TstEinstellDta, const TSt
     if (t.Active() && IsBlank(t.FileName()) && Storing()) {
         // The result would only live until the end of the session: say so now.
         ShowWarning(QString::fromUtf8(MsgErgNotStored)
-                        .arg(QString::fromUtf8(MsgErgNoFile).arg(QDir::toNativeSeparators(FcdsPfdNameErg))));
+                        .arg(QString::fromUtf8(MsgErgNoFile).arg(PathForMessage(FcdsPfdNameErg))));
         return;
     }
     t.AppendMaxLock = false;

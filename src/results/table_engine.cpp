@@ -1,4 +1,5 @@
 #include "table_engine.h"
+#include "string_utils.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -343,7 +344,7 @@ void TClientDataSet::SetFileName(const QString &Value) {
 void TClientDataSet::Open() {
     if (Active()) return;
     if (FFileName.trimmed().isEmpty()) throw EKogError(QStringLiteral("Tabelle hat keinen Dateinamen"));
-    if (!QFileInfo::exists(FFileName)) throw EKogError(QStringLiteral("Datei %1 nicht gefunden").arg(FFileName));
+    if (!QFileInfo::exists(FFileName)) throw EKogError(QStringLiteral("Datei %1 nicht gefunden").arg(PathForMessage(FFileName)));
     if (FFields.empty()) throw EKogError(QStringLiteral("Keine Felddefinitionen"));
     std::vector<qint64> rowIds;
     bool altered = false;

@@ -1,5 +1,7 @@
 #include "table_file.h"
 
+#include "string_utils.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -58,6 +61,98 @@ struct TDb {
     }
 };
 
+// SQLite's unix layer takes path names of at most 512 bytes, far below the
+// system's limit (4096): a player whose data folder lies deeper could store
+// nothing. SQLite therefore opens a table file by a short name: its folder is
+// held open, and the file is named through that handle as
+// "/proc/self/fd/<handle>/<file name>". The journal lies beside it under the
+// same short name. A layer of our own passes such names on as they stand
+// (SQLite's own would resolve the handle back into the long path); everything
+// else is SQLite's unix layer.
+int ShortFullPathname(sqlite3_vfs *, const char *zPath, int nOut, char *zOut) {
+    const std::size_t n = std::strlen(zPath);
+    if (zPath[0] != '/' || n >= static_cast<std::size_t>(nOut)) return SQLITE_CANTOPEN;
+    std::memcpy(zOut, zPath, n + 1);
+    return SQLITE_OK;
+}
+
+const char *ShortNameVfs() {
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs v{};
+        if (const sqlite3_vfs *unixVfs = sqlite3_vfs_find(nullptr)) v = *unixVfs;
+        v.pNext = nullptr;
+        v.zName = "kog-short-names";
+        v.xFullPathname = ShortFullPathname;
+        return v;
+    }();
+    static const bool registered = vfs.xOpen && sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    return registered ? vfs.zName : nullptr;
+}
+
+// The name by which SQLite opens a table file, and the folder handle it
+// needs for as long as the connection lives (declare it before the
+// connection, so the connection is closed first). Symbolic links of the file
+// and its folders are resolved first, as SQLite does itself, so the journal
+// lies beside the real file. Where the short name cannot be made (no /proc),
+// the path itself is used.
+class TShortName {
+public:
+    explicit TShortName(const QString &fileName) : FName(QFile::encodeName(fileName)) {
+        const char *vfs = ShortNameVfs();
+        if (!vfs) return;
+        QByteArray real = Resolved(FName);
+        const qsizetype slash = real.lastIndexOf('/');
+        if (slash < 0) return;
+        const QByteArray folder = slash == 0 ? QByteArray("/") : real.left(slash);
+        const QByteArray base = real.mid(slash + 1);
+        FFolder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (FFolder < 0) return;
+        const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(FFolder) + '/' + base;
+        struct stat viaProc {}, direct {};
+        // The handle must lead to the same folder (no /proc, or a different one).
+        if (::stat(("/proc/self/fd/" + QByteArray::number(FFolder)).constData(), &viaProc) != 0 ||
+            ::fstat(FFolder, &direct) != 0 || viaProc.st_dev != direct.st_dev || viaProc.st_ino != direct.st_ino) {
+            ::close(FFolder);
+            FFolder = -1;
+            return;
+        }
+        FName = viaHandle;
+        FVfs = vfs;
+    }
+    ~TShortName() {
+        if (FFolder >= 0) ::close(FFolder);
+    }
+    TShortName(const TShortName &) = delete;
+    TShortName &operator=(const TShortName &) = delete;
+
+    const char *Name() const { return FName.constData(); }
+    const char *Vfs() const { return FVfs; }
+
+private:
+    // The path with every symbolic link resolved; for a file that does not
+    // exist yet its folder's path and its own name.
+    static QByteArray Resolved(const QByteArray &path) {
+        if (char *real = ::realpath(path.constData(), nullptr)) {
+            QByteArray r(real);
+            std::free(real);
+            return r;
+        }
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+        if (char *real = ::realpath(folder.constData(), nullptr)) {
+            QByteArray r(real);
+            std::free(real);
+            if (!r.endsWith('/')) r += '/';
+            return r + path.mid(slash + 1);
+        }
+        return path;
+    }
+
+    QByteArray FName;
+    const char *FVfs = nullptr;
+    int FFolder = -1;
+};
+
 qint64 GReadLimitMs = 10000;
 int GBusyTimeoutMs = 3000;
 
@@ -66,11 +161,11 @@ int GBusyTimeoutMs = 3000;
 constexpr int MaxValueBytes = 16 * 1024 * 1024;
 
 [[noreturn]] void Fail(const QString &fileName, const QString &what) {
-    throw EKogTableFileError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+    throw EKogTableFileError(QStringLiteral("Tabellendatei %1: %2").arg(PathForMessage(fileName), what));
 }
 
 [[noreturn]] void FailAccess(const QString &fileName, const QString &what) {
-    throw EKogTableFileAccessError(QStringLiteral("Tabellendatei %1: %2").arg(fileName, what));
+    throw EKogTableFileAccessError(QStringLiteral("Tabellendatei %1: %2").arg(PathForMessage(fileName), what));
 }
 
 TTableWriteFault FaultOf(int rc, int sysErr) {
@@ -333,12 +428,13 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
         ::close(fd);
     }
 
+    const TShortName shortName(fileName);
     TDb db;
     // Read-write where allowed: a change cut off by a crash left its journal
     // beside the file, and only a writing connection can roll it back.
-    if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(shortName.Name(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, shortName.Vfs()) != SQLITE_OK) {
         db.Close();
-        if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(shortName.Name(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, shortName.Vfs()) != SQLITE_OK)
             FailRead(db.Db, fileName);
     }
     Harden(db.Db);
@@ -432,9 +528,10 @@ void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &co
     // Another program that holds the old file open for writing would lose
     // its rows to the rename: take the file's own lock first (waiting for it
     // as long as any write does) and keep it until the new file is in place.
+    const TShortName guardShort(target);
     TDb guard;
     if (exists && S_ISREG(old.st_mode) &&
-        sqlite3_open_v2(path.constData(), &guard.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_open_v2(guardShort.Name(), &guard.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, guardShort.Vfs()) == SQLITE_OK) {
         Harden(guard.Db);
         sqlite3_busy_timeout(guard.Db, GBusyTimeoutMs);
         const int rc = sqlite3_exec(guard.Db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
@@ -445,9 +542,11 @@ void SaveTableFile(const QString &fileName, const std::vector<TStoredColumn> &co
     QFile::remove(tmpName);
     QFile::remove(tmpName + QStringLiteral("-journal"));
 
+    const TShortName tmpShort(tmpName);
     TDb db;
     try {
-        if (sqlite3_open_v2(tmpPath.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(tmpShort.Name(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            tmpShort.Vfs()) != SQLITE_OK)
             FailWriteDb(db.Db, fileName);
         // A fresh scratch file: no journal needed, the flush below makes it durable.
         Exec(db, fileName, QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
@@ -499,10 +598,10 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
                                           const std::vector<TColumnData> &data, const TTableFileChanges &changes) {
     const QFileInfo info(fileName);
     if (!info.isFile()) FailWriteErrno(fileName, ENOENT);
-    const QByteArray path = QFile::encodeName(fileName);
-    CheckWritable(fileName, path);
+    CheckWritable(fileName, QFile::encodeName(fileName));
+    const TShortName shortName(fileName);
     TDb db;
-    if (sqlite3_open_v2(path.constData(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(shortName.Name(), &db.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, shortName.Vfs()) != SQLITE_OK)
         FailWriteDb(db.Db, fileName);
     Harden(db.Db);
     sqlite3_busy_timeout(db.Db, GBusyTimeoutMs);

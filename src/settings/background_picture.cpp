@@ -1,9 +1,13 @@
 #include "background_picture.h"
+#include "string_utils.h"
 
 #include "background_pictures.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kog {
 
@@ -31,23 +35,32 @@ TBackgroundPicture Park(QStringList messages = {}) {
 }
 
 TBackgroundPicture OwnPicture(const QString &file) {
-    if (file.trimmed().isEmpty() || !QFileInfo(file).isFile())
-        return Park({QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: %1").arg(file), ParkFallback});
+    if (file.trimmed().isEmpty() || !IsRegularFileName(file))
+        return Park({QStringLiteral("Eigenes Hintergrund-Bild nicht gefunden!: %1").arg(PathForMessage(file)), ParkFallback});
 
     const auto unreadable = [&file] {
         return Park({QStringLiteral("Eigenes Hintergrund-Bild kann nicht gelesen werden "
-                                    "(beschädigt oder kein lesbares Bildformat): %1").arg(file),
+                                    "(beschädigt oder kein lesbares Bildformat): %1").arg(PathForMessage(file)),
                      ParkFallback});
     };
     const auto tooBig = [&file](const QSize &s) {
         return Park({QStringLiteral("Eigenes Hintergrund-Bild ist zu groß (%1 × %2 Bildpunkte, "
                                     "erlaubt sind höchstens 100 Megapixel): %3")
-                         .arg(s.width()).arg(s.height()).arg(file),
+                         .arg(s.width()).arg(s.height()).arg(PathForMessage(file)),
                      ParkFallback});
     };
 
+    // The file is opened by the bytes of its name (which need not be UTF-8);
+    // the picture's format is told by its content.
+    QFile device;
+    const int fd = ::open(EncodeFileName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return unreadable();
+    if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable();
+    }
     // The header tells the size before a single pixel is decoded.
-    QImageReader reader(file);
+    QImageReader reader(&device);
     reader.setAutoTransform(true); // photos taken upright show upright
     const QSize size = reader.size();
     if (!size.isValid()) return unreadable();

@@ -1,4 +1,5 @@
 #include "ini_file.h"
+#include "string_utils.h"
 
 #include "dialog_service.h"
 #include "kog_error.h"
@@ -80,7 +81,7 @@ void TVELIni::Refresh() const {
                                 .arg(st.MTimeNs);
         if (!ReportedOddFiles().contains(odd)) {
             ReportedOddFiles().insert(odd);
-            MessageDlg(QString::fromUtf8(txt::MsgIniIgnored).arg(FFileName), TMsgDlgType::mtWarning,
+            MessageDlg(QString::fromUtf8(txt::MsgIniIgnored).arg(PathForMessage(FFileName)), TMsgDlgType::mtWarning,
                        TMsgDlgButtons::mbOK);
         }
         return;
@@ -98,14 +99,14 @@ void TVELIni::Store() {
     }
     QByteArray out;
     for (const TIniLine &l : FLines) {
-        out += l.Raw.toUtf8();
+        out += IniLineBytes(l);
         out += '\n';
     }
     QSaveFile f(FFileName);
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(out) == out.size() && f.commit();
     if (!ok) {
         FLoaded = false; // FLines no longer matches the file
-        throw EKogError(QString::fromUtf8(txt::ErrIniWrite).replace(QLatin1String("%s"), FFileName));
+        throw EKogError(QString::fromUtf8(txt::ErrIniWrite).replace(QLatin1String("%s"), PathForMessage(FFileName)));
     }
     ++GWriteGeneration;
     FGeneration = GWriteGeneration;
@@ -163,6 +164,21 @@ void TVELIni::WriteString(const QString &section, const QString &ident, const QS
         FLines.push_back(std::move(keyLine));
     }
     Store();
+}
+
+QString TVELIni::ReadFileName(const QString &section, const QString &ident, const QString &def) const {
+    Refresh();
+    const int i = FindKey(section, ident);
+    return i < 0 ? def : DecodeFileName(IniValueBytes(FLines[static_cast<std::size_t>(i)]));
+}
+
+void TVELIni::WriteFileName(const QString &section, const QString &ident, const QString &value) {
+    Refresh();
+    const int found = FindKey(OneLine(section).trimmed(), OneLine(ident).trimmed());
+    // The same bytes stay as they are, whatever encoding the line was read in.
+    if (found >= 0 && IniValueBytes(FLines[static_cast<std::size_t>(found)]) == EncodeFileName(OneLine(value).trimmed()))
+        return;
+    WriteString(section, ident, value);
 }
 
 void TVELIni::WriteInteger(const QString &section, const QString &ident, std::int32_t value) {

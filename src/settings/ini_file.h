@@ -8,7 +8,8 @@
 // copy of each other's keys and a failed write never leaves a half-written
 // file. Several keys that belong together are written in one update
 // (BeginUpdate/EndUpdate): all of them reach the file, or none. Files are
-// written as UTF-8 with "\n" line ends.
+// written as UTF-8 with "\n" line ends; a line that was not UTF-8 when read
+// is written back in its own bytes.
 //
 // A write that cannot reach the file throws EKogError(ErrIniWrite).
 //
@@ -58,6 +59,11 @@ public:
     void WriteString(const QString &section, const QString &ident, const QString &value);
     void WriteInteger(const QString &section, const QString &ident, std::int32_t value);
     void WriteBool(const QString &section, const QString &ident, bool value);
+    // A file name, in the bytes the system names the file by (see
+    // DecodeFileName): a name with bytes that are not UTF-8 is read and
+    // written back unchanged.
+    QString ReadFileName(const QString &section, const QString &ident, const QString &def) const;
+    void WriteFileName(const QString &section, const QString &ident, const QString &value);
 
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &ident) const;

@@ -35,8 +35,17 @@ QString BuildProgramUserFolder(const QString &base, const QString &exeFileName) 
     return IncludeTrailingDelim(IncludeTrailingDelim(base, true) + QStringLiteral("Quellwerk/") + name, true);
 }
 
-void InitProgramUserFolder() {
+QString UserDataLocation() {
+    // A relative XDG_DATA_HOME is invalid and to be ignored: it would make the
+    // folder depend on where the game was started from. The toolkit takes it
+    // as it stands, so the default takes its place here.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QDir::isAbsolutePath(base)) return base;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+void InitProgramUserFolder() {
+    const QString base = UserDataLocation();
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QString folder = BuildProgramUserFolder(base, exe);
     GUserFolder.clear();

@@ -17,6 +17,10 @@ inline const char *const ErrDataAppPathNotFound = "Data-AppPath not found!";
 // empty after trimming. Touches no file.
 QString BuildProgramUserFolder(const QString &base, const QString &exeFileName);
 
+// The system's per-user data location: $XDG_DATA_HOME when it is an absolute
+// path, otherwise ~/.local/share.
+QString UserDataLocation();
+
 // Computes the per-user folder from the system's per-user data location and the
 // running executable, creates it with all missing parents and checks that a file
 // can be created in it. Throws EKogError with ErrDataAppPathNotFound or

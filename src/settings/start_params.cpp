@@ -3,6 +3,8 @@
 #include "color_names.h"
 #include "ini_file.h"
 
+#include <algorithm>
+
 namespace kog {
 
 TStartParamsReadInfo ReadStartParams(TGlobalParam &gp) {
@@ -24,7 +26,8 @@ TStartParamsReadInfo ReadStartParams(TGlobalParam &gp) {
     gp.SndOpt.SndBeiFehler = rdBool("Snd4Fehler", false);
     gp.SndOpt.SndBeiEnde = rdBool("Snd4Ende", true);
     gp.ZeitOpt.ZtCountDownAn = rdBool("ZtCntDwnAn", true);
-    gp.ZeitOpt.ZtCountDownSec = ini.ReadInteger(s, QStringLiteral("ZtCnDwnSec"), 240);
+    gp.ZeitOpt.ZtCountDownSec =
+        std::clamp(ini.ReadInteger(s, QStringLiteral("ZtCnDwnSec"), 240), CntDwnMinSec, CntDwnMaxSec);
 
     TGroMoParams &gm = gp.GroMoParams;
     gm.SetAllowGrossMode(rdBool("ErlaubGrossMode", true));
@@ -40,7 +43,7 @@ TStartParamsReadInfo ReadStartParams(TGlobalParam &gp) {
         gm.SetHiGruBildMode(hgbaDfltBild);
         info.bHiGruModeInvalid = true;
     }
-    gm.SetHiGruBildEigDatei(ini.ReadString(s, QStringLiteral("GroMoHiGruBldEigenDatei"), QString()));
+    gm.SetHiGruBildEigDatei(ini.ReadFileName(s, QStringLiteral("GroMoHiGruBldEigenDatei"), QString()));
 
     TFarbVuDeco &fd = gp.FarbVuDeco;
     fd.FarbVerlaufAnzeigen = rdBool("FarbVerlaufAnzeigen", true);
@@ -78,7 +81,7 @@ void WriteStartParams(const TGlobalParam &gp) {
     wrBool("GrossModeBeiStrt", gm.FGrossModeBeiStrt);
     wrColor("GroModeFarb", gm.FclrGrossModeFarbe);
     ini.WriteInteger(s, QStringLiteral("GroMoHiGruMode"), gm.FHiGruBildMode);
-    ini.WriteString(s, QStringLiteral("GroMoHiGruBldEigenDatei"), gm.FHiGruBildEigDatei);
+    ini.WriteFileName(s, QStringLiteral("GroMoHiGruBldEigenDatei"), gm.FHiGruBildEigDatei);
 
     const TFarbVuDeco &fd = gp.FarbVuDeco;
     wrBool("FarbVerlaufAnzeigen", fd.FarbVerlaufAnzeigen);

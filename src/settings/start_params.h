@@ -7,6 +7,14 @@ namespace kog {
 // The section of the preferences in the settings file.
 inline const char *const SectStartParam = "STARTPARAM";
 
+// The count-down lasts whole minutes, 1 to 999, as the options dialog offers
+// them. A stored length outside this range is read as the nearest length
+// inside it: 0 or less would end every run at its first second.
+inline constexpr std::int32_t CntDwnMinMinutes = 1;
+inline constexpr std::int32_t CntDwnMaxMinutes = 999;
+inline constexpr std::int32_t CntDwnMinSec = CntDwnMinMinutes * 60;
+inline constexpr std::int32_t CntDwnMaxSec = CntDwnMaxMinutes * 60;
+
 // What reading found beyond the values themselves.
 struct TStartParamsReadInfo {
     // "GroMoHiGruMode" held a number outside 0..3: FHiGruBildMode got
@@ -17,7 +25,8 @@ struct TStartParamsReadInfo {
 
 // Reads the 23 keys of "STARTPARAM" into the preference fields of `gp`
 // (missing or unreadable values give the keys' defaults). "TimeMult" is read
-// into iTimeMult as stored; the caller sets it to 10 afterwards.
+// into iTimeMult as stored; the caller sets it to 10 afterwards. "ZtCnDwnSec"
+// is held to CntDwnMinSec..CntDwnMaxSec.
 TStartParamsReadInfo ReadStartParams(TGlobalParam &gp);
 
 // Writes every key of "STARTPARAM" from `gp`, all in one replacement of the

@@ -1,4 +1,5 @@
 #include "feedback.h"
+#include "string_utils.h"
 
 #include "declarations.h"
 #include "dialog_service.h"
@@ -61,7 +62,7 @@ void TFeedback::OpenSounds() {
     for (const auto &[player, file] : players) {
         const QString name = ProgramFolder() + QString::fromLatin1(file);
         if (!player->Open(name)) {
-            ShowMessage(QString::fromUtf8(MsgSoundError) + QStringLiteral(": ") + name);
+            ShowMessage(QString::fromUtf8(MsgSoundError) + QStringLiteral(": ") + PathForMessage(name));
             CloseSounds();
             return;
         }

@@ -108,6 +108,10 @@ public:
     bool AllowSetOnNaechster() const { return FAllowSetOnNaechster; }
     void SaveRunResult(bool ask);
     void SaveAndReset(bool ask);
+    // The player chose to store the run ("Speichern und Rücksetzen", or
+    // storing at the end of the time): a run without answers is not stored,
+    // and the player is told so.
+    void SaveChosenAndReset();
     void SpWerte();
     // Closing the window: a run with answers is offered for saving as on
     // leaving the exercise; false when the player keeps the program open.

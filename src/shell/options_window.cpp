@@ -1,4 +1,5 @@
 #include "options_window.h"
+#include "string_utils.h"
 
 #include "appearance.h"
 #include "background_picture.h"
@@ -36,8 +37,8 @@ namespace {
 constexpr int ClientWidth = 553;
 constexpr int ClientHeight = 322;
 constexpr int HelpContext = 1003;
-constexpr int MinMinutes = 1;
-constexpr int MaxMinutes = 999;
+constexpr int MinMinutes = CntDwnMinMinutes;
+constexpr int MaxMinutes = CntDwnMaxMinutes;
 constexpr int SecondsPerMinute = 60;
 constexpr int FacePictureSize = 37;
 
@@ -514,7 +515,7 @@ void TfrmOptionen::ReadControls(TGlobalParam &gp) const {
     // With another background the path is kept for later, but only one that
     // names a file; otherwise the stored one stays.
     const QString ownPath = edtHiGrundBldEigen->text();
-    if (ownPath.trimmed().isEmpty() || QFileInfo(ownPath).isFile()) gm.SetHiGruBildEigDatei(ownPath);
+    if (ownPath.trimmed().isEmpty() || IsRegularFileName(ownPath)) gm.SetHiGruBildEigDatei(ownPath);
 
     gp.clrTstHintergrdFarbe = clrBxOptnFarbeTstHintergrund->Selected();
     TFarbVuDeco &fd = gp.FarbVuDeco;
@@ -590,7 +591,7 @@ void TfrmOptionen::btnAlleErgebnisdatenLoeschenClick() {
     // A file that stays behind would bring its results back at the next
     // start: the player must know.
     if (!FData || !FData->DelCDSFiles())
-        MessageDlg(Txt(MsgNichtGeloescht).arg(QDir::toNativeSeparators(TLDM1::Pfd())), TMsgDlgType::mtWarning,
+        MessageDlg(Txt(MsgNichtGeloescht).arg(PathForMessage(TLDM1::Pfd())), TMsgDlgType::mtWarning,
                    TMsgDlgButtons::mbOK);
     else
         MessageDlg(Txt(MsgGeloescht), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);

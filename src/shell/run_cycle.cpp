@@ -41,6 +41,8 @@ const char *const QstSaveResult = "Testergebnis speichern?";
 const char *const QstReset = "Test zurücksetzen?";
 const char *const QstNewCards = "Karten neu geben? (Neues Spiel, Felder werden neu belegt!)";
 const char *const CapNotice = "Hinweis";
+const char *const MsgNothingToStore =
+    "Es gibt nichts zu speichern: In diesem Test wurde noch keine Aufgabe beantwortet.";
 const char *const MsgNoDoubleEntry =
     "Keine Doppeleingaben erlaubt!\r\n\r\nWeiter mit 'Nächste Runde' bzw. 'Nächstes Spiel!'";
 
@@ -102,7 +104,7 @@ void TfrmMain::tmrStatistZeitTimer() {
     StopRunClock();
     FFeedback->SndDoPlaySnd4Ende();
     FLockVonTstEnde = true;
-    if (RunTestEndDialog(stat.rKennzahl, FCntDwnHandler->CntDwnZtSec())) SaveAndReset(false);
+    if (RunTestEndDialog(stat.rKennzahl, FCntDwnHandler->CntDwnZtSec())) SaveChosenAndReset();
     if (ZwTstPageSet.Contains(ntbkMain->currentIndex())) Page(ntbkMain->currentIndex())->LeaveWithoutCheck();
     InitPageExercise();
     g0SetOnNaechster();
@@ -321,6 +323,12 @@ void TfrmMain::SaveAndReset(bool ask) {
     ResetRun(true);
 }
 
+void TfrmMain::SaveChosenAndReset() {
+    if (CalcStatParam().iAnzVers == 0)
+        MessageDlg(QString::fromUtf8(MsgNothingToStore), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+    SaveAndReset(false);
+}
+
 void TfrmMain::SpWerte() {
     // Leaving an exercise offers its run for saving. The way into and out
     // of the intermediate test never comes here (it is no leaving); an
@@ -353,7 +361,7 @@ void TfrmMain::ChangeTstMode4All() {
     SaveAndReset(GlobalParams.bChkSaveAbfrEin);
 }
 
-void TfrmMain::actnSpeichernURuecksetzenExecute() { SaveAndReset(false); }
+void TfrmMain::actnSpeichernURuecksetzenExecute() { SaveChosenAndReset(); }
 
 void TfrmMain::actnRuecksetzenExecute() {
     if (MessageDlg(QString::fromUtf8(QstReset), TMsgDlgType::mtWarning, TMsgDlgButtons::mbOKAbort) !=

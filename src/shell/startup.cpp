@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "string_utils.h"
 
 #include "word_lists.h"
 
@@ -79,7 +80,7 @@ void InitUnits() {
     InitDeclarationsUnit();
     InitProgramUserFolder();
     if (!ProgramUserFolderWritable())
-        MessageDlg(QString::fromUtf8(MsgFolderReadOnly).arg(ProgramUserFolder()), TMsgDlgType::mtWarning,
+        MessageDlg(QString::fromUtf8(MsgFolderReadOnly).arg(PathForMessage(ProgramUserFolder())), TMsgDlgType::mtWarning,
                    TMsgDlgButtons::mbOK);
     CreateSharedIni();
     InitWortListen();

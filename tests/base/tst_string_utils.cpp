@@ -16,6 +16,10 @@ private slots:
     void collapseWhitespace_data();
     void collapseWhitespace();
     void trimUpperAndBlankness();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
+    void pathForMessage_data();
+    void pathForMessage();
     void requireStringNamesFieldAfterTwoColons_data();
     void requireStringNamesFieldAfterTwoColons();
     void forceDirCreatesNestedFolders();
@@ -108,6 +112,70 @@ void TstStringUtils::forceDirFailsWhereAFileBlocksThePath() {
     } catch (const EKogError &e) {
         QCOMPARE(e.Text(), QStringLiteral("Verzeichnis %1 konnte nicht gefunden/ angelegt werden!").arg(below));
     }
+}
+
+// Keeps the rule: a file name read from bytes that are not UTF-8 gives the
+// same bytes back, so the file it names is found.
+void TstStringUtils::fileNamesKeepTheirBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const auto kept = [](const char *before, std::initializer_list<int> bytes, const char *after) {
+        QString s = QString::fromUtf8(before);
+        for (int b : bytes) s += QChar(char16_t(0xDC00 + b));
+        return s + QString::fromUtf8(after);
+    };
+    QTest::newRow("ASCII") << QByteArray("/home/p/bild.png") << QStringLiteral("/home/p/bild.png");
+    QTest::newRow("UTF-8") << QByteArray("/home/p/Gr\xC3\xB6\xC3\x9F" "e \xF0\x9F\x98\x80.png")
+                           << QStringLiteral("/home/p/Größe \U0001F600.png");
+    QTest::newRow("Latin-1") << QByteArray("/home/p/Gr\xF6\xDF" "e.png") << kept("/home/p/Gr", {0xF6, 0xDF}, "e.png");
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xE2\x82") << kept("a", {0xE2, 0x82}, "");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << kept("", {0xC0, 0xAF}, "");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80x") << kept("", {0xED, 0xA0, 0x80}, "x");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << kept("", {0xF4, 0x90, 0x80, 0x80}, "");
+    QTest::newRow("valid beside stray") << QByteArray("\xC3\xA4\xE4\xC3\xA4") << kept("ä", {0xE4}, "ä");
+}
+
+void TstStringUtils::fileNamesKeepTheirBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeFileName(bytes), text);
+    QCOMPARE(EncodeFileName(text), bytes);
+}
+
+// Keeps the rule: a path in a message has at most MessagePathChars
+// characters; a longer one keeps its start and its end (the file name).
+void TstStringUtils::pathForMessage_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    // The start keeps 3/8 of the characters, the end the rest but the ellipsis.
+    const qsizetype head = MessagePathChars * 3 / 8;
+    const qsizetype tail = MessagePathChars - head - 1;
+    const QChar dots(0x2026);
+    const QString deep = QStringLiteral("/home/p/") + QString(3850, QLatin1Char('d')) + QStringLiteral("/Data/c1sys.dat");
+    QTest::newRow("short stays") << "/home/p/.local/share/Quellwerk/kog/Data/c1sys.dat"
+                                 << "/home/p/.local/share/Quellwerk/kog/Data/c1sys.dat";
+    QTest::newRow("exactly the most") << QString(MessagePathChars, QLatin1Char('a'))
+                                      << QString(MessagePathChars, QLatin1Char('a'));
+    QTest::newRow("one more") << QString(MessagePathChars, QLatin1Char('a')) + QLatin1Char('z')
+                              << QString(head, QLatin1Char('a')) + dots + QString(tail - 1, QLatin1Char('a')) +
+                                     QLatin1Char('z');
+    QTest::newRow("deep folder") << deep
+                                 << QStringLiteral("/home/p/") + QString(head - 8, QLatin1Char('d')) + dots +
+                                        QString(tail - 15, QLatin1Char('d')) + QStringLiteral("/Data/c1sys.dat");
+    QTest::newRow("a byte that is not UTF-8") << QStringLiteral("/home/p/Gr") + QChar(0xDCF6) + QStringLiteral("e.png")
+                                              << QStringLiteral("/home/p/Gr") + QChar(QChar::ReplacementCharacter) +
+                                                     QStringLiteral("e.png");
+    // A character outside the basic plane is never cut in two.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("pair at the cut") << QString(head - 1, QLatin1Char('a')) + emoji + QString(3 * MessagePathChars, QLatin1Char('b'))
+                                     << QString(head - 1, QLatin1Char('a')) + dots + QString(tail, QLatin1Char('b'));
+}
+
+void TstStringUtils::pathForMessage() {
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(PathForMessage(path), shown);
+    QVERIFY(PathForMessage(path).size() <= MessagePathChars);
 }
 
 QTEST_GUILESS_MAIN(TstStringUtils)

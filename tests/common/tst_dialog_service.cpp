@@ -1,9 +1,14 @@
 // The dialog service's own message boxes: their buttons, which one Enter
 // presses and which one Escape presses.
 #include "dialog_service.h"
+#include "string_utils.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -79,6 +84,57 @@ private slots:
             QString d;
             QCOMPARE(Show(req, Qt::Key_Escape, shown, d), TModalResult::mrAbort);
         }
+    }
+
+    // Keeps the rule: a message box never outgrows the screen, whatever the
+    // length of a path in it; its OK button can always be reached.
+    void longPathsFitTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QString path;
+        while (path.size() < 3850) path += QStringLiteral("/ordner") + QString::number(path.size());
+        QString spaced = path;
+        for (qsizetype i = 60; i < spaced.size(); i += 60) spaced[i] = QLatin1Char(' ');
+        const QString line = QStringLiteral("Die Ergebnisdaten konnten nicht im Ordner \"%1\" gespeichert werden:\r\n%2");
+        QTest::newRow("the path shortened for the message")
+            << line.arg(PathForMessage(path), QStringLiteral("Tabellendatei %1: Datei fehlt").arg(PathForMessage(path + "/c1sys.dat")));
+        QTest::newRow("a path with blanks shortened for the message") << line.arg(PathForMessage(spaced), QString());
+        QTest::newRow("a path as it stands") << line.arg(path, path);
+        QTest::newRow("markup in a file name") << line.arg(QStringLiteral("<h1>") + path, QStringLiteral("</h1>"));
+    }
+    void longPathsFitTheScreen() {
+        QFETCH(QString, text);
+        bool shown = false, boxOnScreen = false, okOnScreen = false;
+        QString label;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = true;
+            const QRect screen = box->screen()->geometry();
+            boxOnScreen = screen.contains(box->frameGeometry());
+            const QAbstractButton *ok = box->buttons().value(0);
+            okOnScreen = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+            label = box->text();
+            box->done(0);
+        });
+        QCOMPARE(MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK), TModalResult::mrOK);
+        QVERIFY(shown);
+        QVERIFY(boxOnScreen);
+        QVERIFY(okOnScreen);
+        QVERIFY(label.startsWith(QStringLiteral("Die Ergebnisdaten konnten nicht im Ordner \"")));
+    }
+
+    // Words too wide for the box are shortened in the middle; the rest of
+    // the text stays as it is.
+    void wideWordsShortenedInTheMiddle() {
+        const QFontMetrics fm(QApplication::font());
+        const QString wide = QStringLiteral("/anfang") + QString(400, QLatin1Char('x')) + QStringLiteral("/ende.dat");
+        const QString fitted = FitWordsToWidth(QStringLiteral("Datei \"%1\" fehlt.\n  Zweite Zeile").arg(wide), fm, 300);
+        QVERIFY(fitted.startsWith(QStringLiteral("Datei \"/anfang")));
+        QVERIFY(fitted.endsWith(QStringLiteral("ende.dat\" fehlt.\n  Zweite Zeile")));
+        QVERIFY(fitted.contains(QChar(0x2026)));
+        for (const QString &w : fitted.split(QRegularExpression(QStringLiteral("\\s+"))))
+            QVERIFY(fm.horizontalAdvance(w) <= 300);
+        QCOMPARE(FitWordsToWidth(QStringLiteral("kurz und gut"), fm, 300), QStringLiteral("kurz und gut"));
     }
 
     // An installed handler gets the request as the caller filled it in.

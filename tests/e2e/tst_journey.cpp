@@ -52,10 +52,10 @@ private slots:
         InitUnits();
         QDir(ProgramDataFolder()).removeRecursively();
         {
-            // A short count-down from the settings file.
+            // The shortest count-down the options offer, from the settings file.
             TVELIniEx ini;
             ini.WriteBool(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCntDwnAn"), true);
-            ini.WriteInteger(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCnDwnSec"), 3);
+            ini.WriteInteger(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCnDwnSec"), 60);
         }
         TProgramWindows pw;
         StartWindows(pw);
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(w->BottomStrip()->btnNaechster->hasFocus());
         w->tmrStatistZeitTimer(); // a second passes: the live score shows
         QVERIFY(w->BottomStrip()->edtTDsp->text() != QStringLiteral("0"));
-        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:2"));
+        QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:59"));
 
         // Second task: a wrong answer shows the string again.
         QTest::keyPress(w->BottomStrip()->btnNaechster, Qt::Key_Return);
@@ -98,10 +98,9 @@ private slots:
         QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("leider falsch"));
         QCOMPARE(page->lblAnzeige->text(), second);
 
-        // The count-down of 3 s runs out at the fourth tick; the test-end
+        // The count-down of 60 s runs out at the 61st tick; the test-end
         // dialog holds back the first Enter, then "&OK" stores the result.
-        w->tmrStatistZeitTimer();
-        w->tmrStatistZeitTimer();
+        for (int tick = 2; tick <= 60; ++tick) w->tmrStatistZeitTimer();
         QCOMPARE(w->BottomStrip()->lblRestZt->text(), QStringLiteral("0:0"));
         const double expectedScore = CalcStatParam().rKennzahl;
         double shownScore = -1;
@@ -133,7 +132,7 @@ private slots:
             auto f = [&](const char *name) -> TField & { return reader.cdsErgeb->FieldByName(QString::fromLatin1(name)); };
             QCOMPARE(f("FTstNr").AsInteger(), 0);
             QCOMPARE(f("FTP1").AsInteger(), int(Tst0OptnPseudoWo));
-            QCOMPARE(f("FTZt").AsInteger(), 3);
+            QCOMPARE(f("FTZt").AsInteger(), 60);
             QCOMPARE(f("FKZWert").AsFloat(), RoundKennzahl(shownScore));
             QVERIFY(f("FKZWert").AsFloat() > 0);
         }

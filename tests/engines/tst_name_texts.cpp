@@ -2,6 +2,7 @@
 #include "name_texts_engine.h"
 #include "program_folder.h"
 #include "random.h"
+#include "string_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -284,6 +285,85 @@ private slots:
         QVERIFY(!e.LoadText(dir.path() + QLatin1Char('/'), 1, error));
         QVERIFY(error.startsWith(QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden.")));
         QVERIFY(error.contains(QStringLiteral("TST4-1b.dat")));
+        QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
+    }
+
+    // Keeps the rule: a story or question file that cannot serve a whole
+    // reading is refused before the reading starts, with the story's own
+    // message naming the file and what is missing; the loaded text stays.
+    void fileThatCannotServeAReadingIsRefused_data() {
+        QTest::addColumn<QByteArray>("story");
+        QTest::addColumn<QByteArray>("questions");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        // Question 4 asks for two names; all others for one.
+        QByteArray ini;
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q) {
+            ini += QStringLiteral("[*%1*]\nFrage=F%1\nArt=%2\n").arg(q).arg(q == 4 ? "Mehrfach\nAnz=2" : "Einfachauswahl").toUtf8();
+            for (int k = 0; k < TNameTextsEngine::OptionCandidates; ++k)
+                ini += QStringLiteral("L%1=N%2-%1\n").arg(k).arg(q).toUtf8();
+        }
+        QByteArray story;
+        for (int q = 0; q < TNameTextsEngine::QuestionCount; ++q)
+            story += QStringLiteral("Zeile %1 (*%1**)%2\n").arg(q).arg(q == 4 ? " und (*4**)" : "").toUtf8();
+        const auto without = [](QByteArray text, const QByteArray &part) { return text.replace(part, ""); };
+        const auto incomplete = [](const char *why) {
+            return QStringLiteral("ist unvollständig: %1.").arg(QString::fromUtf8(why));
+        };
+
+        QTest::newRow("no sections at all")
+            << story << QByteArray("Frage=Wer?\nL0=Ilse\nL1=Erika\n") << "TST4-1b.dat"
+            << incomplete("Der Abschnitt [*0*] fehlt");
+        QTest::newRow("an empty question file") << story << QByteArray() << "TST4-1b.dat"
+                                                << incomplete("Der Abschnitt [*0*] fehlt");
+        QTest::newRow("last section missing")
+            << story << ini.left(ini.indexOf("[*19*]")) << "TST4-1b.dat" << incomplete("Der Abschnitt [*19*] fehlt");
+        QTest::newRow("question text missing") << story << without(ini, "Frage=F7\n") << "TST4-1b.dat"
+                                               << incomplete("Im Abschnitt [*7*] fehlt die Frage");
+        QTest::newRow("name of a wrong option missing") << story << without(ini, "L14=N3-14\n") << "TST4-1b.dat"
+                                                        << incomplete("Im Abschnitt [*3*] fehlt der Name L14");
+        QTest::newRow("a blank name") << story << QByteArray(ini).replace("L2=N5-2", "L2=  ") << "TST4-1b.dat"
+                                      << incomplete("Im Abschnitt [*5*] fehlt der Name L2");
+        QTest::newRow("a slot too few in the story")
+            << QByteArray(story).replace(" und (*4**)", "") << ini << "TST4-1a.dat"
+            << incomplete("Der Platzhalter (*4**) steht 1-mal darin, gebraucht wird er 2-mal");
+        QTest::newRow("a slot left over in the story")
+            << QByteArray(story).replace("Zeile 2 (*2**)", "Zeile 2 (*2**) (*2**)") << ini << "TST4-1a.dat"
+            << incomplete("Der Platzhalter (*2**) steht 2-mal darin, gebraucht wird er 1-mal");
+        QTest::newRow("a question without its slot")
+            << QByteArray(story).replace("(*19**)", "") << ini << "TST4-1a.dat"
+            << incomplete("Der Platzhalter (*19**) steht 0-mal darin, gebraucht wird er 1-mal");
+        QTest::newRow("question file above 4 MB")
+            << story << ini + QByteArray(IniMaxFileSize, ';') << "TST4-1b.dat" << QStringLiteral("ist größer als 4 MB.");
+        QTest::newRow("question file at 4 MB plays")
+            << story << ini + QByteArray(IniMaxFileSize - ini.size(), ';') << QString() << QString();
+        QTest::newRow("complete files play") << story << ini << QString() << QString();
+    }
+    void fileThatCannotServeAReadingIsRefused() {
+        QFETCH(QByteArray, story);
+        QFETCH(QByteArray, questions);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-1a.dat")), story);
+        WriteFile(dir.filePath(QStringLiteral("TT/TST4-1b.dat")), questions);
+        TNameTextsEngine e(Random::Source());
+        e.SetText({QStringLiteral("alt")}, MakeQuestions(1));
+        QString error;
+        const bool loaded = e.LoadText(dir.path() + QLatin1Char('/'), 1, error);
+        if (file.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(error));
+            e.NTNewTask();
+            QVERIFY(!e.Story().join(QLatin1Char('\n')).contains(QStringLiteral("(*")));
+            return;
+        }
+        QVERIFY(!loaded);
+        const QStringList lines = error.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QStringLiteral("Der Text Nr. 1 kann nicht gelesen werden."));
+        QCOMPARE(lines.at(1), QStringLiteral("Die Datei"));
+        QCOMPARE(lines.at(2), PathForMessage(dir.filePath(QStringLiteral("TT/") + file)));
+        QCOMPARE(lines.at(3), reason);
         QCOMPARE(e.Story(), QStringList{QStringLiteral("alt")});
     }
 

@@ -10,11 +10,19 @@
 #include "table_file.h"
 #include "write_faults.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -97,6 +105,30 @@ TVELPTstEinstellDta Record(TVELTstArt kind, int int1, int int2, int tmSec, bool 
     return rec;
 }
 
+// Points the per-user data folder for its lifetime at a folder below long
+// folder names, so that the data folder's path has about `length` characters.
+class TLongDataHome {
+public:
+    explicit TLongDataHome(int length) : FOldXdg(qgetenv("XDG_DATA_HOME")) {
+        const int tail = int(QStringLiteral("/Quellwerk/tst_result_store/Data/").size());
+        QString home = FRoot.path();
+        while (home.size() < length - tail)
+            home += QLatin1Char('/') + QString(std::min<qsizetype>(200, length - tail - home.size()), QLatin1Char('p'));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+        InitProgramUserFolder();
+    }
+    ~TLongDataHome() {
+        qputenv("XDG_DATA_HOME", FOldXdg);
+        InitProgramUserFolder();
+    }
+    TLongDataHome(const TLongDataHome &) = delete;
+    TLongDataHome &operator=(const TLongDataHome &) = delete;
+
+private:
+    QByteArray FOldXdg;
+    QTemporaryDir FRoot;
+};
+
 } // namespace
 
 class TstResultStore : public QObject {
@@ -138,6 +170,89 @@ private slots:
         QCOMPARE(dm.cdsBerch->RecordCount(), 19);
         QCOMPARE(dm.cdsErgeb->RecordCount(), 1);
         QVERIFY(dialogs->Asked().isEmpty());
+    }
+
+    // Keeps the rule: a data folder deeper than SQLite's own path limit
+    // (about 512 bytes) stores every result, at once and at quit, and finds
+    // them again.
+    void longDataPathStoresAndReloads() {
+        const TLongDataHome home(1000);
+        QVERIFY(ProgramDataFolder().size() >= 995);
+        {
+            TLDM1 dm;
+            dm.Open();
+            TStatParam sp;
+            sp.rKennzahl = 4.0744;
+            dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), sp); // into the file at once
+            TLDM1 other;
+            other.Open();
+            QCOMPARE(other.cdsErgeb->RecordCount(), 1);
+            AddResult(dm, ttSF, QDateTime::currentDateTime().addDays(-1), 2.0);
+            dm.Absp();
+        }
+        QVERIFY(dialogs->Asked().isEmpty());
+        TLDM1 again;
+        again.Open();
+        QCOMPARE(again.cdsErgeb->RecordCount(), 2);
+        QVERIFY(again.cdsErgeb->Locate(QStringLiteral("FTstNr"), int(ttMT)));
+        QCOMPARE(again.cdsErgeb->FieldByName(QStringLiteral("FKZWert")).AsFloat(), 4.07);
+        QCOMPARE(again.cdsSprche->RecordCount(), 5);
+        QVERIFY(dialogs->Asked().isEmpty());
+    }
+
+    // Keeps the rule: every message fits the screen, however long the data
+    // folder's path (it is shortened in the middle); the OK button can be reached.
+    void longPathMessagesFitTheScreen_data() {
+        QTest::addColumn<bool>("atQuit");
+        QTest::newRow("damaged file at start") << false;
+        QTest::newRow("failed write at quit") << true;
+    }
+    void longPathMessagesFitTheScreen() {
+        QFETCH(bool, atQuit);
+        const TLongDataHome home(3850);
+        QVERIFY(ProgramDataFolder().size() >= 3845);
+        const QString results = ProgramDataFolder() + QStringLiteral("c1sys.dat");
+        if (!atQuit) {
+            QVERIFY(QDir().mkpath(ProgramDataFolder()));
+            QFile f(results);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kein Tabellenformat");
+        }
+        dialogs->ExpectStartingWith(QString()); // one message
+        {
+            TLDM1 dm;
+            dm.Open();
+            if (atQuit) {
+                QVERIFY(QDir().mkpath(results + QStringLiteral(".tmp/blocker")));
+                AddResult(dm, ttMT, QDateTime::currentDateTime(), 5.0);
+                dm.Absp();
+                QDir(results + QStringLiteral(".tmp")).removeRecursively();
+            }
+        }
+        QCOMPARE(dialogs->Asked().size(), 1);
+        const QString text = dialogs->Asked().first();
+        QVERIFY2(text.contains(QStringLiteral("c1sys.dat")), qPrintable(text));
+        QVERIFY2(!text.contains(ProgramDataFolder()), qPrintable(text)); // shortened
+        QVERIFY2(text.size() < 1500, qPrintable(text));
+
+        // The same text in the real message box.
+        dialogs.reset();
+        bool shown = false, boxOnScreen = false, okOnScreen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = true;
+            const QRect screen = box->screen()->geometry();
+            boxOnScreen = screen.contains(box->frameGeometry());
+            const QAbstractButton *ok = box->buttons().value(0);
+            okOnScreen = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+            box->done(0);
+        });
+        MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        QVERIFY(shown);
+        QVERIFY(boxOnScreen);
+        QVERIFY(okOnScreen);
     }
 
     void closingWritesAllFourAndRestartFindsThem() {

@@ -1,12 +1,14 @@
 // Table files: every kind survives a write and a load, hand-edited values read
 // as empty, unreadable files are told apart, a failed write keeps the old file.
 #include "table_engine.h"
+#include "table_file.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <sys/stat.h>
 
@@ -301,6 +303,51 @@ private slots:
         QCOMPARE(Rows(target), 2);
         QCOMPARE(Stat(target).st_mode & 07777, mode_t(0600));
         QVERIFY(!QFile::exists(link + QStringLiteral(".tmp")));
+
+    // Keeps the rule: a table file below long folder names (beyond the 512
+    // bytes SQLite's unix layer takes, up to the system's limit of 4096) is
+    // written whole, changed in place and read like any other.
+    void longPathsWork_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("1000 characters") << 1000;
+        QTest::newRow("4000 characters") << 4000;
+    }
+    void longPathsWork() {
+        QFETCH(int, length);
+        QString folder = dir.path();
+        while (folder.size() < length - 10)
+            folder += QLatin1Char('/') + QString(std::min<qsizetype>(200, length - 10 - folder.size()), QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/t.dat");
+        QVERIFY(file.size() >= length - 5 && file.size() <= length + 5);
+
+        const std::vector<TStoredColumn> columns{{QStringLiteral("FInt"), ftInteger, 0},
+                                                 {QStringLiteral("FStr"), ftString, 20}};
+        std::vector<TColumnData> data(2);
+        data[0].Int = {1, 2};
+        data[0].Null = {0, 0};
+        data[1].Str = {QStringLiteral("eins"), QStringLiteral("zwei")};
+        data[1].Null = {0, 0};
+        SaveTableFile(file, columns, data, {0, 1});
+        std::vector<qint64> ids;
+        std::vector<TColumnData> back = LoadTableFile(file, columns, &ids);
+        QVERIFY(back[0].Int == (std::vector<qint64>{1, 2}));
+        QCOMPARE(ids.size(), std::size_t(2));
+
+        // One row changed and one added in place, in one transaction.
+        data[0].Int = {10, 2, 3};
+        data[0].Null = {0, 0, 0};
+        data[1].Str.push_back(QStringLiteral("drei"));
+        data[1].Null.push_back(0);
+        TTableFileChanges changes;
+        changes.Updated = {{0, ids[0]}};
+        changes.Inserted = {2};
+        QCOMPARE(WriteTableFileChanges(file, columns, data, changes).size(), std::size_t(1));
+        back = LoadTableFile(file, columns);
+        QVERIFY(back[0].Int == (std::vector<qint64>{10, 2, 3}));
+        QVERIFY(back[1].Str == (std::vector<QString>{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".tmp")));
     }
 
     void closeWritesOnlyChangedOrMissingFiles() {

@@ -1,10 +1,15 @@
 #include "background_picture.h"
 #include "background_pictures.h"
 #include "picture_files.h"
+#include "string_utils.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace kog;
 
@@ -19,6 +24,8 @@ private slots:
     void unusableOwnPictureFallsBackToThePark_data();
     void unusableOwnPictureFallsBackToThePark();
     void nameFiltersOfferEveryReadableFormat();
+    void ownPictureNamedInBytesThatAreNotUtf8IsShown_data();
+    void ownPictureNamedInBytesThatAreNotUtf8IsShown();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -140,6 +147,35 @@ void TstBackgroundPicture::nameFiltersOfferEveryReadableFormat() {
         QVERIFY2(filters[0].contains(QStringLiteral("*.") + QString::fromLatin1(format)), format.constData());
     QVERIFY(!filters.join(QLatin1Char(' ')).contains(QStringLiteral("wmf")));
     QVERIFY(filters.contains(QStringLiteral("Bitmaps (*.bmp)")));
+}
+
+// Keeps the rule: a picture whose file name holds bytes that are not UTF-8
+// (named on a system with another encoding) is found by those very bytes.
+void TstBackgroundPicture::ownPictureNamedInBytesThatAreNotUtf8IsShown_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Latin-1 umlauts") << QByteArray("Gr\xF6\xDF" "e.png");
+    QTest::newRow("a lone continuation byte") << QByteArray("bild\x80.png");
+    QTest::newRow("a cut sequence") << QByteArray("\xE2\x82.png");
+    QTest::newRow("an encoded surrogate") << QByteArray("\xED\xA0\x80.png");
+    QTest::newRow("valid UTF-8 beside a stray byte") << QByteArray("\xC3\xA4\xE4.png");
+}
+
+void TstBackgroundPicture::ownPictureNamedInBytesThatAreNotUtf8IsShown() {
+    QFETCH(QByteArray, name);
+    const QByteArray path = QFile::encodeName(FDir.path()) + '/' + name;
+    const QByteArray png = test::Encoded(test::OwnPicture(), "PNG");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    const bool written = ::write(fd, png.constData(), std::size_t(png.size())) == png.size();
+    ::close(fd);
+    QVERIFY(written);
+    const QString file = DecodeFileName(path);
+    QCOMPARE(EncodeFileName(file), path);
+    QVERIFY(IsRegularFileName(file));
+    const TBackgroundPicture bg = LoadBackgroundPicture(hgbaEigenBild, file);
+    QVERIFY2(bg.Messages.isEmpty(), qPrintable(bg.Messages.join(QLatin1Char('|'))));
+    QCOMPARE(bg.Picture.size(), QSize(64, 48));
+    ::unlink(path.constData());
 }
 
 QTEST_MAIN(TstBackgroundPicture)

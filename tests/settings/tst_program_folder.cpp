@@ -13,11 +13,19 @@ class TstProgramFolder : public QObject {
     Q_OBJECT
 
     QByteArray FOldXdg;
+    QByteArray FOldHome;
     QTemporaryDir FDir;
 
 private slots:
-    void initTestCase() { FOldXdg = qgetenv("XDG_DATA_HOME"); }
-    void cleanup() { qputenv("XDG_DATA_HOME", FOldXdg); }
+    void initTestCase() {
+        FOldXdg = qgetenv("XDG_DATA_HOME");
+        FOldHome = qgetenv("HOME");
+    }
+    void cleanup() {
+        qputenv("XDG_DATA_HOME", FOldXdg);
+        qputenv("HOME", FOldHome);
+        QDir::setCurrent(QDir::tempPath());
+    }
 
     void folderBuiltFromBaseAndExecutable_data() {
         QTest::addColumn<QString>("base");
@@ -60,6 +68,31 @@ private slots:
         QCOMPARE(SettingsFileName(), folder + QStringLiteral("V.ini"));
         QVERIFY(QDir(folder).exists());
         QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // Keeps the rule: a relative XDG_DATA_HOME is ignored (the default below the
+    // home folder takes its place), so the folder never depends on the folder
+    // the game was started from.
+    void relativeDataHomeIgnored_data() {
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::newRow("relative") << QByteArray("rel/share");
+        QTest::newRow("dot") << QByteArray(".");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void relativeDataHomeIgnored() {
+        QFETCH(QByteArray, xdg);
+        const QString home = FDir.filePath(QStringLiteral("player"));
+        const QString started = FDir.filePath(QStringLiteral("started/here"));
+        QVERIFY(QDir().mkpath(home) && QDir().mkpath(started));
+        QVERIFY(QDir::setCurrent(started));
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_DATA_HOME", xdg);
+        InitProgramUserFolder();
+        const QString folder = home + QStringLiteral("/.local/share/Quellwerk/tst_program_folder/");
+        QCOMPARE(UserDataLocation(), home + QStringLiteral("/.local/share"));
+        QCOMPARE(ProgramUserFolder(), folder);
+        QVERIFY(QDir(folder).exists());
+        QVERIFY(QDir(started).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // A regular file where a folder of the path must be: start-up ends with the

@@ -6,6 +6,7 @@
 #include "program_folder.h"
 #include "settings_file.h"
 #include "start_params.h"
+#include "string_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,10 +187,24 @@ private slots:
         QTest::newRow("Boolean not a number") << QByteArray("HinwOn=nein\nSnd4Fehler=ja") << QStringList{} << false;
         QTest::newRow("Boolean other numbers") << QByteArray("Snd4Fehler=5\nTimeOn=0x0")
                                                << QStringList{"Snd4Fehler=1", "TimeOn=0"} << false;
+        // An out-of-range count-down is read as the nearest length the options dialog offers.
         QTest::newRow("count-down int max") << QByteArray("ZtCnDwnSec=2147483647")
-                                            << QStringList{"ZtCnDwnSec=2147483647"} << false;
-        QTest::newRow("count-down negative") << QByteArray("ZtCnDwnSec=-5") << QStringList{"ZtCnDwnSec=-5"}
+                                            << QStringList{"ZtCnDwnSec=59940"} << false;
+        QTest::newRow("count-down int min") << QByteArray("ZtCnDwnSec=-2147483648")
+                                            << QStringList{"ZtCnDwnSec=60"} << false;
+        QTest::newRow("count-down negative") << QByteArray("ZtCnDwnSec=-5") << QStringList{"ZtCnDwnSec=60"}
                                              << false;
+        QTest::newRow("count-down zero") << QByteArray("ZtCnDwnSec=0") << QStringList{"ZtCnDwnSec=60"} << false;
+        QTest::newRow("count-down below a minute") << QByteArray("ZtCnDwnSec=59") << QStringList{"ZtCnDwnSec=60"}
+                                                   << false;
+        QTest::newRow("count-down one minute") << QByteArray("ZtCnDwnSec=60") << QStringList{"ZtCnDwnSec=60"}
+                                               << false;
+        QTest::newRow("count-down odd seconds kept") << QByteArray("ZtCnDwnSec=150")
+                                                     << QStringList{"ZtCnDwnSec=150"} << false;
+        QTest::newRow("count-down 999 minutes") << QByteArray("ZtCnDwnSec=59940")
+                                                << QStringList{"ZtCnDwnSec=59940"} << false;
+        QTest::newRow("count-down above 999 minutes") << QByteArray("ZtCnDwnSec=59941")
+                                                      << QStringList{"ZtCnDwnSec=59940"} << false;
         QTest::newRow("count-down too big") << QByteArray("ZtCnDwnSec=99999999999") << QStringList{} << false;
         QTest::newRow("background mode 3") << QByteArray("GroMoHiGruMode=3") << QStringList{"GroMoHiGruMode=3"}
                                            << false;
@@ -203,8 +218,14 @@ private slots:
             << QStringList{"HiGrFarb=clSkyBlue", "FarbDecoFarbe=$00FF8040", "GroModeFarb=clBtnFace",
                            "FarbVerlaufEndFarbe=clRed"}
             << false;
-        QTest::newRow("Latin-1 picture path") << QByteArray("GroMoHiGruBldEigenDatei=/home/p/Gr\xF6\xDF" "e.png")
-                                              << QStringList{"GroMoHiGruBldEigenDatei=/home/p/Größe.png"} << false;
+        // A file name keeps its bytes: the picture is found by them.
+        QTest::newRow("picture path not in UTF-8")
+            << QByteArray("GroMoHiGruBldEigenDatei=/home/p/Gr\xF6\xDF" "e.png")
+            << QStringList{QStringLiteral("GroMoHiGruBldEigenDatei=/home/p/Gr") + QChar(0xDCF6) + QChar(0xDCDF) +
+                           QStringLiteral("e.png")}
+            << false;
+        QTest::newRow("picture path in UTF-8") << QByteArray("GroMoHiGruBldEigenDatei=/home/p/Gr\xC3\xB6\xC3\x9F" "e.png")
+                                               << QStringList{"GroMoHiGruBldEigenDatei=/home/p/Größe.png"} << false;
         QTest::newRow("junk around the section")
             << QByteArray("\x01\xFF\xFE junk\n" + QByteArray(3 * 1024 * 1024, '\xFF') + "\nHinwOn=0\n[OTHER]\nTimeOn=0")
             << QStringList{"HinwOn=0"} << false;
@@ -225,6 +246,31 @@ private slots:
         const TStartParamsReadInfo info = ReadStartParams(gp);
         QCOMPARE(Dump(gp), expected);
         QCOMPARE(info.bHiGruModeInvalid, hiGruInvalid);
+    }
+
+    // Keeps the rule: a picture path whose bytes are not UTF-8 is written back
+    // in the same bytes (the file keeps being found), and the other lines of
+    // the file that are not UTF-8 keep their bytes too.
+    void picturePathBytesSurviveWriting() {
+        const QByteArray path = "/home/p/Gr\xF6\xDF" "e \x80.png";
+        WriteSettings("; Notiz \xE4\r\n[STARTPARAM]\r\nGroMoHiGruBldEigenDatei=" + path + "\r\n");
+        TGlobalParam gp;
+        ReadStartParams(gp);
+        QCOMPARE(EncodeFileName(gp.GroMoParams.FHiGruBildEigDatei), path);
+        gp.GroMoParams.SetHiGruBildMode(hgbaEigenBild); // another key changes; the path stays
+        WriteStartParams(gp);
+        const QByteArray written = test::SettingsFileBytes();
+        QVERIFY(written.contains("\nGroMoHiGruBldEigenDatei=" + path + "\n"));
+        QVERIFY(written.startsWith("; Notiz \xE4\n"));
+        TGlobalParam back;
+        ReadStartParams(back);
+        QCOMPARE(back.GroMoParams.FHiGruBildEigDatei, gp.GroMoParams.FHiGruBildEigDatei);
+        // A new path of that kind is written in its own bytes as well.
+        gp.GroMoParams.SetHiGruBildEigDatei(DecodeFileName("/bilder/\xFC" "ber.png"));
+        WriteStartParams(gp);
+        QVERIFY(test::SettingsFileBytes().contains("\nGroMoHiGruBldEigenDatei=/bilder/\xFC" "ber.png\n"));
+        ReadStartParams(back);
+        QCOMPARE(EncodeFileName(back.GroMoParams.FHiGruBildEigDatei), QByteArray("/bilder/\xFC" "ber.png"));
     }
 
     // The shared object and the private one of WriteStartParams write into the

@@ -211,7 +211,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(GlobalParams.GroMoParams.FHiGruBildMode, hgbaDfltBild);
-        QCOMPARE(GlobalParams.ZeitOpt.ZtCountDownSec, 2147483647);
+        QCOMPARE(GlobalParams.ZeitOpt.ZtCountDownSec, CntDwnMaxSec); // the longest the options offer
         QCOMPARE(GlobalParams.clrTstHintergrdFarbe, cl::clBlue);
         QVERIFY(GlobalParams.bchkRiFalschAnzEin);
         QVERIFY(GlobalParams.SndOpt.SndBeiEnde);

@@ -20,6 +20,8 @@
 #include "tab_bar.h"
 #include "tile_painter.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -332,16 +334,19 @@ private slots:
             gp.ZeitOpt.ZtCountDownSec = storedSec;
         });
         TfrmMain *w = Start();
+        // The game runs with the length the dialog shows (the nearest whole
+        // minutes in range; odd seconds inside the range stay).
+        const int readSec = std::clamp(storedSec, CntDwnMinSec, CntDwnMaxSec);
         {
             auto dlg = Open();
             QCOMPARE(dlg->edtOptnTstZtMin->value(), shownMin);
             QCOMPARE(dlg->chkBxOptnTstZt->isChecked(), on);
             QCOMPARE(dlg->edtOptnTstZtMin->isEnabled(), on);
             dlg->edtOptnTstZtMin->setValue(5);
-            QCOMPARE(w->CountDown()->CntDwnZtSec(), storedSec);
+            QCOMPARE(w->CountDown()->CntDwnZtSec(), readSec);
             dlg->btnAbbrechen->click();
         }
-        QCOMPARE(w->CountDown()->CntDwnZtSec(), storedSec);
+        QCOMPARE(w->CountDown()->CntDwnZtSec(), readSec);
         QCOMPARE(w->CountDown()->CntDwnBenutzt(), on);
         {
             auto dlg = Open();

@@ -419,6 +419,34 @@ private slots:
         QVERIFY(!w->IsRunRunning());
     }
 
+    // Keeps the rule: a player who chooses to store a run without answers is
+    // told that there was nothing to store (and nothing is stored).
+    void storingARunWithoutAnswersSaysSo_data() {
+        QTest::addColumn<bool>("fromTestEnd");
+        QTest::newRow("Speichern und Rücksetzen") << false;
+        QTest::newRow("storing at the end of the time") << true;
+    }
+    void storingARunWithoutAnswersSaysSo() {
+        QFETCH(bool, fromTestEnd);
+        const QString nothing =
+            QStringLiteral("Es gibt nichts zu speichern: In diesem Test wurde noch keine Aufgabe beantwortet.");
+        dialogs->Expect(nothing);
+        QTest::mouseRelease(w->BottomStrip()->btnNaechster, Qt::LeftButton);
+        QVERIFY(w->IsRunRunning());
+        if (fromTestEnd) {
+            w->SetZeit4CntDwnOO(true, 0);
+            SetTestEndDialogOpener([](double, int) { return true; });
+            w->tmrStatistZeitTimer();
+            SetTestEndDialogOpener({});
+        } else {
+            w->Menu().mnuSpeichernURuecksetzen->trigger();
+        }
+        QCOMPARE(dialogs->Asked(), QStringList{nothing});
+        QCOMPARE(dialogs->Requests().first().type, TMsgDlgType::mtInformation);
+        QCOMPARE(StoredRows(), 0);
+        QVERIFY(!w->IsRunRunning());
+    }
+
     // The shell counts an answer with the level its task was set at (not the
     // stepped one the engine holds now) and shows right or wrong.
     void answerCountedAtItsLevelWithFeedback_data() {
