@@ -303,6 +303,7 @@ private slots:
         QCOMPARE(Rows(target), 2);
         QCOMPARE(Stat(target).st_mode & 07777, mode_t(0600));
         QVERIFY(!QFile::exists(link + QStringLiteral(".tmp")));
+    }
 
     // Keeps the rule: a table file below long folder names (beyond the 512
     // bytes SQLite's unix layer takes, up to the system's limit of 4096) is
