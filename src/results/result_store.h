@@ -44,7 +44,8 @@ public:
     quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
     void InitErgDurchlauf();
     // aTime is the saving moment as a UTC date-time (the same instant; convert
-    // with toLocalTime() before showing it as text).
+    // with toLocalTime() before showing it as text). aErg is NaN for a row
+    // whose score is empty (a damaged value the loading left empty).
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     bool DelCDSFiles();
     // Appends the result record of a run to the results table and writes the
