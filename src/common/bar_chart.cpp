@@ -44,10 +44,9 @@ QColor WithAlpha(QColor c, int alpha) {
     return c;
 }
 
-// The automatic ranges stay within a quarter of the largest double on each
-// side, so the width of a range and the distance of any shown value from its
-// ends remain finite numbers.
-constexpr double RangeLimit = std::numeric_limits<double>::max() / 4;
+// The ends of a shown range stay within half the largest double on each side,
+// so the width of a range is a finite number.
+constexpr double RangeLimit = std::numeric_limits<double>::max() / 2;
 
 // Pixel positions of values far outside the shown range are held at this
 // distance: far beyond any screen, and small enough for the painter and for
@@ -66,6 +65,18 @@ constexpr double MaxDateTimeMs = 253402300799999.0;
 // The smallest range an axis may be zoomed to around [Lo, Hi].
 double SmallestRange(double Lo, double Hi, double Floor) {
     return std::max(Floor, std::max(std::fabs(Lo), std::fabs(Hi)) * TVELBarChart::RelativeMinRange);
+}
+
+// Makes [Lo, Hi] a range the axes can divide: ends within RangeLimit and a
+// width that does not vanish in the rounding of the ends (far from zero a pad
+// of one unit does).
+void KeepDivisible(double &Lo, double &Hi) {
+    Lo = std::clamp(Lo, -RangeLimit, RangeLimit);
+    Hi = std::clamp(Hi, -RangeLimit, RangeLimit);
+    const double least = SmallestRange(Lo, Hi, 1e-300);
+    if (Hi - Lo >= least) return;
+    if (Hi > 0) Lo = Hi - 2 * least;
+    else Hi = Lo + 2 * least;
 }
 
 // The values k * Step - Offset (k whole) that lie in [Lo, Hi], ascending and
@@ -153,10 +164,8 @@ void TVELBarChart::ComputeAutoRange() {
         x0 -= pad;
         x1 += pad;
         if (y1 - y0 <= 1e-12) y1 = y0 + 1;
-        x0 = std::max(x0, -RangeLimit);
-        x1 = std::min(x1, RangeLimit);
-        y0 = std::max(y0, -RangeLimit);
-        y1 = std::min(y1, RangeLimit);
+        KeepDivisible(x0, x1);
+        KeepDivisible(y0, y1);
         FAutoXMin = x0;
         FAutoXMax = x1;
         FAutoYMin = y0;

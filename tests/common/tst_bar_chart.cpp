@@ -318,18 +318,26 @@ private slots:
     // toolkit's doubles cannot tell apart.
     void extremeValuesPaintWithBoundedTicks_data() {
         QTest::addColumn<QList<double>>("ys");
-        QTest::newRow("1e308") << QList<double>{2, 1e308, 3};
-        QTest::newRow("-8e306") << QList<double>{2, -8e306, 3};
-        QTest::newRow("8e306") << QList<double>{8e306, 4};
-        QTest::newRow("both ends of the doubles") << QList<double>{1.7976931348623157e308, -1.7976931348623157e308};
-        QTest::newRow("tiny beside large") << QList<double>{1e-300, 1e300, 5e-324};
-        QTest::newRow("one huge value") << QList<double>{1e300};
-        QTest::newRow("equal values far from zero") << QList<double>{1e16, 1e16 + 2, 1e16 + 4};
+        QTest::addColumn<double>("x"); // 0: at the running numbers
+        QTest::newRow("1e308") << QList<double>{2, 1e308, 3} << 0.0;
+        QTest::newRow("-8e306") << QList<double>{2, -8e306, 3} << 0.0;
+        QTest::newRow("8e306") << QList<double>{8e306, 4} << 0.0;
+        QTest::newRow("both ends of the doubles") << QList<double>{1.7976931348623157e308, -1.7976931348623157e308} << 0.0;
+        QTest::newRow("tiny beside large") << QList<double>{1e-300, 1e300, 5e-324} << 0.0;
+        QTest::newRow("one huge value") << QList<double>{1e300} << 0.0;
+        QTest::newRow("equal values far from zero") << QList<double>{1e16, 1e16 + 2, 1e16 + 4} << 0.0;
+        QTest::newRow("one bar far out on the bottom axis") << QList<double>{5} << 2.4e298;
     }
     void extremeValuesPaintWithBoundedTicks() {
         QFETCH(QList<double>, ys);
+        QFETCH(double, x);
         TChart c(ys, true, true);
+        if (x != 0) {
+            c.w.Clear();
+            c.w.AddBar(x, ys.first(), QString(), Green);
+        }
         QCOMPARE(c.w.BarCount(), ys.size());
+        QVERIFY(c.w.XMax() > c.w.XMin() && c.w.YMax() > c.w.YMin());
         const auto bounded = [&c] {
             return c.w.LeftTicks(c.w.size()).size() <= size_t(TVELBarChart::MaxTicks) &&
                    c.w.BottomTicks(c.w.size()).size() <= size_t(TVELBarChart::MaxTicks);
