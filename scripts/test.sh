@@ -49,7 +49,7 @@ fuzz() {
   cmake --build "$build" --parallel "$(nproc)"
   mkdir -p "$build/artifacts"
   local target work
-  for target in fuzz_ini_file fuzz_color_names fuzz_filter fuzz_table_file fuzz_name_texts; do
+  for target in fuzz_ini_file fuzz_color_names fuzz_filter fuzz_table_file fuzz_name_texts fuzz_bar_chart; do
     work="$(mktemp -d)"
     if ! "$build/fuzz/$target" -max_total_time="${KOG_FUZZ_SECONDS:-20}" -max_len=65536 -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \

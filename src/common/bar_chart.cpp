@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace kog {
 
@@ -41,6 +42,61 @@ const QLocale &GermanNumbers() {
 QColor WithAlpha(QColor c, int alpha) {
     c.setAlpha(alpha);
     return c;
+}
+
+// The ends of a shown range stay within half the largest double on each side,
+// so the width of a range is a finite number.
+constexpr double RangeLimit = std::numeric_limits<double>::max() / 2;
+
+// Pixel positions of values far outside the shown range are held at this
+// distance: far beyond any screen, and small enough for the painter and for
+// the conversions to whole pixels.
+constexpr double PixelLimit = 1e7;
+
+double LimitPixel(double v) {
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, -PixelLimit, PixelLimit);
+}
+
+// The moments a date-time axis can name: the years 1 to 9999.
+constexpr double MinDateTimeMs = -62135596800000.0;
+constexpr double MaxDateTimeMs = 253402300799999.0;
+
+// The smallest range an axis may be zoomed to around [Lo, Hi].
+double SmallestRange(double Lo, double Hi, double Floor) {
+    return std::max(Floor, std::max(std::fabs(Lo), std::fabs(Hi)) * TVELBarChart::RelativeMinRange);
+}
+
+// Makes [Lo, Hi] a range the axes can divide: ends within RangeLimit and a
+// width that does not vanish in the rounding of the ends (far from zero a pad
+// of one unit does).
+void KeepDivisible(double &Lo, double &Hi) {
+    Lo = std::clamp(Lo, -RangeLimit, RangeLimit);
+    Hi = std::clamp(Hi, -RangeLimit, RangeLimit);
+    const double least = SmallestRange(Lo, Hi, 1e-300);
+    if (Hi - Lo >= least) return;
+    if (Hi > 0) Lo = Hi - 2 * least;
+    else Hi = Lo + 2 * least;
+}
+
+// The values k * Step - Offset (k whole) that lie in [Lo, Hi], ascending and
+// distinct, at most MaxTicks of them. Each one is computed from its k: adding
+// the step again and again stops changing the value once the step is smaller
+// than the rounding of the values, and such a loop never ends.
+std::vector<double> StepTicks(double Lo, double Hi, double Step, double Offset = 0) {
+    std::vector<double> ticks;
+    if (!(Step > 0) || !std::isfinite(Step) || !std::isfinite(Lo) || !std::isfinite(Hi) || !(Hi >= Lo)) return ticks;
+    const double first = std::ceil((Lo + Offset) / Step - 1e-9);
+    const double last = std::floor((Hi + Offset) / Step + 1e-9);
+    if (!std::isfinite(first) || !std::isfinite(last) || last < first) return ticks;
+    const int count = static_cast<int>(std::min(last - first + 1, static_cast<double>(TVELBarChart::MaxTicks)));
+    ticks.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double v = (first + i) * Step - Offset;
+        if (!std::isfinite(v) || (!ticks.empty() && !(v > ticks.back()))) continue;
+        ticks.push_back(v);
+    }
+    return ticks;
 }
 
 } // namespace
@@ -108,6 +164,8 @@ void TVELBarChart::ComputeAutoRange() {
         x0 -= pad;
         x1 += pad;
         if (y1 - y0 <= 1e-12) y1 = y0 + 1;
+        KeepDivisible(x0, x1);
+        KeepDivisible(y0, y1);
         FAutoXMin = x0;
         FAutoXMax = x1;
         FAutoYMin = y0;
@@ -127,7 +185,20 @@ std::vector<double> TVELBarChart::Trend() const {
     for (size_t i = 0; i < FBars.size(); ++i) {
         sum += FBars[i].Y;
         if (i >= TrendWindow) sum -= FBars[i - TrendWindow].Y;
-        out[i] = sum / static_cast<double>(std::min<size_t>(i + 1, TrendWindow));
+        const size_t n = std::min<size_t>(i + 1, TrendWindow);
+        if (std::isfinite(sum)) {
+            out[i] = sum / static_cast<double>(n);
+        } else {
+            // Values near the ends of the doubles overflow the running sum:
+            // the window is summed afresh, and its mean from scaled values.
+            sum = 0;
+            double mean = 0;
+            for (size_t k = i + 1 - n; k <= i; ++k) {
+                sum += FBars[k].Y;
+                mean += FBars[k].Y / static_cast<double>(n);
+            }
+            out[i] = mean;
+        }
     }
     return out;
 }
@@ -199,7 +270,7 @@ TVELBarChart::TAxisMargins TVELBarChart::Margins() const {
     m.Right = 10;
     const QString xWidest =
         FDateTimeAxis ? QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)).toString(FDateTimeFormat)
-                      : QString::number(static_cast<qint64>(std::max(std::fabs(FAutoXMin), std::fabs(FAutoXMax)))) +
+                      : QString::number(std::trunc(std::max(std::fabs(FAutoXMin), std::fabs(FAutoXMax))), 'f', 0) +
                             QStringLiteral("0");
     m.Bottom = fm.horizontalAdvance(xWidest) + TickLength + 8;
     FMarginsValid = true;
@@ -227,12 +298,13 @@ QPointF TVELBarChart::ToPixel(double X, double Y, const QSize &Size) const {
     const double bottom = plot.top() + plot.height();
     const double px = left + (X - FXMin) / (FXMax - FXMin) * (right - left);
     const double py = bottom - (Y - FYMin) / (FYMax - FYMin) * plot.height();
-    return {px, py};
+    return {LimitPixel(px), LimitPixel(py)};
 }
 
 double TVELBarChart::BarWidth(const QSize &Size) const {
     const double perUnit = (AxisRight(Size) - AxisLeft(Size)) / (FXMax - FXMin);
-    return std::max(1.0, FBarStep * perUnit * BarWidthPercent / 100.0);
+    const double width = FBarStep * perUnit * BarWidthPercent / 100.0;
+    return std::isfinite(width) ? std::clamp(width, 1.0, PixelLimit) : PixelLimit;
 }
 
 std::pair<int, int> TVELBarChart::VisibleBars(double X0, double X1) const {
@@ -269,14 +341,17 @@ std::vector<std::pair<double, QString>> TVELBarChart::BottomTicks(const QSize &S
     // The part of the axis inside the plot.
     const double x0 = FXMin + (plot.left() - AxisLeft(Size)) / perUnit;
     const double x1 = FXMin + (plot.left() + plot.width() - AxisLeft(Size)) / perUnit;
-    const double lo = std::max(FXMin, x0), hi = std::min(FXMax, x1);
+    double lo = std::max(FXMin, x0), hi = std::min(FXMax, x1);
     if (FDateTimeAxis) {
+        lo = std::max(lo, MinDateTimeMs);
+        hi = std::min(hi, MaxDateTimeMs);
+        if (!(hi >= lo)) return ticks;
         const double step = DateStep(minStep);
-        const qint64 first = static_cast<qint64>(lo);
         // Steps of a day and more start at local midnight.
-        const double offset = QDateTime::fromMSecsSinceEpoch(first).offsetFromUtc() * 1000.0;
-        for (double t = std::ceil((lo + offset) / step) * step - offset; t <= hi + 1e-6; t += step)
-            ticks.emplace_back(t, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(t))).toString(FDateTimeFormat));
+        const double offset =
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(lo)).offsetFromUtc() * 1000.0;
+        for (const double t : StepTicks(lo, hi, step, offset))
+            ticks.emplace_back(t, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::round(t))).toString(FDateTimeFormat));
     } else {
         bool integral = true;
         for (const TBar &b : FBars)
@@ -286,10 +361,13 @@ std::vector<std::pair<double, QString>> TVELBarChart::BottomTicks(const QSize &S
             }
         double step = NiceStep(minStep);
         if (integral) step = std::max(step, 1.0);
-        for (double t = std::ceil(lo / step - 1e-9) * step; t <= hi + step * 1e-9; t += step)
-            ticks.emplace_back(t, ValueText(std::fabs(t) < step * 1e-9 ? 0.0 : t));
+        for (const double t : StepTicks(lo, hi, step)) ticks.emplace_back(t, ValueText(t));
     }
     return ticks;
+}
+
+std::vector<double> TVELBarChart::LeftTicks(const QSize &Size) const {
+    return StepTicks(FYMin, FYMax, NiceStep((FYMax - FYMin) * MinGridGap / PlotRect(Size).height()));
 }
 
 // ---------------------------------------------------------------- zoom and panning
@@ -316,7 +394,9 @@ void TVELBarChart::ZoomToRect(const QRect &Pixels) {
     const double nx1 = FXMin + (r.left() + r.width() - left) * xPer;
     const double ny0 = FYMin + (bottom - (r.top() + r.height())) * yPer;
     const double ny1 = FYMin + (bottom - r.top()) * yPer;
-    if (!(nx1 > nx0) || !(ny1 > ny0)) return;
+    if (!std::isfinite(nx0) || !std::isfinite(nx1) || !std::isfinite(ny0) || !std::isfinite(ny1)) return;
+    if (!(nx1 - nx0 >= SmallestRange(nx0, nx1, FDateTimeAxis ? MinDateTimeRange : MinXRange))) return;
+    if (!(ny1 - ny0 >= SmallestRange(ny0, ny1, MinYRange))) return;
     FXMin = nx0;
     FXMax = nx1;
     FYMin = ny0;
@@ -330,10 +410,18 @@ void TVELBarChart::PanBy(const QPoint &Delta) {
     const QRect plot = PlotRect();
     const double xPer = (FXMax - FXMin) / (AxisRight(size()) - AxisLeft(size()));
     const double yPer = (FYMax - FYMin) / plot.height();
-    FXMin -= Delta.x() * xPer;
-    FXMax -= Delta.x() * xPer;
-    FYMin += Delta.y() * yPer;
-    FYMax += Delta.y() * yPer;
+    const double nx0 = FXMin - Delta.x() * xPer, nx1 = FXMax - Delta.x() * xPer;
+    const double ny0 = FYMin + Delta.y() * yPer, ny1 = FYMax + Delta.y() * yPer;
+    // Far enough out the ends of a range would round together or overflow.
+    const auto keeps = [](double Lo, double Hi, double Span) {
+        return std::isfinite(Lo) && std::isfinite(Hi) && std::fabs(Hi - Lo - Span) <= Span * 1e-3 &&
+               std::max(std::fabs(Lo), std::fabs(Hi)) <= RangeLimit;
+    };
+    if (!keeps(nx0, nx1, FXMax - FXMin) || !keeps(ny0, ny1, FYMax - FYMin)) return;
+    FXMin = nx0;
+    FXMax = nx1;
+    FYMin = ny0;
+    FYMax = ny1;
     FZoomed = true;
     emit RangeChanged();
     update();
@@ -447,15 +535,14 @@ void TVELBarChart::PaintAxes(QPainter &P, const QSize &Size, const QRect &Plot) 
     const double bottom = Plot.top() + Plot.height();
 
     // Left axis: lines across the plot at nice values.
-    const double yStep = NiceStep((FYMax - FYMin) * MinGridGap / Plot.height());
-    for (double v = std::ceil(FYMin / yStep - 1e-9) * yStep; v <= FYMax + yStep * 1e-9; v += yStep) {
+    for (const double v : LeftTicks(Size)) {
         const double y = ToPixel(0, v, Size).y();
         P.setPen(QPen(QColor(210, 210, 210), 1, Qt::DotLine));
         P.drawLine(QPointF(Plot.left(), y), QPointF(Plot.left() + Plot.width(), y));
         P.setPen(Qt::black);
         P.drawLine(QPointF(Plot.left() - TickLength, y), QPointF(Plot.left(), y));
         const QRectF box(0, y - fm.height() / 2.0, Plot.left() - TickLength - 3, fm.height());
-        P.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(std::fabs(v) < yStep * 1e-9 ? 0.0 : v));
+        P.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(v));
     }
 
     // Bottom axis: ticks and labels turned by 90 degrees, read upwards.

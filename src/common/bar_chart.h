@@ -87,9 +87,20 @@ public:
     bool Zoomed() const { return FZoomed; }
     // Back to the automatic ranges.
     void UndoZoom();
-    // Shows the part of the chart inside the rectangle (widget pixels).
+    // Shows the part of the chart inside the rectangle (widget pixels). A zoom
+    // that would show less than the smallest range on either axis does
+    // nothing: the labels could no longer tell their values apart.
     void ZoomToRect(const QRect &Pixels);
-    // Moves the shown part as a drag by `Delta` pixels moves it.
+    // Smallest ranges a zoom may reach: the labels show three decimals, the
+    // moments of the date-time axis go down to the second. Far from zero the
+    // smallest range grows with the values (RelativeMinRange of the larger
+    // end), so neighbouring ticks stay distinct doubles.
+    static constexpr double MinXRange = 0.01;
+    static constexpr double MinYRange = 0.01;
+    static constexpr double MinDateTimeRange = 1000.0;
+    static constexpr double RelativeMinRange = 1e-12;
+    // Moves the shown part as a drag by `Delta` pixels moves it; a move that
+    // would leave the range of numbers the chart can tell apart does nothing.
     void PanBy(const QPoint &Delta);
     // A drag of the left button from `From` to `To`: zoom when it goes right
     // and down by at least MinZoomPixels, undo the zoom when it goes left and up.
@@ -112,6 +123,10 @@ public:
     static constexpr int BarAlpha = 168; // 34 percent transparent
     // Positions of the bottom-axis labels in the shown range, with their texts.
     std::vector<std::pair<double, QString>> BottomTicks(const QSize &Size) const;
+    // Values of the left-axis lines in the shown range, ascending.
+    std::vector<double> LeftTicks(const QSize &Size) const;
+    // No axis has more ticks than this, whatever the values and the zoom.
+    static constexpr int MaxTicks = 1000;
 
     // The value labels drawn: the bar index and the label's box. A label
     // stands only over a bar whose top is in the shown range, and never

@@ -523,8 +523,11 @@ void TfrmGesStatKOGMED::DrawChart() {
         QDateTime when;
         int no = 0;
         double score = 0;
+        // A row without a score (damaged data) gets no bar; its number stays
+        // taken, so the gap shows where it stands.
         while (ldm->GetErgDtaNxt(when, no, score))
-            Chart1->AddBar(dates ? static_cast<double>(when.toMSecsSinceEpoch()) : no, score, QString(), BarColor());
+            if (std::isfinite(score))
+                Chart1->AddBar(dates ? static_cast<double>(when.toMSecsSinceEpoch()) : no, score, QString(), BarColor());
     }
     Chart1->EndUpdate();
     Chart1->show();

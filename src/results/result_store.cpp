@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <cmath>
+#include <limits>
 
 namespace kog {
 
@@ -97,7 +98,9 @@ void TLDM1::DefineErgeb() {
     t.AddField(QStringLiteral("FTstNr"), ftInteger).SetDisplayLabel(QStringLiteral("TstNr"));
     t.AddField(QStringLiteral("FSubTstNr"), ftInteger).SetDisplayLabel(QStringLiteral("SubTstNr"));
     t.AddField(QStringLiteral("FTstName"), ftString, 10).SetDisplayLabel(QStringLiteral("Name"));
-    t.AddField(QStringLiteral("FKZWert"), ftFloat).SetDisplayLabel(QStringLiteral("Wert"));
+    // A score lies between 0 and 10; any other value in the file is damaged
+    // data and never reaches the statistics.
+    t.AddField(QStringLiteral("FKZWert"), ftFloat).SetDisplayLabel(QStringLiteral("Wert")).SetRange(0, 10);
     t.AddCalcField(QStringLiteral("FKZWert2"), ftFloat).SetDisplayLabel(QStringLiteral("KZWert2"));
     t.AddField(QStringLiteral("FNtzr"), ftInteger).SetDisplayLabel(QStringLiteral("Ntzr"));
     t.AddField(QStringLiteral("FDSPD"), ftInteger).SetDisplayLabel(QStringLiteral("DSPD"));
@@ -313,7 +316,9 @@ bool TLDM1::GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg) {
     if (cdsErgeb->Eof()) return false;
     // The moment as UTC: the same instant, without a local-time lookup per row.
     aTime = QDateTime::fromMSecsSinceEpoch(FFldDtm->AsMSecsSinceEpoch(), Qt::UTC);
-    aErg = FFldKZWert->AsFloat();
+    // A score left empty at loading (damaged data) is no number: NaN, never 0.
+    const QVariant score = FFldKZWert->Value();
+    aErg = score.isValid() ? score.toDouble() : std::numeric_limits<double>::quiet_NaN();
     cdsErgeb->Next();
     ++FChartValAnzeigeValNo;
     aNo = FChartValAnzeigeValNo;

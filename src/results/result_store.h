@@ -46,7 +46,8 @@ public:
     quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
     void InitErgDurchlauf();
     // aTime is the saving moment as a UTC date-time (the same instant; convert
-    // with toLocalTime() before showing it as text).
+    // with toLocalTime() before showing it as text). aErg is NaN for a row
+    // whose score is empty (a damaged value the loading left empty).
     bool GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg);
     // Empties every table and its file in place (one transaction per file,
     // with the standard rows added again). True when every file was emptied;

@@ -288,7 +288,7 @@ TField &TClientDataSet::FieldByName(const QString &Name) const {
 std::vector<TStoredColumn> TClientDataSet::StoredColumns() const {
     std::vector<TStoredColumn> cols;
     for (const auto &f : FFields)
-        if (f->FKind == fkData) cols.push_back({f->FName, f->FDataType, f->FSize});
+        if (f->FKind == fkData) cols.push_back({f->FName, f->FDataType, f->FSize, f->FMin, f->FMax});
     return cols;
 }
 

@@ -24,6 +24,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     TField &SetDisplayLabel(const QString &Value) { FDisplayLabel = Value; return *this; }
     bool Visible() const { return FVisible; }
     TField &SetVisible(bool Value) { FVisible = Value; return *this; }
+    // The values a float column can hold: a loaded value outside reads as
+    // empty, like any damaged value of the file.
+    TField &SetRange(double Min, double Max) { FMin = Min; FMax = Max; return *this; }
 
     // Lookup columns: the table looked in, the key column of this table, the
     // key column and the result column of the other table.
@@ -100,6 +104,8 @@ private:
     int FStoreIndex = -1; // column in the storage, -1 for calculated and lookup columns
     QString FDisplayLabel;
     bool FVisible = true;
+    double FMin = -std::numeric_limits<double>::infinity();
+    double FMax = std::numeric_limits<double>::infinity();
     TClientDataSet *FLookupDataSet = nullptr;
     QString FKeyFields;
     QString FLookupKeyFields;

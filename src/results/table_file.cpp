@@ -333,7 +333,7 @@ bool ReadValue(sqlite3_stmt *stmt, int i, const TStoredColumn &def, TColumnData 
     case ftFloat: {
         if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
         const double d = sqlite3_column_double(stmt, i);
-        if (!std::isfinite(d)) return false;
+        if (!std::isfinite(d) || d < def.Min || d > def.Max) return false;
         col.Float[row] = d;
         break;
     }

@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct TStoredColumn {
     QString Name;
     TFieldType DataType = ftInteger;
     int Size = 0;
+    // The values a float column can hold; any other is damaged data.
+    double Min = -std::numeric_limits<double>::infinity();
+    double Max = std::numeric_limits<double>::infinity();
 };
 
 // The values of one column, one entry per row. Integer, boolean and date-time
@@ -97,7 +101,7 @@ struct TColumnData {
 
 // Loads all rows of the table file into one TColumnData per column of
 // `columns` (same order), rows in file order. Values the column cannot hold
-// (wrong kind, out of range) read as empty, too long strings are cut; when
+// (wrong kind, out of range, a float outside the column's Min..Max) read as empty, too long strings are cut; when
 // `altered` is given it is set to whether any value was changed so. When
 // `rowIds` is given it receives the file's row id of every row, so single rows
 // can later be changed in place. A change interrupted by a crash is rolled

@@ -313,6 +313,107 @@ private slots:
         QVERIFY(IsGreenish(img.pixel(int(mid.x() * dpr), int(mid.y() * dpr))));
     }
 
+    // Keeps the rule: every axis has a bounded number of ticks and painting
+    // returns for any finite value, however large, and for ranges that the
+    // toolkit's doubles cannot tell apart.
+    void extremeValuesPaintWithBoundedTicks_data() {
+        QTest::addColumn<QList<double>>("ys");
+        QTest::addColumn<double>("x"); // 0: at the running numbers
+        QTest::newRow("1e308") << QList<double>{2, 1e308, 3} << 0.0;
+        QTest::newRow("-8e306") << QList<double>{2, -8e306, 3} << 0.0;
+        QTest::newRow("8e306") << QList<double>{8e306, 4} << 0.0;
+        QTest::newRow("both ends of the doubles") << QList<double>{1.7976931348623157e308, -1.7976931348623157e308} << 0.0;
+        QTest::newRow("tiny beside large") << QList<double>{1e-300, 1e300, 5e-324} << 0.0;
+        QTest::newRow("one huge value") << QList<double>{1e300} << 0.0;
+        QTest::newRow("equal values far from zero") << QList<double>{1e16, 1e16 + 2, 1e16 + 4} << 0.0;
+        QTest::newRow("one bar far out on the bottom axis") << QList<double>{5} << 2.4e298;
+    }
+    void extremeValuesPaintWithBoundedTicks() {
+        QFETCH(QList<double>, ys);
+        QFETCH(double, x);
+        TChart c(ys, true, true);
+        if (x != 0) {
+            c.w.Clear();
+            c.w.AddBar(x, ys.first(), QString(), Green);
+        }
+        QCOMPARE(c.w.BarCount(), ys.size());
+        QVERIFY(c.w.XMax() > c.w.XMin() && c.w.YMax() > c.w.YMin());
+        const auto bounded = [&c] {
+            return c.w.LeftTicks(c.w.size()).size() <= size_t(TVELBarChart::MaxTicks) &&
+                   c.w.BottomTicks(c.w.size()).size() <= size_t(TVELBarChart::MaxTicks);
+        };
+        QVERIFY(bounded());
+        QVERIFY(!c.w.LeftTicks(c.w.size()).empty());
+        c.w.Picture();
+        // Zoomed into a corner and panned: still bounded.
+        const QRect plot = c.w.PlotRect();
+        c.w.ZoomToRect(QRect(plot.topLeft() + QPoint(2, 2), QSize(8, 8)));
+        QVERIFY(bounded());
+        c.w.Picture();
+        c.w.PanBy(QPoint(-300, 200));
+        QVERIFY(bounded());
+        c.w.Picture();
+        c.w.UndoZoom();
+        QVERIFY(bounded());
+        c.w.Picture();
+    }
+
+    // Values a chart can be handed that are no numbers are left out.
+    void nonFiniteValuesAreLeftOut() {
+        TChart c({2, qInf(), -qInf(), qQNaN(), 3});
+        QCOMPARE(c.w.BarCount(), 2);
+        c.w.AddBar(qQNaN(), 4, QString(), Green);
+        QCOMPARE(c.w.BarCount(), 2);
+        c.w.Picture();
+    }
+
+    // Keeps the rule: zooming again and again into one spot stops at the
+    // smallest range; the axes keep a bounded number of distinct ticks.
+    void zoomingIntoOneSpotStopsAtTheSmallestRange_data() {
+        QTest::addColumn<bool>("dates");
+        QTest::newRow("running numbers") << false;
+        QTest::newRow("moments") << true;
+    }
+    void zoomingIntoOneSpotStopsAtTheSmallestRange() {
+        QFETCH(bool, dates);
+        TVELBarChart w;
+        w.resize(500, 320);
+        w.SetDateTimeAxis(dates);
+        const double t0 = QDateTime(QDate(2026, 2, 1), QTime(9, 0)).toMSecsSinceEpoch();
+        w.BeginUpdate();
+        for (int i = 0; i < 10; ++i) w.AddBar(dates ? t0 + i * 3600e3 : i + 1, 4.07 + i * 0.37, QString(), Green);
+        w.EndUpdate();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect plot = w.PlotRect();
+        const QPoint spot = plot.center();
+        double lastYSpan = w.YMax() - w.YMin();
+        int zooms = 0;
+        for (int i = 0; i < 30; ++i) {
+            QTest::mousePress(&w, Qt::LeftButton, {}, spot);
+            QTest::mouseRelease(&w, Qt::LeftButton, {}, spot + QPoint(8, 8));
+            const auto left = w.LeftTicks(w.size());
+            const auto bottom = w.BottomTicks(w.size());
+            QVERIFY2(left.size() <= size_t(TVELBarChart::MaxTicks), qPrintable(QString::number(i)));
+            QVERIFY2(bottom.size() <= size_t(TVELBarChart::MaxTicks), qPrintable(QString::number(i)));
+            // Neighbouring ticks stand at distinct values.
+            for (size_t k = 1; k < left.size(); ++k) QVERIFY(left[k] > left[k - 1]);
+            for (size_t k = 1; k < bottom.size(); ++k) QVERIFY(bottom[k].first > bottom[k - 1].first);
+            QVERIFY(w.YMax() - w.YMin() >= TVELBarChart::MinYRange);
+            QVERIFY(w.XMax() - w.XMin() >= (dates ? TVELBarChart::MinDateTimeRange : TVELBarChart::MinXRange));
+            zooms += w.YMax() - w.YMin() < lastYSpan;
+            lastYSpan = w.YMax() - w.YMin();
+            w.repaint();
+        }
+        QVERIFY(w.Zoomed());
+        QVERIFY(zooms >= 1 && zooms < 30);
+        // Panning the smallest range moves it and keeps its size.
+        const double span = w.YMax() - w.YMin();
+        w.PanBy(QPoint(0, 40));
+        QVERIFY(qAbs((w.YMax() - w.YMin()) - span) < span * 1e-6);
+        w.Picture();
+    }
+
     // Ten thousand bars fill the plot as lines; an empty chart just has axes.
     void manyOrNoBarsPaint() {
         QList<double> ys;

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 using namespace kog;
@@ -337,6 +339,37 @@ private slots:
         frm->sEdtSprzg->setValue(-999);
         const double a = frm->Chart1->ToPixel(1, 0).x();
         QVERIFY(frm->Chart1->ToPixel(frm->Chart1->XMax(), 0).x() > a);
+    }
+
+    // Keeps the rule: a stored score outside 0 to 10 (damaged data) never
+    // reaches the chart; its row keeps its number, so the chart shows a gap.
+    void damagedScoreGetsNoBar_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("11") << "11";
+        QTest::newRow("-1") << "-1";
+        QTest::newRow("8e306") << "8e306";
+    }
+    void damagedScoreGetsNoBar() {
+        QFETCH(QString, stored);
+        dm->Absp();
+        const QString file = ProgramDataFolder() + QString::fromLatin1(TLDM1::FileNameErg);
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        const QByteArray sql = "UPDATE records SET FKZWert = " + stored.toLatin1() + " WHERE FKZWert = 3.2";
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        QCOMPARE(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+        QCOMPARE(rc, SQLITE_OK);
+        frm = std::make_unique<TfrmGesStatKOGMED>();
+        dm = std::make_unique<TLDM1>();
+        dm->Open();
+        frm->SetLDM1(dm.get());
+        Open(Settings(ttSF, -1, -1, false));
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.1, 3.3}));
+        QCOMPARE(frm->Chart1->Bar(0).X, 1.0);
+        QCOMPARE(frm->Chart1->Bar(1).X, 3.0);
+        frm->Chart1->resize(400, 300);
+        for (const double tick : frm->Chart1->LeftTicks(frm->Chart1->size())) QVERIFY(tick <= 10);
     }
 
     void deleteButtonsAskFirst() {

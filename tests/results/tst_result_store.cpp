@@ -549,7 +549,7 @@ private slots:
         // older and newer results of another kind.
         for (int i = 0; i < count; ++i) {
             const int m = (i * 7) % count;
-            AddResult(dm, ttSF, base.addSecs(60 * m), 100.0 - m);
+            AddResult(dm, ttSF, base.addSecs(60 * m), (100.0 - m) / 10);
             AddResult(dm, ttNT, base.addSecs(60 * m - 30), 1.0);
         }
         auto &t = *dm.cdsErgeb;
@@ -624,7 +624,7 @@ private slots:
             TLDM1 dm;
             dm.Open();
             for (int i = 0; i < 30; ++i)
-                AddResult(dm, i % 2 ? ttSF : ttMT, QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(60 * i), i);
+                AddResult(dm, i % 2 ? ttSF : ttMT, QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(60 * i), i / 3.0);
             dm.Absp();
         }
         const QString file = ProgramDataFolder() + QStringLiteral("c1sys.dat");
@@ -805,6 +805,56 @@ private slots:
         dm.Absp();
         QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files).size(), 1);
+    }
+
+    // Keeps the rule: a stored score outside 0 to 10 is damaged data. It reads
+    // as empty, the walk for the chart hands it out as no number, and before
+    // the first write the file is copied aside and the player told once.
+    void scoreOutsideZeroToTenIsDamagedData_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("11") << "11" << true;
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("10.01") << "10.01" << true;
+        QTest::newRow("8e306") << "8e306" << true;
+        QTest::newRow("-8e306") << "-8e306" << true;
+        QTest::newRow("1e308") << "1e308" << true;
+        QTest::newRow("NaN as text") << "'NaN'" << true;
+        QTest::newRow("0 is a score") << "0" << false;
+        QTest::newRow("10 is a score") << "10" << false;
+    }
+    void scoreOutsideZeroToTenIsDamagedData() {
+        QFETCH(QString, stored);
+        QFETCH(bool, damaged);
+        const QString file = ResultsFile(3);
+        QVERIFY(RunSql(file, QStringLiteral("UPDATE records SET FKZWert = %1 WHERE rowid = 2").arg(stored)));
+        const QByteArray edited = Content(file);
+        TLDM1 dm;
+        dm.Open();
+        QCOMPARE(dm.cdsErgeb->RecordCount(), 3);
+        dm.SetTstAuswahl(Record(ttMT, 0, 0, -1, false), true);
+        dm.InitErgDurchlauf();
+        QDateTime when;
+        int no = 0;
+        double score = 0;
+        QList<double> scores;
+        while (dm.GetErgDtaNxt(when, no, score)) scores << score;
+        QCOMPARE(scores.size(), 3);
+        int empty = 0;
+        for (const double s : scores) {
+            if (std::isnan(s)) ++empty;
+            else QVERIFY2(s >= 0 && s <= 10, qPrintable(QString::number(s)));
+        }
+        QCOMPARE(empty, damaged ? 1 : 0);
+        if (damaged)
+            dialogs->ExpectStartingWith(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(file) +
+                                        QStringLiteral("\" enthielt Werte"));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        QVERIFY2(dialogs->AllAsked(), qPrintable(dialogs->Asked().join(QLatin1Char('|'))));
+        QCOMPARE(dialogs->Asked().size(), damaged ? 1 : 0);
+        const QStringList copies = QDir(ProgramDataFolder()).entryList({QStringLiteral("c1sys.dat.original-*")}, QDir::Files);
+        QCOMPARE(copies.size(), damaged ? 1 : 0);
+        if (damaged) QCOMPARE(Content(ProgramDataFolder() + copies.first()), edited);
     }
 
     // Keeps the rule: one row numbered 2147483647 does not block storing;

@@ -18,7 +18,7 @@ namespace {
 
 void Define(TClientDataSet &ds) {
     ds.AddField(QStringLiteral("FInt"), ftInteger);
-    ds.AddField(QStringLiteral("FFloat"), ftFloat);
+    ds.AddField(QStringLiteral("FFloat"), ftFloat).SetRange(-1e6, 1e6);
     ds.AddField(QStringLiteral("FDtm"), ftDateTime);
     ds.AddField(QStringLiteral("FBool"), ftBoolean);
     ds.AddField(QStringLiteral("FStr"), ftString, 7);
@@ -140,6 +140,9 @@ private slots:
         QTest::newRow("fraction in integer") << "FInt" << QByteArray("1.5");
         QTest::newRow("blob in integer") << "FInt" << QByteArray("x'00ff'");
         QTest::newRow("text in float") << "FFloat" << QByteArray("'1,5'");
+        // Keeps the rule: a float outside its column's range is damaged data.
+        QTest::newRow("float above its range") << "FFloat" << QByteArray("1000000.5");
+        QTest::newRow("float below its range") << "FFloat" << QByteArray("-8e306");
         QTest::newRow("text in date-time") << "FDtm" << QByteArray("'gestern'");
         QTest::newRow("date-time beyond year 9999") << "FDtm" << QByteArray("9000000000000000000");
         QTest::newRow("text in boolean") << "FBool" << QByteArray("'ja'");
