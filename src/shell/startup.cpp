@@ -18,6 +18,7 @@
 #include "splash.h"
 #include "statistics_windows.h"
 #include "ini_file.h"
+#include "data_folder_lock.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -33,6 +34,15 @@ namespace {
 const char *const MsgFolderReadOnly =
     "Der Ordner \"%1\" kann nicht beschrieben werden.\r\n"
     "Sie können spielen, aber Ergebnisse und Einstellungen werden in dieser Sitzung nicht gespeichert.";
+const char *const MsgAlreadyRunning =
+    "Quellwerk KOG läuft bereits.\r\n"
+    "Bitte spielen Sie im geöffneten Fenster weiter: Zwei Spiele zugleich würden einander die Ergebnisse "
+    "überschreiben.";
+const char *const MsgAlreadyRunningElsewhere =
+    "Quellwerk KOG läuft bereits auf dem Rechner \"%1\" mit denselben Daten.\r\n"
+    "Bitte beenden Sie es dort, bevor Sie hier spielen: Zwei Spiele zugleich würden einander die Ergebnisse "
+    "überschreiben.\r\n"
+    "Läuft dort kein Spiel mehr, löschen Sie die Datei \"%2\".";
 } // namespace
 
 TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
@@ -69,20 +79,31 @@ void ShowUncaughtError(const QString &text) {
     MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, QStringLiteral("Fehler"));
 }
 
-void InitUnits() {
+bool InitUnits(TDataFolderLock *lock) {
     // Every message of the start, the first ones included, carries the
     // product's title; it is not the toolkit's display name, which would
     // decorate every window title.
     SetApplicationTitle(QString::fromUtf8(ProductTitle));
+    InitProgramUserFolder();
+    // The folder is taken before anything else is set up, read or written:
+    // a refused start leaves the running game and its files as they are.
+    if (lock && lock->Acquire(ProgramUserFolder()) == TDataFolderLock::TState::HeldByOther) {
+        MessageDlg(lock->HolderOnOtherHost()
+                       ? QString::fromUtf8(MsgAlreadyRunningElsewhere)
+                             .arg(lock->HolderHost(), TDataFolderLock::LockFileName(ProgramUserFolder()))
+                       : QString::fromUtf8(MsgAlreadyRunning),
+                   TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+        return false;
+    }
     Random::Randomize();
     InitKindUnit();
     InitDeclarationsUnit();
-    InitProgramUserFolder();
     if (!ProgramUserFolderWritable())
         MessageDlg(QString::fromUtf8(MsgFolderReadOnly).arg(ProgramUserFolder()), TMsgDlgType::mtWarning,
                    TMsgDlgButtons::mbOK);
     CreateSharedIni();
     InitWortListen();
+    return true;
 }
 
 TProgramWindows CreateProgramWindows() {
@@ -109,8 +130,10 @@ void DestroyProgramWindows(TProgramWindows &w) {
 }
 
 int RunProgram(TKogApplication &app) {
+    // Held until the game ends: one game per data folder.
+    TDataFolderLock folderLock;
     try {
-        InitUnits();
+        if (!InitUnits(&folderLock)) return 1;
     } catch (const EKogError &e) {
         ShowUncaughtError(e.Text());
         return 1;
