@@ -19,6 +19,7 @@
 #include "statistics_windows.h"
 #include "ini_file.h"
 #include "data_folder_lock.h"
+#include "game_window_call.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -93,6 +94,8 @@ bool InitUnits(TDataFolderLock *lock) {
                              .arg(lock->HolderHost(), TDataFolderLock::LockFileName(ProgramUserFolder()))
                        : QString::fromUtf8(MsgAlreadyRunning),
                    TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+        // After the message the running game's window comes to the front.
+        if (!lock->HolderOnOtherHost()) CallRunningGameWindow(ProgramUserFolder());
         return false;
     }
     Random::Randomize();
@@ -176,8 +179,14 @@ int RunProgram(TKogApplication &app) {
         return 1;
     }
 
-    windows.frmMain->show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        // A refused second start brings this window to the front (from the
+        // moment it shows: the first show already lets events through).
+        TGameWindowListener listener(windows.frmMain, ProgramUserFolder());
+        windows.frmMain->show();
+        rc = app.exec();
+    }
     DestroyProgramWindows(windows);
     ReleaseSharedIni();
     return rc;

@@ -18,6 +18,7 @@
 #include "startup.h"
 #include "ini_file.h"
 #include "data_folder_lock.h"
+#include "game_window_call.h"
 #include "other_process.h"
 #include "unprivileged.h"
 
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
@@ -260,10 +262,12 @@ private slots:
             QCoreApplication::exit(0);
         });
         QMap<QString, QString> before, after;
-        // Drives the first game: lets its splash time run out, starts the
-        // second game while the first one's window is shown, then quits the
-        // first (again at each tick until its event loop has ended: the
-        // window may be shown before the loop runs).
+        // Drives the first game: lets its splash time run out, minimises its
+        // window and starts the second game, waits for the first window to
+        // come back, then quits the first (again at each tick until its event
+        // loop has ended: the window may be shown before the loop runs).
+        bool broughtBack = false;
+        int waited = 0;
         QTimer driver;
         driver.setInterval(10);
         connect(&driver, &QTimer::timeout, [&] {
@@ -271,20 +275,27 @@ private slots:
                 splash->tmrHideTimer();
                 return;
             }
-            if (secondRc != -1) {
-                QCoreApplication::exit(0);
+            TfrmMain *first = VisibleTopLevel<TfrmMain>();
+            if (secondRc == -1) {
+                if (!first) return;
+                first->showMinimized();
+                lockedWhileRunning = QFile::exists(lockFile);
+                before = FolderState(folder);
+                guard.start();
+                secondRc = RunProgram(*static_cast<TKogApplication *>(qApp));
+                guard.stop();
+                after = FolderState(folder);
+                firstStillShown = first->isVisible();
                 return;
             }
-            TfrmMain *first = VisibleTopLevel<TfrmMain>();
-            if (!first) return;
-            lockedWhileRunning = QFile::exists(lockFile);
-            before = FolderState(folder);
-            guard.start();
-            secondRc = RunProgram(*static_cast<TKogApplication *>(qApp));
-            guard.stop();
-            after = FolderState(folder);
-            firstStillShown = first->isVisible();
-            first->close();
+            // The call of the refused start reaches the first game through
+            // its event loop.
+            if (first && first->isMinimized() && ++waited < 500) return;
+            if (first) {
+                broughtBack = !first->isMinimized();
+                first->close();
+            }
+            QCoreApplication::exit(0);
         });
         driver.start();
         const int firstRc = RunProgram(*static_cast<TKogApplication *>(qApp));
@@ -293,6 +304,7 @@ private slots:
         QVERIFY(lockedWhileRunning);
         QCOMPARE(secondRc, 1);
         QVERIFY(firstStillShown);
+        QVERIFY(broughtBack);
         QVERIFY(!before.isEmpty());
         QCOMPARE(after, before);
         QVERIFY(dialogs.AllAsked());
@@ -301,6 +313,7 @@ private slots:
         QCOMPARE(refusal.type, TMsgDlgType::mtInformation);
         QCOMPARE(refusal.caption.isEmpty() ? ApplicationTitle() : refusal.caption, QString::fromUtf8(ProductTitle));
         QVERIFY(!QFile::exists(lockFile));
+        QVERIFY(!CallRunningGameWindow(folder)); // nobody listens once the game has ended
 
         dialogs.Clear();
         TDataFolderLock next;
@@ -336,6 +349,32 @@ private slots:
         QCOMPARE(rc, 1);
         QCOMPARE(FolderState(ProgramUserFolder()), before);
         QCOMPARE(other.End(), 0);
+    }
+
+    // A game on another computer that shares the home folder: the player
+    // hears which computer holds the data and which file to remove should
+    // no game run there any more.
+    void startWhileAnotherComputerPlaysNamesIt() {
+        InitProgramUserFolder();
+        const QString lockFile = TDataFolderLock::LockFileName(ProgramUserFolder());
+        {
+            QFile f(lockFile);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("4711\nkog\nrechner-im-flur\n");
+        }
+        const auto removeLock = qScopeGuard([&lockFile] { QFile::remove(lockFile); });
+        const QMap<QString, QString> before = FolderState(ProgramUserFolder());
+        test::TScriptedDialogs dialogs;
+        dialogs.Expect(QStringLiteral("Quellwerk KOG läuft bereits auf dem Rechner \"rechner-im-flur\" mit denselben "
+                                      "Daten.\r\nBitte beenden Sie es dort, bevor Sie hier spielen: Zwei Spiele "
+                                      "zugleich würden einander die Ergebnisse überschreiben.\r\nLäuft dort kein "
+                                      "Spiel mehr, löschen Sie die Datei \"%1\".")
+                           .arg(lockFile));
+        TDataFolderLock lock;
+        const bool started = InitUnits(&lock);
+        QVERIFY(dialogs.AllAsked());
+        QVERIFY(!started);
+        QCOMPARE(FolderState(ProgramUserFolder()), before);
     }
 
     // A game that was killed leaves its lock file; the next start takes the
