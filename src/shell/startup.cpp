@@ -19,6 +19,8 @@
 #include "splash.h"
 #include "statistics_windows.h"
 #include "ini_file.h"
+#include "data_folder_lock.h"
+#include "game_window_call.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -34,6 +36,15 @@ namespace {
 const char *const MsgFolderReadOnly =
     "Der Ordner \"%1\" kann nicht beschrieben werden.\r\n"
     "Sie können spielen, aber Ergebnisse und Einstellungen werden in dieser Sitzung nicht gespeichert.";
+const char *const MsgAlreadyRunning =
+    "Quellwerk KOG läuft bereits.\r\n"
+    "Bitte spielen Sie im geöffneten Fenster weiter: Zwei Spiele zugleich würden einander die Ergebnisse "
+    "überschreiben.";
+const char *const MsgAlreadyRunningElsewhere =
+    "Quellwerk KOG läuft bereits auf dem Rechner \"%1\" mit denselben Daten.\r\n"
+    "Bitte beenden Sie es dort, bevor Sie hier spielen: Zwei Spiele zugleich würden einander die Ergebnisse "
+    "überschreiben.\r\n"
+    "Läuft dort kein Spiel mehr, löschen Sie die Datei \"%2\".";
 } // namespace
 
 TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
@@ -70,20 +81,33 @@ void ShowUncaughtError(const QString &text) {
     MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, QStringLiteral("Fehler"));
 }
 
-void InitUnits() {
+bool InitUnits(TDataFolderLock *lock) {
     // Every message of the start, the first ones included, carries the
     // product's title; it is not the toolkit's display name, which would
     // decorate every window title.
     SetApplicationTitle(QString::fromUtf8(ProductTitle));
+    InitProgramUserFolder();
+    // The folder is taken before anything else is set up, read or written:
+    // a refused start leaves the running game and its files as they are.
+    if (lock && lock->Acquire(ProgramUserFolder()) == TDataFolderLock::TState::HeldByOther) {
+        MessageDlg(lock->HolderOnOtherHost()
+                       ? QString::fromUtf8(MsgAlreadyRunningElsewhere)
+                             .arg(lock->HolderHost(), TDataFolderLock::LockFileName(ProgramUserFolder()))
+                       : QString::fromUtf8(MsgAlreadyRunning),
+                   TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+        // After the message the running game's window comes to the front.
+        if (!lock->HolderOnOtherHost()) CallRunningGameWindow(ProgramUserFolder());
+        return false;
+    }
     Random::Randomize();
     InitKindUnit();
     InitDeclarationsUnit();
-    InitProgramUserFolder();
     if (!ProgramUserFolderWritable())
         MessageDlg(QString::fromUtf8(MsgFolderReadOnly).arg(PathForMessage(ProgramUserFolder())), TMsgDlgType::mtWarning,
                    TMsgDlgButtons::mbOK);
     CreateSharedIni();
     InitWortListen();
+    return true;
 }
 
 TProgramWindows CreateProgramWindows() {
@@ -110,8 +134,10 @@ void DestroyProgramWindows(TProgramWindows &w) {
 }
 
 int RunProgram(TKogApplication &app) {
+    // Held until the game ends: one game per data folder.
+    TDataFolderLock folderLock;
     try {
-        InitUnits();
+        if (!InitUnits(&folderLock)) return 1;
     } catch (const EKogError &e) {
         ShowUncaughtError(e.Text());
         return 1;
@@ -154,8 +180,14 @@ int RunProgram(TKogApplication &app) {
         return 1;
     }
 
-    windows.frmMain->show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        // A refused second start brings this window to the front (from the
+        // moment it shows: the first show already lets events through).
+        TGameWindowListener listener(windows.frmMain, ProgramUserFolder());
+        windows.frmMain->show();
+        rc = app.exec();
+    }
     DestroyProgramWindows(windows);
     ReleaseSharedIni();
     return rc;

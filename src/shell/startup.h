@@ -30,8 +30,13 @@ bool LoadQtGermanTexts(QCoreApplication &app);
 // Shows the text of an exception that nothing caught.
 void ShowUncaughtError(const QString &text);
 
+class TDataFolderLock;
+
 // Initialises the program-wide data before any window exists. Raises on failure.
-void InitUnits();
+// With a lock, the data folder is taken for this game as soon as it is known;
+// when another game holds it, the player is told so and false comes back
+// before anything of the folder was written (the settings are not read yet).
+bool InitUnits(TDataFolderLock *lock = nullptr);
 
 // The windows and the data module created at start-up, in their order.
 struct TProgramWindows {

@@ -3,8 +3,13 @@
 // opens and closes every window, stores and resets runs and lets short
 // count-downs run out. Afterwards every stored result is in the results file,
 // the file reads back, and the heap did not grow from the first to the last
-// thousand actions. The seed is printed (and read from KOG_SOAK_SEED), so a
-// failure can be replayed; KOG_SOAK_ACTIONS sets the number of actions.
+// thousand actions. Then two short sessions, one after the other as a player
+// quits and starts again, on the same data folder: every row stored in either
+// is in the file at the end. The seed is printed (and read from
+// KOG_SOAK_SEED), so a failure can be replayed; KOG_SOAK_ACTIONS sets the
+// number of actions of the long session, KOG_SOAK_SHORT_ACTIONS that of each
+// short one.
+#include "data_folder_lock.h"
 #include "dialog_service.h"
 #include "exercise_registry.h"
 #include "glyph_button.h"
@@ -52,6 +57,39 @@ qint64 HeapBytes() {
     if (__sanitizer_get_current_allocated_bytes) return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
     return 0;
 }
+
+QList<int> RecordNumbers(TClientDataSet &t) {
+    QList<int> numbers;
+    for (t.First(); !t.Eof(); t.Next()) numbers << t.FieldByName(QStringLiteral("FID")).AsInteger();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The rows of the results file as a fresh start reads them: every stored
+// column of each row, sorted.
+QStringList RowsInFile() {
+    TLDM1 reader;
+    reader.Open();
+    TClientDataSet &t = *reader.cdsErgeb;
+    QStringList rows;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList columns;
+        for (int i = 0; i < t.FieldCount(); ++i)
+            if (t.Field(i).FieldKind() == fkData) columns << t.Field(i).AsString();
+        rows << columns.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+// What a session leaves: the record numbers of the results it holds in
+// memory at its end, the number of results it stored, and its heap.
+struct TSessionEnd {
+    QList<int> Kept;
+    int Stored = 0;
+    qint64 HeapAfterFirst = 0;
+    qint64 HeapAfterLast = 0;
+};
 
 } // namespace
 
@@ -197,21 +235,22 @@ class TstSoak : public QObject {
         }
     }
 
-private slots:
-    void longRandomSession() {
-        const quint32 seed = EnvNumber("KOG_SOAK_SEED", static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const int actions = static_cast<int>(EnvNumber("KOG_SOAK_ACTIONS", 3000));
-        qInfo("soak seed %u (replay with KOG_SOAK_SEED=%u), %d actions", seed, seed, actions);
-        rng.seed(seed);
-
+    // One session of the game as a player starts and quits it, on the data
+    // folder as it is (a fresh one when `fresh`): `actions` random actions,
+    // and `stores` results stored in between as the run cycle stores a run.
+    // Afterwards every result held in memory is in the file.
+    void PlaySession(quint32 seed, int actions, int stores, bool fresh, TSessionEnd &end) {
         // Every question is answered "OK"; a damaged-file message would
         // show up in the check of the data folder below.
         SetDialogHandler([](const TDialogRequest &) { return TModalResult::mrOK; });
-        InitUnits();
+        TDataFolderLock folderLock; // the game's own: a session ends before the next one starts
+        QVERIFY(InitUnits(&folderLock));
+        QCOMPARE(folderLock.State(), TDataFolderLock::TState::Locked);
+        rng.seed(seed);
         Random::SetSeed(seed);
-        QDir(ProgramDataFolder()).removeRecursively();
-        QFile::remove(SettingsFileName());
-        {
+        if (fresh) {
+            QDir(ProgramDataFolder()).removeRecursively();
+            QFile::remove(SettingsFileName());
             TVELIniEx ini; // short count-downs
             ini.WriteBool(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCntDwnAn"), true);
             ini.WriteInteger(QStringLiteral("STARTPARAM"), QStringLiteral("ZtCnDwnSec"), 3);
@@ -229,58 +268,104 @@ private slots:
         connect(&closer, &QTimer::timeout, this, &TstSoak::CloseModal);
         closer.start();
 
-        QElapsedTimer clock;
-        clock.start();
         const int third = actions / 3;
-        qint64 heapAfterFirst = 0, heapAfterLast = 0;
         for (int i = 0; i < actions; ++i) {
             if (!w->isVisible()) w->show();
             if (!w->isActiveWindow()) w->activateWindow();
             Act(w);
             CloseModal();
+            if (stores > 0 && (i + 1) % std::max(1, actions / (stores + 1)) == 0 && end.Stored < stores) {
+                // A result of the exercise shown, with its options.
+                TVELPTstEinstellDta rec;
+                w->GetAktTstEinstellDta(rec);
+                TStatParam stat;
+                stat.iAnzVers = 1 + Draw(20);
+                stat.iAnzVersOK = Draw(stat.iAnzVers + 1);
+                stat.rKennzahl = Draw(1001) / 100.0;
+                pw.LDM1->SaveErgStatParm(rec, stat);
+                ++end.Stored;
+            }
             if (i + 1 == third) {
                 QTest::qWait(50);
-                heapAfterFirst = HeapBytes();
+                end.HeapAfterFirst = HeapBytes();
             }
         }
         closer.stop();
         while (QApplication::activeModalWidget()) CloseModal();
         QTest::qWait(50);
-        heapAfterLast = HeapBytes();
+        end.HeapAfterLast = HeapBytes();
         TfrmGesStatKOGMED::OnShown = nullptr;
         TfrmStat0::OnShown = nullptr;
-        qInfo("soak: %d actions in %lld ms, heap %lld kB after the first third, %lld kB at the end", actions,
-              static_cast<long long>(clock.elapsed()), static_cast<long long>(heapAfterFirst / 1024),
-              static_cast<long long>(heapAfterLast / 1024));
 
         // Every stored result is in the file, and the file reads back as it is.
         TVELClientDataSet &results = *pw.LDM1->cdsErgeb;
         results.SetFiltered(false);
-        QList<int> kept;
-        for (results.First(); !results.Eof(); results.Next()) kept << results.FieldByName(QStringLiteral("FID")).AsInteger();
+        end.Kept = RecordNumbers(results);
         {
             TLDM1 reader;
             reader.Open();
-            QList<int> inFile;
-            for (reader.cdsErgeb->First(); !reader.cdsErgeb->Eof(); reader.cdsErgeb->Next())
-                inFile << reader.cdsErgeb->FieldByName(QStringLiteral("FID")).AsInteger();
-            std::sort(kept.begin(), kept.end());
-            std::sort(inFile.begin(), inFile.end());
-            QCOMPARE(inFile, kept);
+            QCOMPARE(RecordNumbers(*reader.cdsErgeb), end.Kept);
         }
         QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*.defekt-*")}, QDir::Files).isEmpty());
-        qInfo("soak: %lld results stored, %d windows closed, %d test ends (%d with answers)",
-              static_cast<long long>(kept.size()), FModals, FTestEnds, FAnswered);
-
-        // The heap of the last two thirds stays within a small margin of the first.
-        if (heapAfterFirst > 0)
-            QVERIFY2(heapAfterLast < heapAfterFirst + heapAfterFirst / 10 + 8 * 1024 * 1024,
-                     qPrintable(QStringLiteral("heap grew from %1 kB to %2 kB").arg(heapAfterFirst / 1024).arg(heapAfterLast / 1024)));
 
         w->close();
         DestroyProgramWindows(pw);
         ReleaseSharedIni();
         SetDialogHandler(nullptr);
+    }
+
+private slots:
+    void longRandomSession() {
+        const quint32 seed = EnvNumber("KOG_SOAK_SEED", static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+        const int actions = static_cast<int>(EnvNumber("KOG_SOAK_ACTIONS", 3000));
+        qInfo("soak seed %u (replay with KOG_SOAK_SEED=%u), %d actions", seed, seed, actions);
+
+        QElapsedTimer clock;
+        clock.start();
+        TSessionEnd end;
+        PlaySession(seed, actions, 0, true, end);
+        if (QTest::currentTestFailed()) return;
+        qInfo("soak: %d actions in %lld ms, heap %lld kB after the first third, %lld kB at the end", actions,
+              static_cast<long long>(clock.elapsed()), static_cast<long long>(end.HeapAfterFirst / 1024),
+              static_cast<long long>(end.HeapAfterLast / 1024));
+        qInfo("soak: %lld results stored, %d windows closed, %d test ends (%d with answers)",
+              static_cast<long long>(end.Kept.size()), FModals, FTestEnds, FAnswered);
+
+        // The heap of the last two thirds stays within a small margin of the first.
+        if (end.HeapAfterFirst > 0)
+            QVERIFY2(end.HeapAfterLast < end.HeapAfterFirst + end.HeapAfterFirst / 10 + 8 * 1024 * 1024,
+                     qPrintable(QStringLiteral("heap grew from %1 kB to %2 kB")
+                                    .arg(end.HeapAfterFirst / 1024)
+                                    .arg(end.HeapAfterLast / 1024)));
+    }
+
+    // Two sessions one after the other on one folder: the second keeps every
+    // row the first stored, and its quit takes none of them away.
+    void twoShortSessionsKeepEveryStoredRow() {
+        const quint32 seed = EnvNumber("KOG_SOAK_SEED", static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+        const int actions = static_cast<int>(EnvNumber("KOG_SOAK_SHORT_ACTIONS", 300));
+        constexpr int Stores = 3;
+
+        TSessionEnd first;
+        PlaySession(seed + 1, actions, Stores, true, first);
+        if (QTest::currentTestFailed()) return;
+        const QStringList afterFirst = RowsInFile();
+        QCOMPARE(afterFirst.size(), first.Kept.size());
+        QVERIFY(first.Kept.size() >= Stores);
+
+        TSessionEnd second;
+        PlaySession(seed + 2, actions, Stores, false, second);
+        if (QTest::currentTestFailed()) return;
+        const QStringList afterSecond = RowsInFile();
+        // Nothing in a session deletes results (the overall statistics, where
+        // they are deleted, are closed at once), so each row of the first
+        // session is still there, unchanged, next to those of the second.
+        for (const QString &row : afterFirst)
+            QVERIFY2(afterSecond.contains(row), qPrintable(QStringLiteral("row of the first session lost: ") + row));
+        QCOMPARE(afterSecond.size(), second.Kept.size());
+        QCOMPARE(afterSecond.size(), afterFirst.size() + second.Stored);
+        qInfo("soak: two sessions stored %lld and %d results", static_cast<long long>(first.Kept.size()),
+              second.Stored);
     }
 };
 

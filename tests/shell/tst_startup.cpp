@@ -17,13 +17,19 @@
 #include "splash.h"
 #include "startup.h"
 #include "ini_file.h"
+#include "data_folder_lock.h"
+#include "game_window_call.h"
+#include "other_process.h"
 #include "unprivileged.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +59,44 @@ public:
         return QObject::event(e);
     }
 };
+
+namespace {
+
+const QString AlreadyRunning = QStringLiteral(
+    "Quellwerk KOG läuft bereits.\r\n"
+    "Bitte spielen Sie im geöffneten Fenster weiter: Zwei Spiele zugleich würden einander die Ergebnisse "
+    "überschreiben.");
+
+// Every entry below a folder with what a write would change: its kind, size,
+// rights, time of change and content.
+QMap<QString, QString> FolderState(const QString &folder) {
+    QMap<QString, QString> state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        QString entry = QStringLiteral("%1 %2 %3 %4")
+                            .arg(fi.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
+                            .arg(fi.size())
+                            .arg(static_cast<int>(fi.permissions()))
+                            .arg(fi.lastModified().toMSecsSinceEpoch());
+        if (fi.isFile()) {
+            QFile f(fi.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                entry += QLatin1Char(' ') + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+        }
+        state.insert(fi.filePath().mid(folder.size()), entry);
+    }
+    return state;
+}
+
+template <class T> T *VisibleTopLevel() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = dynamic_cast<T *>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
+} // namespace
 
 class TstStartup : public QObject {
     Q_OBJECT
@@ -197,6 +241,157 @@ private slots:
         QCOMPARE(titles, QStringList{QString::fromUtf8(ProductTitle)});
     }
 
+    // One game per data folder: a second start while the game runs says so
+    // and ends without writing anything; the running game goes on, and once
+    // it has ended the next start gets the folder.
+    void secondStartIsRefusedWhileTheGameRuns() {
+        InitProgramUserFolder();
+        const QString folder = ProgramUserFolder();
+        const QString lockFile = TDataFolderLock::LockFileName(folder);
+        test::TScriptedDialogs dialogs;
+        dialogs.Allow(QStringLiteral("Sound-Fehler"));
+        dialogs.Expect(AlreadyRunning);
+        int secondRc = -1;
+        bool lockedWhileRunning = false, firstStillShown = false, secondPlayed = false;
+        // Should the second start go on (it must not), it is ended at its splash.
+        QTimer guard;
+        guard.setInterval(10);
+        connect(&guard, &QTimer::timeout, [&secondPlayed] {
+            secondPlayed = true;
+            bSplashFertig = true;
+            QCoreApplication::exit(0);
+        });
+        QMap<QString, QString> before, after;
+        // Drives the first game: lets its splash time run out, minimises its
+        // window and starts the second game, waits for the first window to
+        // come back, then quits the first (again at each tick until its event
+        // loop has ended: the window may be shown before the loop runs).
+        bool broughtBack = false;
+        int waited = 0;
+        QTimer driver;
+        driver.setInterval(10);
+        connect(&driver, &QTimer::timeout, [&] {
+            if (auto *splash = VisibleTopLevel<TfrmSplashScreen>(); splash && !bSplashFertig) {
+                splash->tmrHideTimer();
+                return;
+            }
+            TfrmMain *first = VisibleTopLevel<TfrmMain>();
+            if (secondRc == -1) {
+                if (!first) return;
+                first->showMinimized();
+                lockedWhileRunning = QFile::exists(lockFile);
+                before = FolderState(folder);
+                guard.start();
+                secondRc = RunProgram(*static_cast<TKogApplication *>(qApp));
+                guard.stop();
+                after = FolderState(folder);
+                firstStillShown = first->isVisible();
+                return;
+            }
+            // The call of the refused start reaches the first game through
+            // its event loop.
+            if (first && first->isMinimized() && ++waited < 500) return;
+            if (first) {
+                broughtBack = !first->isMinimized();
+                first->close();
+            }
+            QCoreApplication::exit(0);
+        });
+        driver.start();
+        const int firstRc = RunProgram(*static_cast<TKogApplication *>(qApp));
+        QCOMPARE(firstRc, 0);
+        QVERIFY(!secondPlayed);
+        QVERIFY(lockedWhileRunning);
+        QCOMPARE(secondRc, 1);
+        QVERIFY(firstStillShown);
+        QVERIFY(broughtBack);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after, before);
+        QVERIFY(dialogs.AllAsked());
+        const TDialogRequest refusal = dialogs.Requests().constLast();
+        QCOMPARE(refusal.text, AlreadyRunning);
+        QCOMPARE(refusal.type, TMsgDlgType::mtInformation);
+        QCOMPARE(refusal.caption.isEmpty() ? ApplicationTitle() : refusal.caption, QString::fromUtf8(ProductTitle));
+        QVERIFY(!QFile::exists(lockFile));
+        QVERIFY(!CallRunningGameWindow(folder)); // nobody listens once the game has ended
+
+        dialogs.Clear();
+        TDataFolderLock next;
+        QVERIFY(InitUnits(&next));
+        QCOMPARE(next.State(), TDataFolderLock::TState::Locked);
+        QVERIFY(dialogs.Asked().isEmpty());
+    }
+
+    // The same with the running game in another process.
+    void startWhileAnotherProcessPlaysIsRefused() {
+        InitProgramUserFolder();
+        test::TOtherProcess other;
+        QVERIFY2(other.Start(QStringLiteral("game")), qPrintable(other.Error()));
+        const QMap<QString, QString> before = FolderState(ProgramUserFolder());
+        int rc = 0;
+        bool played = false;
+        {
+            test::TScriptedDialogs dialogs;
+            dialogs.Expect(AlreadyRunning);
+            // Should the start go on (it must not), it is ended at its splash.
+            QTimer guard;
+            guard.setInterval(10);
+            connect(&guard, &QTimer::timeout, [&played] {
+                played = true;
+                bSplashFertig = true;
+                QCoreApplication::exit(0);
+            });
+            guard.start();
+            rc = RunProgram(*static_cast<TKogApplication *>(qApp));
+            QVERIFY(dialogs.AllAsked());
+        }
+        QVERIFY(!played);
+        QCOMPARE(rc, 1);
+        QCOMPARE(FolderState(ProgramUserFolder()), before);
+        QCOMPARE(other.End(), 0);
+    }
+
+    // A game on another computer that shares the home folder: the player
+    // hears which computer holds the data and which file to remove should
+    // no game run there any more.
+    void startWhileAnotherComputerPlaysNamesIt() {
+        InitProgramUserFolder();
+        const QString lockFile = TDataFolderLock::LockFileName(ProgramUserFolder());
+        {
+            QFile f(lockFile);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("4711\nkog\nrechner-im-flur\n");
+        }
+        const auto removeLock = qScopeGuard([&lockFile] { QFile::remove(lockFile); });
+        const QMap<QString, QString> before = FolderState(ProgramUserFolder());
+        test::TScriptedDialogs dialogs;
+        dialogs.Expect(QStringLiteral("Quellwerk KOG läuft bereits auf dem Rechner \"rechner-im-flur\" mit denselben "
+                                      "Daten.\r\nBitte beenden Sie es dort, bevor Sie hier spielen: Zwei Spiele "
+                                      "zugleich würden einander die Ergebnisse überschreiben.\r\nLäuft dort kein "
+                                      "Spiel mehr, löschen Sie die Datei \"%1\".")
+                           .arg(lockFile));
+        TDataFolderLock lock;
+        const bool started = InitUnits(&lock);
+        QVERIFY(dialogs.AllAsked());
+        QVERIFY(!started);
+        QCOMPARE(FolderState(ProgramUserFolder()), before);
+    }
+
+    // A game that was killed leaves its lock file; the next start takes the
+    // folder without a word.
+    void startAfterAKilledGameIsNotBlocked() {
+        InitProgramUserFolder();
+        test::TOtherProcess other;
+        QVERIFY2(other.Start(QStringLiteral("game")), qPrintable(other.Error()));
+        other.Kill();
+        QVERIFY(QFile::exists(TDataFolderLock::LockFileName(ProgramUserFolder())));
+        test::TScriptedDialogs dialogs;
+        TDataFolderLock lock;
+        QVERIFY(InitUnits(&lock));
+        QCOMPARE(lock.State(), TDataFolderLock::TState::Locked);
+        QVERIFY(dialogs.Asked().isEmpty());
+    }
+
     void uncaughtErrorIsShownAndProgramGoesOn() {
         test::TScriptedDialogs dialogs;
         dialogs.Expect(QStringLiteral("Inval. Tst-No"));
@@ -268,6 +463,17 @@ private slots:
 
 int main(int argc, char **argv) {
     TKogApplication app(argc, argv);
+    // The second copy: a game started as far as it takes the data folder,
+    // held until the test ends or kills it.
+    TDataFolderLock held;
+    const int served = test::ServeAsOtherProcess(app.arguments(), [&held](const QString &, const QString &) {
+        SetDialogHandler([](const TDialogRequest &r) {
+            qWarning("second copy was asked: %s", qPrintable(r.text));
+            return TModalResult::mrOK;
+        });
+        return InitUnits(&held) && held.State() == TDataFolderLock::TState::Locked;
+    });
+    if (served >= 0) return served;
     TstStartup tc;
     return QTest::qExec(&tc, argc, argv);
 }
