@@ -13,6 +13,7 @@ namespace kog {
 namespace {
 
 QString GUserFolder;
+QString GProgramFolder; // set by SetProgramFolder, else empty
 bool GUserFolderWritable = true;
 
 
@@ -79,7 +80,12 @@ QString FindProgramFolder(const QString &exeDir, const QString &relativeDataDir)
 
 // KOG_DATA_FROM_BIN is the installed data folder as seen from the installed
 // executable's folder (set by the build from the install layout).
+void SetProgramFolder(const QString &folder) {
+    GProgramFolder = folder.isEmpty() ? QString() : IncludeTrailingDelim(QDir::cleanPath(folder), true);
+}
+
 QString ProgramFolder() {
+    if (!GProgramFolder.isEmpty()) return GProgramFolder;
     return FindProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral(KOG_DATA_FROM_BIN));
 }
 

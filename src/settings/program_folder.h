@@ -45,6 +45,11 @@ QString SettingsFileName();
 // tree, otherwise the executable's own folder (the build tree).
 QString ProgramFolder();
 
+// Makes ProgramFolder() return `folder` (with a trailing delimiter) instead of
+// the executable's; an empty folder goes back to the executable's. For tests
+// that change the program's files without touching the shared build folder.
+void SetProgramFolder(const QString &folder);
+
 // The rule behind ProgramFolder(): `exeDir` + "/" + `relativeDataDir` when that
 // folder exists, else `exeDir`; both with a trailing "/" and without "..".
 QString FindProgramFolder(const QString &exeDir, const QString &relativeDataDir);

@@ -221,14 +221,18 @@ private slots:
 
     // One missing sound file: one message naming it, then no sound at all.
     void missingSoundFileSilencesAllSounds() {
-        const QString wav = QCoreApplication::applicationDirPath() + QStringLiteral("/KOGFalschSnd2FastPTromp.wav");
-        const QString kept = wav + QStringLiteral(".kept");
-        QFile::remove(kept);
-        QVERIFY(QFile::rename(wav, kept));
+        // A program folder of its own with one sound left out: the build
+        // folder's sounds are shared with the tests running beside this one.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char *file : {"KOGRichtigSnd2fast.wav", "KOGTstEndeSnd2PTTromp.wav"})
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(file),
+                                folder.filePath(QLatin1String(file))));
+        SetProgramFolder(folder.path());
         struct Restore {
-            QString from, to;
-            ~Restore() { QFile::rename(from, to); }
-        } restore{kept, wav};
+            ~Restore() { SetProgramFolder(QString()); }
+        } restore;
+        const QString wav = folder.filePath(QStringLiteral("KOGFalschSnd2FastPTromp.wav"));
         dialogs->Expect(QStringLiteral("Sound-Fehler (Sounddatei nicht gefunden?!?): ") + wav);
         auto w = MakeWindow();
         w->show();
