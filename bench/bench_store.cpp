@@ -214,11 +214,16 @@ int main(int argc, char **argv) {
     InitDeclarationsUnit();
     InitProgramUserFolder();
 
+    // The first quit writes the filled table whole into a new file.
+    double write = 0;
     {
         TLDM1 dm;
         dm.Open();
         Fill(dm);
+        QElapsedTimer t;
+        t.start();
         dm.Absp();
+        write = Ms(t);
     }
 
     TLDM1 dm;
@@ -227,9 +232,10 @@ int main(int argc, char **argv) {
     dm.Open();
     const double load = Ms(t);
 
+    // A quit with nothing changed since the load leaves every file alone.
     t.restart();
     dm.Absp();
-    const double write = Ms(t);
+    const double quitUnchanged = Ms(t);
 
     const QString refFile = home.filePath(QStringLiteral("ref.sqlite"));
     const auto refCols = StoredColumns(*dm.cdsErgeb);
@@ -281,8 +287,9 @@ int main(int argc, char **argv) {
                 refRead);
     std::printf("load   (Open)                %9.1f ms   plain SQLite %9.1f ms   ratio %.2f (target <= 3)\n", load,
                 refLoad, load / refLoad);
-    std::printf("write  (Absp)                %9.1f ms   plain SQLite %9.1f ms   ratio %.2f (target <= 3)\n", write,
+    std::printf("write  (Absp, whole file)    %9.1f ms   plain SQLite %9.1f ms   ratio %.2f (target <= 3)\n", write,
                 refWrite, write / refWrite);
+    std::printf("quit   (Absp), nothing changed %6.1f ms   (the files stay untouched)\n", quitUnchanged);
     std::printf("select + walk %6u rows     %9.1f ms   (target < 50 ms, sum %.1f)\n", selected, select, sum);
     std::printf("one AppendMax and Post       %9.3f ms   (target < 10 ms)\n", append);
     std::printf("store one result (median/21) %9.3f ms   plain SQLite one-row insert %7.3f ms   (target < 5 ms)\n",
