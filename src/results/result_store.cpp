@@ -36,7 +36,9 @@ const char *const MsgCopyKept =
     "unverändert als \"%2\" kopiert.";
 const char *const MsgTablesNotWritten =
     "Die Ergebnisdaten konnten nicht im Ordner \"%1\" gespeichert werden:\r\n%2\r\n"
-    "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug Platz bietet.";
+    "Beheben Sie die Ursache (zum Beispiel Platz schaffen oder das andere Programm beenden)\r\n"
+    "und wählen Sie \"Ja\", um es nochmals zu versuchen. Bei \"Nein\" gehen die noch nicht\r\n"
+    "gespeicherten Ergebnisse dieser Sitzung verloren.\r\n\r\nNochmals versuchen?";
 
 const char *const MsgErgNotWritten =
     "Das Ergebnis wurde nicht gespeichert.\r\n"
@@ -326,6 +328,21 @@ bool TLDM1::GetErgDtaNxt(QDateTime &aTime, int &aNo, double &aErg) {
 }
 
 void TLDM1::Absp() {
+    // What could not be written is lost when the game ends: the player may
+    // mend the cause and try again as often as needed.
+    for (;;) {
+        const QStringList failures = WriteChangedTables();
+        if (failures.isEmpty()) return;
+        TDialogRequest request;
+        request.text = QString::fromUtf8(MsgTablesNotWritten).arg(PathForMessage(FDtnPfad), failures.join(QStringLiteral("\r\n")));
+        request.type = TMsgDlgType::mtWarning;
+        request.buttons = TMsgDlgButtons::mbYesNo;
+        request.defaultButton = TModalResult::mrYes;
+        if (MessageDlg(request) != TModalResult::mrYes) return;
+    }
+}
+
+QStringList TLDM1::WriteChangedTables() {
     QStringList failures;
     for (auto *cds : {cdsWos, cdsSprche, cdsBerch, cdsErgeb}) {
         // A table without a file (its file could not be read at start, or
@@ -340,9 +357,7 @@ void TLDM1::Absp() {
         }
         ReportKeptCopy(cds);
     }
-    if (!failures.isEmpty())
-        ShowWarning(QString::fromUtf8(MsgTablesNotWritten)
-                        .arg(PathForMessage(FDtnPfad), failures.join(QStringLiteral("\r\n"))));
+    return failures;
 }
 
 bool TLDM1::DelCDSFiles() {

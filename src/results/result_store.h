@@ -7,6 +7,7 @@
 #include "result_dataset.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QObject>
 #include <functional>
 
@@ -41,7 +42,9 @@ public:
 
     void Open();
     // Writes what changed in each table since its last write into its file;
-    // a table without changes leaves its file untouched.
+    // a table without changes leaves its file untouched. When a table cannot
+    // be written the player is asked whether to try again (after mending the
+    // cause); "Nein" leaves what is not written unsaved.
     void Absp();
     quint32 SetTstAuswahl(const TVELPTstEinstellDta &TstFltrAuswahl, bool NoModusFilter);
     void InitErgDurchlauf();
@@ -79,6 +82,8 @@ public:
     static constexpr const char *FileNameWos = "c4sys.dat";
 
 private:
+    // Writes the changed tables; returns "file: reason" for each that failed.
+    QStringList WriteChangedTables();
     void DefineErgeb();
     // The two columns the walk over the selection reads, looked up once.
     TField *FFldDtm = nullptr;

@@ -1023,6 +1023,45 @@ private slots:
         QVERIFY(QDir(ProgramDataFolder()).entryList({QStringLiteral("*-journal"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
     }
 
+    // Keeps the rule: a quit that cannot write asks whether to try again;
+    // "Ja" after the cause is gone stores the rows, "Nein" ends without them.
+    void quitThatCannotWriteAsksToTryAgain_data() {
+        QTest::addColumn<bool>("tryAgain");
+        QTest::newRow("Ja after the lock is gone") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void quitThatCannotWriteAsksToTryAgain() {
+        QFETCH(bool, tryAgain);
+        const QString file = ResultsFile(1);
+        const int busy = TableFileBusyTimeoutMs();
+        SetTableFileBusyTimeoutMs(50);
+        TLDM1 dm;
+        dm.Open();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert."));
+        dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
+        dialogs.reset();
+        QStringList asked;
+        SetDialogHandler([&](const TDialogRequest &r) {
+            asked << r.text;
+            if (r.buttons != TMsgDlgButtons::mbYesNo || r.defaultButton != TModalResult::mrYes) return TModalResult::mrOK;
+            if (!tryAgain) return TModalResult::mrNo;
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr); // the other program is done
+            return TModalResult::mrYes;
+        });
+        dm.Absp();
+        SetDialogHandler(nullptr);
+        dialogs = std::make_unique<test::TScriptedDialogs>();
+        sqlite3_close(other);
+        SetTableFileBusyTimeoutMs(busy);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.")), qPrintable(asked.first()));
+        QVERIFY2(asked.first().endsWith(QStringLiteral("Nochmals versuchen?")), qPrintable(asked.first()));
+        QCOMPARE(FileRows(file), tryAgain ? 2 : 1);
+    }
+
     // Keeps the rule: a file another program holds locked at the start is
     // neither set aside nor written; the player reads why in German.
     void fileLockedAtStartIsLeftAloneWithAGermanReason() {
