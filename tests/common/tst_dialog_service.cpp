@@ -1,6 +1,7 @@
 // The dialog service's own message boxes: their buttons, which one Enter
 // presses and which one Escape presses.
 #include "dialog_service.h"
+#include "scripted_dialogs.h"
 #include "string_utils.h"
 
 #include <QAbstractButton>
@@ -103,23 +104,11 @@ private slots:
     }
     void longPathsFitTheScreen() {
         QFETCH(QString, text);
-        bool shown = false, boxOnScreen = false, okOnScreen = false;
-        QString label;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) return;
-            shown = true;
-            const QRect screen = box->screen()->geometry();
-            boxOnScreen = screen.contains(box->frameGeometry());
-            const QAbstractButton *ok = box->buttons().value(0);
-            okOnScreen = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-            label = box->text();
-            box->done(0);
-        });
-        QCOMPARE(MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK), TModalResult::mrOK);
-        QVERIFY(shown);
-        QVERIFY(boxOnScreen);
-        QVERIFY(okOnScreen);
+        const test::TShownMessageBox seen = test::ShowInRealMessageBox(text);
+        QVERIFY(seen.Shown);
+        QVERIFY(seen.BoxOnScreen);
+        QVERIFY(seen.OkOnScreen);
+        const QString &label = seen.Text;
         QVERIFY(label.startsWith(QStringLiteral("Die Ergebnisdaten konnten nicht im Ordner \"")));
     }
 

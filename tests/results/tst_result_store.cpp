@@ -42,6 +42,17 @@ bool RunSql(const QString &file, const QString &sql) {
     return ok;
 }
 
+// Another program's connection to a file that runs `sql` (which takes a
+// lock and leaves its transaction open); nullptr when that fails.
+sqlite3 *HoldLock(const QString &file, const char *sql) {
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
 // What shows whether a file was written: its inode (a rename), its change
 // time (a write in place) and its bytes.
 struct TFileMark {
@@ -237,22 +248,11 @@ private slots:
 
         // The same text in the real message box.
         dialogs.reset();
-        bool shown = false, boxOnScreen = false, okOnScreen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) return;
-            shown = true;
-            const QRect screen = box->screen()->geometry();
-            boxOnScreen = screen.contains(box->frameGeometry());
-            const QAbstractButton *ok = box->buttons().value(0);
-            okOnScreen = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-            box->done(0);
-        });
-        MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+        const test::TShownMessageBox seen = test::ShowInRealMessageBox(text);
         dialogs = std::make_unique<test::TScriptedDialogs>();
-        QVERIFY(shown);
-        QVERIFY(boxOnScreen);
-        QVERIFY(okOnScreen);
+        QVERIFY(seen.Shown);
+        QVERIFY(seen.BoxOnScreen);
+        QVERIFY(seen.OkOnScreen);
     }
 
     void closingWritesAllFourAndRestartFindsThem() {
@@ -980,10 +980,8 @@ private slots:
         if (obstacle == QStringLiteral("read-only"))
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         if (obstacle == QStringLiteral("locked")) {
-            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO records (FID, FKZWert) VALUES (500, 7.5);", nullptr,
-                                  nullptr, nullptr),
-                     SQLITE_OK);
+            other = HoldLock(file, "BEGIN IMMEDIATE; INSERT INTO records (FID, FKZWert) VALUES (500, 7.5);");
+            QVERIFY(other);
         }
         const TFileMark before = Mark(file);
         const QString tail = QStringLiteral("\r\nDatei: \"") + QDir::toNativeSeparators(file) +
@@ -1037,9 +1035,8 @@ private slots:
         SetTableFileBusyTimeoutMs(50);
         TLDM1 dm;
         dm.Open();
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3 *other = HoldLock(file, "BEGIN IMMEDIATE");
+        QVERIFY(other);
         dialogs->ExpectStartingWith(QStringLiteral("Das Ergebnis wurde nicht gespeichert."));
         dm.SaveErgStatParm(Record(ttMT, 1, -1, -1, false), TStatParam{});
         dialogs.reset();
@@ -1066,9 +1063,8 @@ private slots:
     // neither set aside nor written; the player reads why in German.
     void fileLockedAtStartIsLeftAloneWithAGermanReason() {
         const QString file = ResultsFile(2);
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3 *other = HoldLock(file, "BEGIN EXCLUSIVE");
+        QVERIFY(other);
         const int busy = TableFileBusyTimeoutMs();
         SetTableFileBusyTimeoutMs(50);
         TLDM1 dm;

@@ -1,5 +1,10 @@
 #include "scripted_dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 namespace kog::test {
@@ -55,6 +60,23 @@ TModalResult TScriptedDialogs::Answer(const TDialogRequest &Request) {
            : Request.buttons == TMsgDlgButtons::mbOKAbort     ? TModalResult::mrAbort
            : Request.buttons == TMsgDlgButtons::mbYesNoCancel ? TModalResult::mrCancel
                                                               : TModalResult::mrOK;
+}
+
+TShownMessageBox ShowInRealMessageBox(const QString &text) {
+    TShownMessageBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.Shown = true;
+        const QRect screen = box->screen()->geometry();
+        seen.BoxOnScreen = screen.contains(box->frameGeometry());
+        const QAbstractButton *ok = box->buttons().value(0);
+        seen.OkOnScreen = ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        seen.Text = box->text();
+        box->done(0);
+    });
+    MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+    return seen;
 }
 
 } // namespace kog::test

@@ -55,4 +55,14 @@ private:
     QList<TDialogRequest> FRequests;
 };
 
+// Shows `text` in a real message box of the dialog service (no scripted
+// answerer may be installed) and notes where it stood before closing it.
+struct TShownMessageBox {
+    bool Shown = false;
+    bool BoxOnScreen = false; // the whole box inside its screen
+    bool OkOnScreen = false;  // its first button inside its screen
+    QString Text;
+};
+TShownMessageBox ShowInRealMessageBox(const QString &text);
+
 } // namespace kog::test
