@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kog {
 
 namespace {
@@ -25,13 +27,26 @@ TFocusMark::TFocusMark(QWidget *parent) : QWidget(parent) {
     hide();
 }
 
+QColor FocusMarkDarkColor() { return Qt::black; }
+
+QColor FocusMarkLightColor() { return {255, 220, 0}; }
+
+void PaintFocusMark(QPainter &Painter, const QRect &Box, int Width) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setBrush(Qt::NoBrush);
+    const qreal half = Width / 2.0;
+    const QRectF r = QRectF(Box).adjusted(half, half, -half, -half);
+    Painter.setPen(QPen(FocusMarkDarkColor(), Width));
+    Painter.drawRect(r);
+    Painter.setPen(QPen(FocusMarkLightColor(), std::max(1, Width - 1), Qt::DashLine));
+    Painter.drawRect(r);
+    Painter.restore();
+}
+
 void TFocusMark::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const QRectF r = QRectF(rect()).adjusted(MarkWidth / 2.0, MarkWidth / 2.0, -MarkWidth / 2.0, -MarkWidth / 2.0);
-    p.setPen(QPen(Qt::black, MarkWidth));
-    p.drawRect(r);
-    p.setPen(QPen(QColor(255, 220, 0), MarkWidth - 1, Qt::DashLine));
-    p.drawRect(r);
+    PaintFocusMark(p, rect(), MarkWidth);
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -20,7 +20,8 @@ namespace {
 
 const char *const CapQuestion = " ?";
 const char *const CapChoose = " Wähle:";
-const char *const CapHard = "Stufe 2";
+// Alt+S ticks it.
+const char *const CapHard = "&Stufe 2";
 
 // The grid: seven pictures a row, a small gap between them; the top row
 // Image2 .. Image8 lies on the page, the four rows below it on pnlBack.
@@ -128,7 +129,6 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
     grpBxTst1->setAutoFillBackground(true);
     chkLevelTst1 = Named(new QCheckBox(QString::fromUtf8(CapHard), grpBxTst1), "chkLevelTst1");
     chkLevelTst1->setGeometry(8, 12, 92, 26);
-    chkLevelTst1->setFocusPolicy(Qt::NoFocus);
     connect(chkLevelTst1, &QCheckBox::clicked, this, &TFacesPage::chkLevelTst1Click);
 
     // The grid, rows left to right in rising numbers.
