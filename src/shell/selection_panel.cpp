@@ -250,6 +250,7 @@ void TSelectionPanel::SlideSelectionIn(bool animate) {
     FHandle->hide();
     QCoreApplication::processEvents();
     FPnlBewegIstOben = true;
+    FFocusBackToHandle = false;
     SetLabelsFocusable(true);
     if (animate) {
         // The steps run from the timer, so the window stays responsive.
@@ -267,10 +268,16 @@ void TSelectionPanel::SlideSelectionOut(bool animate) {
     // On its way down the panel takes no click: a click meant for the page
     // below it (a card of the right board) reaches the page.
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    // Nor does it take the focus: Tab goes on past it.
+    // Nor does it take the focus: Tab goes on past it. A label's focus is
+    // let go here, before the panel hides, or the hiding would pass it on
+    // to some control of the window.
     SetLabelsFocusable(false);
     FPressedOn = nullptr;
     FPressedKey = 0;
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        FFocusBackToHandle = true;
+        focus->clearFocus();
+    }
     hide();
     move((FWindow->width() - width()) / 2, y());
     FSlideOut = true;
@@ -297,12 +304,14 @@ void TSelectionPanel::SlideTick() {
     }
     FSlideTimer->stop();
     if (!FSlideOut) return;
-    // The panel is down again. A focus still in it (Escape, or any key that
-    // sent it away) goes back to the handle, where the player left off.
-    const QWidget *focus = QApplication::focusWidget();
-    const bool focusInside = focus && isAncestorOf(focus);
+    // The panel is down again. The focus it had (Escape, or any key that
+    // sent it away) goes back to the handle, where the player left off,
+    // unless a chosen exercise has given it to its next-button meanwhile.
     FHandle->show();
-    if (focusInside) FHandle->setFocus(Qt::OtherFocusReason);
+    const QWidget *focus = QApplication::focusWidget();
+    if (FFocusBackToHandle && (!focus || focus == window() || isAncestorOf(focus)))
+        FHandle->setFocus(Qt::OtherFocusReason);
+    FFocusBackToHandle = false;
     hide();
     ResetLabels();
     FPnlBewegIstOben = false;

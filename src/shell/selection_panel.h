@@ -95,6 +95,10 @@ private:
     // Enter or Space pressed on the handle or a label; its release acts there.
     QObject *FPressedOn = nullptr;
     int FPressedKey = 0;
+    // The focus was in the panel when it was sent away: unless something
+    // else takes it meanwhile (the page of a chosen exercise), the handle
+    // has it when the panel is down.
+    bool FFocusBackToHandle = false;
 };
 
 } // namespace kog
