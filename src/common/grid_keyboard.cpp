@@ -49,6 +49,40 @@ void TFocusMark::paintEvent(QPaintEvent *) {
     PaintFocusMark(p, rect(), MarkWidth);
 }
 
+namespace {
+
+// Shows and hides a control's mark with its focus, at the control's size.
+class TFocusMarkFollower : public QObject {
+public:
+    TFocusMarkFollower(QWidget *control, TFocusMark *mark) : QObject(control), FMark(mark) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *control = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Resize:
+            FMark->setGeometry(control->rect());
+            FMark->setVisible(control->hasFocus());
+            FMark->raise();
+            break;
+        case QEvent::FocusOut: FMark->hide(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TFocusMark *FMark;
+};
+
+} // namespace
+
+void ShowFocusMarkOn(QWidget *Control) {
+    auto *mark = new TFocusMark(Control);
+    Control->installEventFilter(new TFocusMarkFollower(Control, mark));
+}
+
 // ---------------------------------------------------------------- keyboard
 
 TGridKeyboard::TGridKeyboard(const QList<QWidget *> &pictures, int columns, QObject *parent)

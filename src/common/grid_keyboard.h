@@ -45,6 +45,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Gives a control (a radio button, a check box) the two-tone mark around it
+// while it has the keyboard's focus: the style's own focus frame hardly shows
+// on the colours a player may choose for the page.
+void ShowFocusMarkOn(QWidget *Control);
+
 class TGridKeyboard : public QObject {
     Q_OBJECT
 public:

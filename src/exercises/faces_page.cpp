@@ -130,6 +130,7 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
     chkLevelTst1 = Named(new QCheckBox(QString::fromUtf8(CapHard), grpBxTst1), "chkLevelTst1");
     chkLevelTst1->setGeometry(8, 12, 92, 26);
     connect(chkLevelTst1, &QCheckBox::clicked, this, &TFacesPage::chkLevelTst1Click);
+    ShowFocusMarkOn(chkLevelTst1);
 
     // The grid, rows left to right in rising numbers.
     pnlBack = Named(new QWidget(this), "pnlBack");

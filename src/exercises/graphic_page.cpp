@@ -77,6 +77,7 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent), FEngi
     ChkLvlTst6->setFont(MakeFont("Arial", 12, false));
     ChkLvlTst6->setGeometry(8, 10, 88, 28);
     connect(ChkLvlTst6, &QCheckBox::clicked, this, &TGraphicPage::ChkLvlTst6Click);
+    ShowFocusMarkOn(ChkLvlTst6);
 
     HidePictures();
 }

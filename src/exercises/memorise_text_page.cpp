@@ -1,6 +1,7 @@
 #include "memorise_text_page.h"
 
 #include "decoration_pictures.h"
+#include "grid_keyboard.h"
 #include "page_decorations.h"
 #include "release_button.h"
 #include "string_utils.h"
@@ -122,6 +123,7 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
         lay->addWidget(rb);
         connect(rb, &QRadioButton::clicked, this, &TMemoriseTextPage::Tst0GrpBxChangeWoMo);
         connect(rb, &QRadioButton::toggled, this, [this] { KindTabStop(); });
+        ShowFocusMarkOn(rb);
     }
     rbTst0OptnPseudowo->setChecked(true);
     rbTst0OptnBuUZahlen->setVisible(false);
