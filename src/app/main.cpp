@@ -1,6 +1,19 @@
+#include "command_line.h"
 #include "startup.h"
 
 int main(int argc, char *argv[]) {
+    // "--help" and "--version" answer before the application object, which
+    // needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const kog::TCommandLineAnswer early = kog::ReadCommandLine(arguments, false); early.Exit) {
+        kog::PrintCommandLineAnswer(early);
+        return early.ExitCode;
+    }
     kog::TKogApplication app(argc, argv);
+    if (const kog::TCommandLineAnswer rest = kog::ReadCommandLine(app.arguments(), true); rest.Exit) {
+        kog::PrintCommandLineAnswer(rest);
+        return rest.ExitCode;
+    }
     return kog::RunProgram(app);
 }

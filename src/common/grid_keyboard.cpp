@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kog {
 
 namespace {
@@ -25,13 +27,60 @@ TFocusMark::TFocusMark(QWidget *parent) : QWidget(parent) {
     hide();
 }
 
+QColor FocusMarkDarkColor() { return Qt::black; }
+
+QColor FocusMarkLightColor() { return {255, 220, 0}; }
+
+void PaintFocusMark(QPainter &Painter, const QRect &Box, int Width) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setBrush(Qt::NoBrush);
+    const qreal half = Width / 2.0;
+    const QRectF r = QRectF(Box).adjusted(half, half, -half, -half);
+    Painter.setPen(QPen(FocusMarkDarkColor(), Width));
+    Painter.drawRect(r);
+    Painter.setPen(QPen(FocusMarkLightColor(), std::max(1, Width - 1), Qt::DashLine));
+    Painter.drawRect(r);
+    Painter.restore();
+}
+
 void TFocusMark::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const QRectF r = QRectF(rect()).adjusted(MarkWidth / 2.0, MarkWidth / 2.0, -MarkWidth / 2.0, -MarkWidth / 2.0);
-    p.setPen(QPen(Qt::black, MarkWidth));
-    p.drawRect(r);
-    p.setPen(QPen(QColor(255, 220, 0), MarkWidth - 1, Qt::DashLine));
-    p.drawRect(r);
+    PaintFocusMark(p, rect(), MarkWidth);
+}
+
+namespace {
+
+// Shows and hides a control's mark with its focus, at the control's size.
+class TFocusMarkFollower : public QObject {
+public:
+    TFocusMarkFollower(QWidget *control, TFocusMark *mark) : QObject(control), FMark(mark) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *control = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Resize:
+            FMark->setGeometry(control->rect());
+            FMark->setVisible(control->hasFocus());
+            FMark->raise();
+            break;
+        case QEvent::FocusOut: FMark->hide(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TFocusMark *FMark;
+};
+
+} // namespace
+
+void ShowFocusMarkOn(QWidget *Control) {
+    auto *mark = new TFocusMark(Control);
+    Control->installEventFilter(new TFocusMarkFollower(Control, mark));
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -12,6 +12,7 @@
 //   play; only the marked picture is in the Tab chain;
 // - cells painted inside one board widget, which takes the focus; the mark
 //   is drawn over the marked cell while the board has the focus.
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -20,10 +21,21 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace kog {
 
-// The visible mark over a cell: a two-tone frame that shows on light and
-// dark pictures alike; it lets every mouse event through.
+// The two-tone frame of the keyboard's focus: a black frame with light
+// dashes on it, drawn inside Box. One of the two tones stands out from any
+// colour below it (black from light ones by at least 3:1, the light dashes
+// from dark ones), so the mark shows on every picture and page colour.
+void PaintFocusMark(QPainter &Painter, const QRect &Box, int Width = 3);
+// The darker tone of the mark, against which its contrast is measured.
+QColor FocusMarkDarkColor();
+QColor FocusMarkLightColor();
+
+// The visible mark over a cell: the two-tone frame above; it lets every
+// mouse event through.
 class TFocusMark : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +44,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// Gives a control (a radio button, a check box) the two-tone mark around it
+// while it has the keyboard's focus: the style's own focus frame hardly shows
+// on the colours a player may choose for the page.
+void ShowFocusMarkOn(QWidget *Control);
 
 class TGridKeyboard : public QObject {
     Q_OBJECT

@@ -20,7 +20,8 @@ namespace {
 
 const char *const CapQuestion = " ?";
 const char *const CapChoose = " Wähle:";
-const char *const CapHard = "Stufe 2";
+// Alt+S ticks it.
+const char *const CapHard = "&Stufe 2";
 
 // The grid: seven pictures a row, a small gap between them; the top row
 // Image2 .. Image8 lies on the page, the four rows below it on pnlBack.
@@ -128,8 +129,8 @@ TFacesPage::TFacesPage(QWidget *parent) : TExercisePage(ttGE, parent), FEngine(R
     grpBxTst1->setAutoFillBackground(true);
     chkLevelTst1 = Named(new QCheckBox(QString::fromUtf8(CapHard), grpBxTst1), "chkLevelTst1");
     chkLevelTst1->setGeometry(8, 12, 92, 26);
-    chkLevelTst1->setFocusPolicy(Qt::NoFocus);
     connect(chkLevelTst1, &QCheckBox::clicked, this, &TFacesPage::chkLevelTst1Click);
+    ShowFocusMarkOn(chkLevelTst1);
 
     // The grid, rows left to right in rising numbers.
     pnlBack = Named(new QWidget(this), "pnlBack");

@@ -72,10 +72,12 @@ TGraphicPage::TGraphicPage(QWidget *parent) : TExercisePage(ttWE, parent), FEngi
 
     grpBxTst6 = Named(new QGroupBox(this), "grpBxTst6");
     grpBxTst6->setGeometry(10, 250, 100, 44);
-    ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("Stufe 2"), grpBxTst6), "ChkLvlTst6");
+    // Alt+S ticks it.
+    ChkLvlTst6 = Named(new QCheckBox(QStringLiteral("&Stufe 2"), grpBxTst6), "ChkLvlTst6");
     ChkLvlTst6->setFont(MakeFont("Arial", 12, false));
     ChkLvlTst6->setGeometry(8, 10, 88, 28);
     connect(ChkLvlTst6, &QCheckBox::clicked, this, &TGraphicPage::ChkLvlTst6Click);
+    ShowFocusMarkOn(ChkLvlTst6);
 
     HidePictures();
 }

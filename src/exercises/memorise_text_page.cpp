@@ -1,6 +1,7 @@
 #include "memorise_text_page.h"
 
 #include "decoration_pictures.h"
+#include "grid_keyboard.h"
 #include "page_decorations.h"
 #include "release_button.h"
 #include "string_utils.h"
@@ -110,15 +111,19 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
     GrpBxTst0MerkTxtArt = Named(new QGroupBox(QStringLiteral(" Merktext-Art: "), this), "GrpBxTst0MerkTxtArt");
     GrpBxTst0MerkTxtArt->setGeometry(24, 170, 250, 140);
     auto *lay = new QVBoxLayout(GrpBxTst0MerkTxtArt);
-    rbTst0OptnPseudowo = Named(new QRadioButton(QStringLiteral("Pseudoworte"), GrpBxTst0MerkTxtArt), "rbTst0OptnPseudowo");
-    rbTst0OptnBuchst = Named(new QRadioButton(QStringLiteral("Buchstaben"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuchst");
-    rbTst0OptnZahlen = Named(new QRadioButton(QStringLiteral("Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnZahlen");
+    // Each kind has its letter (Alt+P, B, Z, U). Tab reaches the chosen kind
+    // only, and the arrow keys choose another, as in any group of radio
+    // buttons (they choose only from the chosen one).
+    rbTst0OptnPseudowo = Named(new QRadioButton(QStringLiteral("&Pseudoworte"), GrpBxTst0MerkTxtArt), "rbTst0OptnPseudowo");
+    rbTst0OptnBuchst = Named(new QRadioButton(QStringLiteral("&Buchstaben"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuchst");
+    rbTst0OptnZahlen = Named(new QRadioButton(QStringLiteral("&Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnZahlen");
     rbTst0OptnBuUZahlen =
-        Named(new QRadioButton(QStringLiteral("Buchstaben und Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuUZahlen");
+        Named(new QRadioButton(QStringLiteral("Buchstaben &und Zahlen"), GrpBxTst0MerkTxtArt), "rbTst0OptnBuUZahlen");
     for (auto *rb : {rbTst0OptnPseudowo, rbTst0OptnBuchst, rbTst0OptnZahlen, rbTst0OptnBuUZahlen}) {
         lay->addWidget(rb);
-        rb->setFocusPolicy(Qt::NoFocus);
         connect(rb, &QRadioButton::clicked, this, &TMemoriseTextPage::Tst0GrpBxChangeWoMo);
+        connect(rb, &QRadioButton::toggled, this, [this] { KindTabStop(); });
+        ShowFocusMarkOn(rb);
     }
     rbTst0OptnPseudowo->setChecked(true);
     rbTst0OptnBuUZahlen->setVisible(false);
@@ -144,6 +149,11 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
                     {"grdT1R", lrGradientRight},
                     {"ShpT1Dco1", lrDecoShape},
                     {"imtT1MTBustDeco", lrDecoPicture}});
+}
+
+void TMemoriseTextPage::KindTabStop() {
+    for (QRadioButton *rb : {rbTst0OptnPseudowo, rbTst0OptnBuchst, rbTst0OptnZahlen, rbTst0OptnBuUZahlen})
+        if (rb) rb->setFocusPolicy(rb->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TVELTxtOptionTst0 TMemoriseTextPage::GetTst0WoMo() const {

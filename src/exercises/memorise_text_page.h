@@ -100,6 +100,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Only the chosen kind of text is a Tab stop.
+    void KindTabStop();
     // What starting a run and changing the options share: the engine
     // starts afresh, the displays are cleared and the run statistics start.
     void StartRunSteps(TVELTxtOptionTst0 Kind);

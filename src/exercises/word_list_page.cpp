@@ -1,5 +1,6 @@
 #include "word_list_page.h"
 
+#include "grid_keyboard.h"
 #include "intermediate_test_page.h"
 #include "page_decorations.h"
 #include "release_button.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace kog {
@@ -51,6 +53,24 @@ constexpr int ChoiceItemPadding = 4;
 // Width of a column of the choice list beside the memo.
 constexpr int ChoiceColumnWidth = (SplitterWidth - MemoWidth - SplitterHandle - 4) / ChoiceColumns;
 
+// The width of the keyboard's mark on the current entry of the choice list.
+constexpr int ChoiceMarkWidth = 2;
+
+// The entries of the choice list as the style draws them, but with the
+// two-tone mark of the face grid over the current entry while the list has
+// the focus instead of the style's faint dotted frame, which hardly shows
+// on white.
+class TChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (option.state & QStyle::State_HasFocus) PaintFocusMark(*painter, option.rect, ChoiceMarkWidth);
+    }
+};
+
 // The columns a choice list of Count entries needs in a box of the given
 // height to show all of them: at least four.
 int ChoiceColumnsFor(int Count, int BoxHeight, int ItemHeight) {
@@ -83,6 +103,7 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     ListBxTst7->setGridSize(QSize(ChoiceColumnWidth, ChoiceItemHeight));
     ListBxTst7->setFont(ChoiceFont());
     ListBxTst7->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBxTst7->setItemDelegate(new TChoiceDelegate(ListBxTst7));
     // The grid gives every entry room in view (LayOutChoices): no scrolling.
     ListBxTst7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBxTst7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

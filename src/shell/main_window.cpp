@@ -118,13 +118,14 @@ void TfrmMain::BuildUi() {
     pnlTabSet->setGeometry(0, 0, ClientWidth, TabSetHeight);
     SetBackground(pnlTabSet, ToQColor(cl::clBlue));
 
-    pnlTSLCap = new QLabel(QStringLiteral(" Test / Untertyp:"), pnlTabSet);
+    // The caption's T is the accelerator of the tab bar (Alt+T).
+    pnlTSLCap = new QLabel(QStringLiteral(" &Test / Untertyp:"), pnlTabSet);
     pnlTSLCap->setObjectName(QStringLiteral("pnlTSLCap"));
     pnlTSLCap->setGeometry(1, 1, TabCaptionWidth, TabSetHeight - 2);
     pnlTSLCap->setFont(MakeFont("Arial", 13, true, true));
     // The caption keeps clear of its picture at the right.
     pnlTSLCap->setContentsMargins(0, 0, 18, 0);
-    FitLabelFont(pnlTSLCap, pnlTSLCap->text());
+    FitLabelFont(pnlTSLCap, QStringLiteral(" Test / Untertyp:"));
     SetBackground(pnlTSLCap, ToQColor(cl::clBlue));
     SetTextColor(pnlTSLCap, ToQColor(cl::clLime));
     auto *capPic = new QLabel(pnlTSLCap);
@@ -138,6 +139,7 @@ void TfrmMain::BuildUi() {
     TabSet1->setFont(MakeFont("Arial", 8, false));
     TabSet1->OnChange = [this](int oldIndex) { TabSet1Change(oldIndex); };
     TabSet1->OnClick = [this] { TabSet1Click(); };
+    pnlTSLCap->setBuddy(TabSet1);
 
     // The notebook with its sixteen pages, made by the exercise registry.
     ntbkMain = new QStackedWidget(pnlGes);
@@ -208,6 +210,8 @@ void TfrmMain::BuildMenu() {
     QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
     mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
     FMenu.mnuBeenden = addAction(mnuDatei, QStringLiteral("&Beenden"), "mnuBeenden", QKeySequence(Qt::ALT | Qt::Key_X));
+    // Ctrl+Q, the desktop's usual key for quitting, takes the same way.
+    FMenu.mnuBeenden->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     FMenu.mnuBeenden->setStatusTip(QStringLiteral("Anwendung verlassen"));
     FMenu.mnuBeenden->setToolTip(QStringLiteral("Anwendung verlassen"));
     connect(FMenu.mnuBeenden, &QAction::triggered, this, &QWidget::close);

@@ -167,11 +167,14 @@ bool TfrmMain::SelectionPanelEvent(QObject *watched, QEvent *event) {
     auto *w = qobject_cast<QWidget *>(watched);
     // Only what happens in this window, not in a dialog in front of it.
     if (!w || w->window() != this || QApplication::activeModalWidget()) return false;
+    // Enter or Space released on the label with the focus chooses it.
+    if (event->type() == QEvent::KeyRelease) return pnlBeweg->KeyReleased(*static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->isAutoRepeat()) return false;
         // The underlined number of a label chooses its exercise; Escape
-        // sends the panel away.
+        // sends the panel away; with a label in focus the arrows, Tab, Enter
+        // and Space work the panel.
         if (pnlBeweg->KeyPressed(*ke)) return true;
         // A key that does not work the menu (Alt alone, a shortcut) is the
         // page being used: the panel goes.

@@ -1,10 +1,12 @@
 #include "selection_panel.h"
 
-#include "ui_helpers.h"
+#include "grid_keyboard.h"
 #include "program_picture.h"
+#include "release_button.h"
+#include "ui_helpers.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,6 +89,13 @@ TSelectionPanel::TSelectionPanel(QWidget *window, QLabel *handle) : QFrame(windo
     for (QLabel *h : {FHandle, imgWahlGriffBeweg}) h->installEventFilter(this);
     hide();
 
+    // The handle is reached with Tab and shows the two-tone mark while it
+    // has the focus; so does the label with the focus.
+    FHandle->setFocusPolicy(Qt::TabFocus);
+    if (FHandle->accessibleName().isEmpty()) FHandle->setAccessibleName(FHandle->toolTip());
+    FHandleMark = new TFocusMark(FHandle);
+    FLabelMark = new TFocusMark(FInner);
+
     FSlideTimer = new QTimer(this);
     FSlideTimer->setObjectName(QStringLiteral("tmrSlide"));
     FSlideTimer->setInterval(SlidePauseMs);
@@ -105,6 +114,7 @@ void TSelectionPanel::AddExercise(TVELTstArt kind, const char *labelName, QActio
     lbl->setTextFormat(Qt::RichText);
     lbl->setGeometry(42, top - 2, PanelWidth - 2 * Bevel - 48, LabelPitch + 2);
     lbl->setCursor(Qt::PointingHandCursor);
+    lbl->setFocusPolicy(FPnlBewegIstOben ? Qt::TabFocus : Qt::NoFocus);
     lbl->installEventFilter(this);
     const TEntry entry{kind, lbl, action};
     FEntries.append(entry);
@@ -142,8 +152,62 @@ void TSelectionPanel::KeepCentred() {
     move((FWindow->width() - width()) / 2, FWindow->height() / 2 - height() / 2);
 }
 
+int TSelectionPanel::FocusedEntry() const {
+    for (int i = 0; i < FEntries.size(); ++i)
+        if (FEntries.at(i).Label->hasFocus()) return i;
+    return -1;
+}
+
+QLabel *TSelectionPanel::FocusedLabel() const {
+    const int at = FocusedEntry();
+    return at < 0 ? nullptr : FEntries.at(at).Label;
+}
+
+void TSelectionPanel::SetLabelsFocusable(bool Focusable) {
+    for (const TEntry &e : FEntries) e.Label->setFocusPolicy(Focusable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TSelectionPanel::MoveLabelFocus(int Step) {
+    const int n = static_cast<int>(FEntries.size());
+    if (n == 0) return;
+    int at = FocusedEntry();
+    if (at < 0) at = Step > 0 ? -1 : n;
+    for (int i = 0; i < n; ++i) {
+        at = ((at + Step) % n + n) % n;
+        if (FEntries.at(at).Action->isEnabled()) {
+            FEntries.at(at).Label->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void TSelectionPanel::Choose(const TEntry &e) {
+    if (!e.Label->isEnabled() || SlidingOut()) return;
+    e.Action->trigger();
+    // Choosing the exercise has sent the panel on its way already.
+    if (!SlidingOut()) SlideSelectionOut(true);
+}
+
 bool TSelectionPanel::KeyPressed(const QKeyEvent &Key) {
     if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // The keys that move between the labels and choose one, while a label
+    // has the focus.
+    if (FocusedEntry() >= 0) {
+        switch (Key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Backtab: MoveLabelFocus(-1); return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+        case Qt::Key_Tab: MoveLabelFocus(1); return true;
+        default:
+            if (TVELReleaseButton::IsPushKey(Key.key())) {
+                FPressedOn = FocusedLabel();
+                FPressedKey = Key.key();
+                return true;
+            }
+        }
+    }
     if (Key.key() == Qt::Key_Escape) {
         SlideSelectionOut(true);
         return true;
@@ -155,11 +219,22 @@ bool TSelectionPanel::KeyPressed(const QKeyEvent &Key) {
         if (!e.Action->text().startsWith(QLatin1Char('&') + digit)) continue;
         // A locked exercise (during the intermediate test) is not chosen.
         if (!e.Action->isEnabled()) return true;
-        e.Action->trigger();
-        if (!SlidingOut()) SlideSelectionOut(true);
+        Choose(e);
         return true;
     }
     return false;
+}
+
+bool TSelectionPanel::KeyReleased(const QKeyEvent &Key) {
+    if (Key.isAutoRepeat() || Key.key() != FPressedKey) return false;
+    QObject *on = FPressedOn;
+    FPressedOn = nullptr;
+    FPressedKey = 0;
+    // Only the release over the label the key was pressed on chooses.
+    const int at = FocusedEntry();
+    if (at < 0 || FEntries.at(at).Label != on) return true;
+    Choose(FEntries.at(at));
+    return true;
 }
 
 void TSelectionPanel::SlideSelectionIn(bool animate) {
@@ -175,6 +250,8 @@ void TSelectionPanel::SlideSelectionIn(bool animate) {
     FHandle->hide();
     QCoreApplication::processEvents();
     FPnlBewegIstOben = true;
+    FFocusBackToHandle = false;
+    SetLabelsFocusable(true);
     if (animate) {
         // The steps run from the timer, so the window stays responsive.
         FSlideOut = false;
@@ -191,6 +268,16 @@ void TSelectionPanel::SlideSelectionOut(bool animate) {
     // On its way down the panel takes no click: a click meant for the page
     // below it (a card of the right board) reaches the page.
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    // Nor does it take the focus: Tab goes on past it. A label's focus is
+    // let go here, before the panel hides, or the hiding would pass it on
+    // to some control of the window.
+    SetLabelsFocusable(false);
+    FPressedOn = nullptr;
+    FPressedKey = 0;
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        FFocusBackToHandle = true;
+        focus->clearFocus();
+    }
     hide();
     move((FWindow->width() - width()) / 2, y());
     FSlideOut = true;
@@ -217,11 +304,54 @@ void TSelectionPanel::SlideTick() {
     }
     FSlideTimer->stop();
     if (!FSlideOut) return;
-    // The panel is down again.
+    // The panel is down again. The focus it had (Escape, or any key that
+    // sent it away) goes back to the handle, where the player left off,
+    // unless a chosen exercise has given it to its next-button meanwhile.
     FHandle->show();
+    const QWidget *focus = QApplication::focusWidget();
+    if (FFocusBackToHandle && (!focus || focus == window() || isAncestorOf(focus)))
+        FHandle->setFocus(Qt::OtherFocusReason);
+    FFocusBackToHandle = false;
     hide();
     ResetLabels();
     FPnlBewegIstOben = false;
+}
+
+bool TSelectionPanel::HandleKeyEvent(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        FHandleMark->setGeometry(FHandle->rect());
+        FHandleMark->show();
+        FHandleMark->raise();
+        return false;
+    case QEvent::FocusOut:
+        FHandleMark->hide();
+        FPressedOn = nullptr;
+        return false;
+    case QEvent::KeyPress: {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        if (!TVELReleaseButton::IsPushKey(ke->key()) || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if (!ke->isAutoRepeat()) {
+            FPressedOn = FHandle;
+            FPressedKey = ke->key();
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->isAutoRepeat() || ke->key() != FPressedKey || FPressedOn != FHandle) return false;
+        FPressedOn = nullptr;
+        FPressedKey = 0;
+        // Up comes the panel, with the focus on its first label.
+        if (!FPnlBewegIstOben) {
+            SlideSelectionIn(true);
+            MoveLabelFocus(1);
+        }
+        return true;
+    }
+    default: return false;
+    }
 }
 
 bool TSelectionPanel::eventFilter(QObject *watched, QEvent *event) {
@@ -230,22 +360,30 @@ bool TSelectionPanel::eventFilter(QObject *watched, QEvent *event) {
         if (!FPnlBewegIstOben) SlideSelectionIn(true);
         return true;
     }
+    if (watched == FHandle && HandleKeyEvent(event)) return true;
     for (const TEntry &e : FEntries) {
         if (watched != e.Label) continue;
         switch (event->type()) {
-        // The label under the mouse lights up red.
+        // The label under the mouse or with the focus lights up red.
         case QEvent::Enter:
             if (e.Label->isEnabled()) ShowLabel(e, "red");
             break;
-        case QEvent::Leave: ShowLabel(e, LabelColour(e.Action)); break;
+        case QEvent::Leave:
+            if (!e.Label->hasFocus()) ShowLabel(e, LabelColour(e.Action));
+            break;
+        case QEvent::FocusIn:
+            ShowLabel(e, "red");
+            FLabelMark->setGeometry(e.Label->geometry());
+            FLabelMark->show();
+            FLabelMark->raise();
+            break;
+        case QEvent::FocusOut:
+            ShowLabel(e, LabelColour(e.Action));
+            FLabelMark->hide();
+            break;
         // Releasing the mouse on a label chooses its exercise.
         case QEvent::MouseButtonRelease:
-            if (e.Label->isEnabled() && !SlidingOut() &&
-                e.Label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-                e.Action->trigger();
-                // Choosing the exercise has sent the panel on its way already.
-                if (!SlidingOut()) SlideSelectionOut(true);
-            }
+            if (e.Label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) Choose(e);
             return true;
         default: break;
         }

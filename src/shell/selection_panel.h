@@ -3,6 +3,13 @@
 // main window with one label per exercise action; releasing the mouse on a
 // label chooses that exercise and slides the panel out again. A handle on
 // the bottom strip (and a copy on the panel) brings it up.
+//
+// With the keyboard: the handle is reached with Tab; Enter or Space on it
+// brings the panel up with the focus on its first label. The arrow keys and
+// Tab move the focus from label to label, Enter or Space chooses the
+// exercise (on the key's release, as every button of the game), Escape sends
+// the panel away and gives the focus back to the handle. The number keys
+// choose whether a label has the focus or not.
 #include "kinds.h"
 
 #include <QFrame>
@@ -36,6 +43,11 @@ public:
     // the digit it shows underlined) chooses its exercise and the panel
     // slides out; Escape slides it out. True when the key was used.
     bool KeyPressed(const QKeyEvent &Key);
+    // A key released while the panel is up: Enter or Space pressed on the
+    // label with the focus chooses its exercise. True when the key was used.
+    bool KeyReleased(const QKeyEvent &Key);
+    // The label with the keyboard focus, nullptr when none has it.
+    QLabel *FocusedLabel() const;
     // An up panel that is not sliding goes back to the middle of the window
     // (after the window changed its size).
     void KeepCentred();
@@ -59,6 +71,14 @@ private:
     void SlideTick();
     void ResetLabels();
     void ShowLabel(const TEntry &e, const char *colour);
+    // The label of the entry the keyboard moves to: Step labels on from the
+    // one with the focus (round), passing over locked exercises.
+    void MoveLabelFocus(int Step);
+    void Choose(const TEntry &e);
+    bool HandleKeyEvent(QEvent *event);
+    int FocusedEntry() const;
+    // Only an up panel's labels are in the Tab chain.
+    void SetLabelsFocusable(bool Focusable);
 
     QWidget *FWindow;
     QLabel *FHandle;
@@ -69,6 +89,16 @@ private:
     int FSlideDelta = 0;
     bool FSlideOut = false;
     bool FPnlBewegIstOben = false;
+    // The keyboard's two-tone mark on the handle and on the label with the focus.
+    QWidget *FHandleMark = nullptr;
+    QWidget *FLabelMark = nullptr;
+    // Enter or Space pressed on the handle or a label; its release acts there.
+    QObject *FPressedOn = nullptr;
+    int FPressedKey = 0;
+    // The focus was in the panel when it was sent away: unless something
+    // else takes it meanwhile (the page of a chosen exercise), the handle
+    // has it when the panel is down.
+    bool FFocusBackToHandle = false;
 };
 
 } // namespace kog

@@ -1,8 +1,10 @@
 #include "startup.h"
+
 #include "string_utils.h"
 
 #include "word_lists.h"
 
+#include "command_line.h"
 #include "declarations.h"
 #include "dialog_service.h"
 #include "help_window.h"
@@ -49,7 +51,7 @@ const char *const MsgAlreadyRunningElsewhere =
 
 TKogApplication::TKogApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("kog"));
-    setApplicationVersion(QStringLiteral("1.1"));
+    setApplicationVersion(ProgramVersion());
     setDesktopFileName(QStringLiteral("de.quellwerk.kog"));
     LoadQtGermanTexts(*this);
 }

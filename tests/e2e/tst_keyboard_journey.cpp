@@ -1,7 +1,9 @@
 // A player without a mouse: every exercise of the tab bar and both statistics
-// windows, reached through the menu and played with the keyboard alone. Each
-// key goes to the widget that has the focus, as it would for a player.
+// windows, reached through the menu and played with the keyboard alone; the
+// options of the pages, the tab bar and the selection panel worked with keys.
+// Each key goes to the widget that has the focus, as it would for a player.
 #include "arithmetic_page.h"
+#include "kinds.h"
 #include "bottom_strip.h"
 #include "bubble_count_page.h"
 #include "card_field_page.h"
@@ -14,8 +16,10 @@
 #include "options_window.h"
 #include "overall_statistics_window.h"
 #include "run_stats.h"
+#include "selection_panel.h"
 #include "scripted_dialogs.h"
 #include "statistics_windows.h"
+#include "tab_bar.h"
 #include "vocabulary_processor.h"
 #include "word_list_page.h"
 
@@ -23,6 +27,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -94,6 +100,24 @@ class TstKeyboardJourney : public QObject {
         Key(Qt::Key_Return);
     }
     void EndDisplay() { w->tmrShowTimeTimer(); }
+    // Tab (or Shift+Tab) until the focus is on target, as a player looks for a control.
+    void TabTo(const QWidget *target, bool backwards = false) {
+        for (int i = 0; i < 60 && Focus() != target; ++i)
+            Key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(Focus(), target);
+    }
+    // Types the sum of the column shown and confirms it.
+    void AnswerArithmetic(const TArithmeticPage *re) {
+        QCOMPARE(Focus(), re->edtTst5Abfrage);
+        const QString sep = QLocale().decimalPoint();
+        qint64 sum = 0;
+        for (QString line : re->Engine().Column()) sum += line.remove(sep).toLongLong();
+        QTest::keyClicks(Focus(), re->Engine().TaskShopping()
+                                      ? QString::number(sum / 100) + sep + QStringLiteral("%1").arg(sum % 100, 2, 10, QLatin1Char('0'))
+                                      : QString::number(sum));
+        Key(Qt::Key_Return);
+        QCOMPARE(Message(), Right);
+    }
 
 private slots:
     void init() {
@@ -188,15 +212,8 @@ private slots:
         PressNext();
         if (QTest::currentTestFailed()) return;
         EndDisplay();
-        QCOMPARE(Focus(), re->edtTst5Abfrage);
-        const QString sep = QLocale().decimalPoint();
-        qint64 sum = 0;
-        for (QString line : re->Engine().Column()) sum += line.remove(sep).toLongLong();
-        QTest::keyClicks(Focus(), re->Engine().TaskShopping()
-                                      ? QString::number(sum / 100) + sep + QStringLiteral("%1").arg(sum % 100, 2, 10, QLatin1Char('0'))
-                                      : QString::number(sum));
-        Key(Qt::Key_Return);
-        QCOMPARE(Message(), Right);
+        AnswerArithmetic(re);
+        if (QTest::currentTestFailed()) return;
 
         // 6. Wortliste: the arrows walk the list to each shown word, Space
         // chooses it, Tab leads to "Bestätigen", Enter confirms.
@@ -263,6 +280,94 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QVERIFY(optionsShown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The options of the pages, the tab bar and the selection panel, with
+    // keys only: the kind of the memorised text, "Stufe 2" of the faces, an
+    // exercise chosen by its tab and one chosen on the selection panel.
+    void optionsTabBarAndSelectionPanelWithoutMouse() {
+        TSelectionPanel *panel = w->SelectionPanel();
+        // The panel that comes up at the start goes with Escape.
+        QTRY_VERIFY(panel->IsUp() && !panel->SlideRunning());
+        QTRY_COMPARE(Focus(), Next());
+        Key(Qt::Key_Escape);
+        QTRY_VERIFY(!panel->IsUp());
+
+        // Merktext: Shift+Tab from the next-button reaches the chosen kind,
+        // the arrow chooses the one below, Alt+Z the numbers.
+        auto *mt = fx.PageOf<TMemoriseTextPage>(ttMT);
+        QCOMPARE(w->Notebook()->currentWidget(), mt);
+        QCOMPARE(mt->GetTst0WoMo(), Tst0OptnPseudoWo);
+        QTRY_COMPARE(Focus(), Next());
+        TabTo(mt->rbTst0OptnPseudowo, true);
+        if (QTest::currentTestFailed()) return;
+        Key(Qt::Key_Down);
+        QCOMPARE(mt->GetTst0WoMo(), Tst0OptnBu);
+        QCOMPARE(Focus(), mt->rbTst0OptnBuchst);
+        Key(Qt::Key_Z, Qt::AltModifier);
+        QTRY_COMPARE(mt->GetTst0WoMo(), Tst0OptnZahln);
+        TabTo(Next());
+        if (QTest::currentTestFailed()) return;
+        PressNext();
+        const QString shown = mt->lblAnzeige->text();
+        QVERIFY(!shown.isEmpty());
+        for (const QChar c : shown) QVERIFY2(c.isDigit(), qPrintable(shown));
+        EndDisplay();
+        QCOMPARE(Focus(), mt->edtKurzzeit);
+        QTest::keyClicks(Focus(), shown);
+        Key(Qt::Key_Return);
+        QCOMPARE(Message(), Right);
+
+        // The tab bar: Alt+T gives it the focus, the arrow moves the mark
+        // without leaving the exercise, Enter selects the faces.
+        QTRY_COMPARE(Focus(), Next());
+        Key(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(Focus(), w->TabBar());
+        Key(Qt::Key_Right);
+        const int facesTab = TVELKOGZuordnngsStrg::GetTabSetTabNo(ttGE) - 1;
+        QCOMPARE(w->TabBar()->MarkedTab(), facesTab);
+        QCOMPARE(w->Notebook()->currentWidget(), mt);
+        Key(Qt::Key_Return);
+        auto *ge = fx.PageOf<TFacesPage>(ttGE);
+        QCOMPARE(w->Notebook()->currentWidget(), ge);
+        QCOMPARE(w->TabBar()->TabIndex(), facesTab);
+
+        // Gesichter at "Stufe 2" (Alt+S), one face found with the arrows.
+        QTRY_COMPARE(Focus(), Next());
+        Key(Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(ge->chkLevelTst1->isChecked());
+        QVERIFY(ge->Hard());
+        TabTo(Next());
+        if (QTest::currentTestFailed()) return;
+        PressNext();
+        QVERIFY(ge->Engine().Hard());
+        EndDisplay();
+        QCOMPARE(Focus(), ge->Image(TFacesEngine::FirstPicture));
+        MoveMark(ge->GridKeys, ge->Engine().TargetIndex() - TFacesEngine::FirstPicture);
+        if (QTest::currentTestFailed()) return;
+        Key(Qt::Key_Space);
+        QCOMPARE(Message(), Right);
+
+        // The selection panel: Shift+Tab from the next-button reaches its
+        // handle, Enter brings it up with the focus on the first label, the
+        // arrows lead to "Rechnen", Space chooses it.
+        QTRY_COMPARE(Focus(), Next());
+        QWidget *handle = w->BottomStrip()->imgWahlGriff;
+        TabTo(handle, true);
+        if (QTest::currentTestFailed()) return;
+        Key(Qt::Key_Return);
+        QVERIFY(panel->IsUp());
+        QCOMPARE(panel->FocusedLabel(), panel->Label(ttMT));
+        for (int i = 0; i < 10 && panel->FocusedLabel() != panel->Label(ttRe); ++i) Key(Qt::Key_Down);
+        QCOMPARE(panel->FocusedLabel(), panel->Label(ttRe));
+        Key(Qt::Key_Space);
+        auto *re = fx.PageOf<TArithmeticPage>(ttRe);
+        QCOMPARE(w->Notebook()->currentWidget(), re);
+        QTRY_VERIFY(!panel->IsUp());
+        PressNext();
+        if (QTest::currentTestFailed()) return;
+        EndDisplay();
+        AnswerArithmetic(re);
     }
 };
 

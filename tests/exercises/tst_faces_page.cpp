@@ -384,7 +384,7 @@ private slots:
         for (const char *name : {"grdT2L", "ShpT2Dco1", "pnlT2Anzeig", "imgAbfragGesicht", "lblT2GesFrageZ",
                                  "lblT2GesFragAuswhl", "grpBxTst1", "chkLevelTst1", "pnlBack"})
             QVERIFY2(page->findChild<QWidget *>(QString::fromLatin1(name)), name);
-        QCOMPARE(page->chkLevelTst1->text(), QStringLiteral("Stufe 2"));
+        QCOMPARE(page->chkLevelTst1->text(), QStringLiteral("&Stufe 2"));
         QCOMPARE(page->chkLevelTst1->parentWidget(), page->grpBxTst1);
         QCOMPARE(page->imgAbfragGesicht->parentWidget(), page->pnlT2Anzeig);
         // Image2 .. Image8 in the top row, the rest in four rows of seven on

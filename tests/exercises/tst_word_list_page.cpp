@@ -1,4 +1,5 @@
 #include "fake_shell.h"
+#include "grid_keyboard.h"
 #include "intermediate_test_page.h"
 #include "page_decorations.h"
 #include "random.h"
@@ -19,9 +20,27 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace kog;
 
 Q_DECLARE_METATYPE(TT7AbfragListnLaengLvlWert)
+
+namespace {
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1:1 to 21:1.
+double Luminance(const QColor &c) {
+    const auto part = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * part(c.redF()) + 0.7152 * part(c.greenF()) + 0.0722 * part(c.blueF());
+}
+double Contrast(const QColor &a, const QColor &b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 // The word-list page on a fake shell: showing the words, choosing from the
 // list, judging and flagging, the level, the options, the way through the
@@ -85,6 +104,57 @@ private slots:
         page.reset();
         zwTst.reset();
         shell.reset();
+    }
+
+    // The current word of the choice list carries the two-tone mark of the
+    // face grid while the list has the focus, on a chosen word as on an
+    // unchosen one: its dark frame stands out from the white of the list,
+    // from the colour of a chosen word and from the page's colours by at
+    // least 3:1 (the style's dotted frame it replaces measured 1.1:1 on white).
+    void currentWordMarkStandsOut_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("unchosen word") << false;
+        QTest::newRow("chosen word") << true;
+    }
+    void currentWordMarkStandsOut() {
+        QFETCH(bool, chosen);
+        page->NewTask();
+        page->DisplayTimerTick();
+        QListWidget *list = page->ListBxTst7;
+        QVERIFY(list->hasFocus());
+        list->setCurrentRow(5, QItemSelectionModel::NoUpdate);
+        if (chosen) QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->item(5)->isSelected(), chosen);
+        const QRect r = list->visualItemRect(list->item(5));
+        const QImage shot = list->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const auto at = [&](int x, int y) { return shot.pixelColor(qRound(x * dpr), qRound(y * dpr)); };
+        // The frame's dark tone all round the word, its light dashes on it.
+        const int midY = r.center().y(), midX = r.center().x();
+        // (each side's two outer pixels, one of them dark where a dash lies on it)
+        const struct {
+            QPoint edge, inward;
+        } sides[] = {{{r.left(), midY}, {1, 0}}, {{r.right(), midY}, {-1, 0}}, {{midX, r.top()}, {0, 1}}, {{midX, r.bottom()}, {0, -1}}};
+        for (const auto &side : sides) {
+            const QPoint next = side.edge + side.inward;
+            QVERIFY(at(side.edge.x(), side.edge.y()) == FocusMarkDarkColor() || at(next.x(), next.y()) == FocusMarkDarkColor());
+        }
+        bool light = false;
+        for (int x = r.left(); x <= r.right() && !light; ++x)
+            light = at(x, r.top()) == FocusMarkLightColor() || at(x, r.top() + 1) == FocusMarkLightColor();
+        QVERIFY(light);
+        // What lies beside the mark: the list, a chosen word, the page.
+        const QPalette &pal = list->palette();
+        for (const QColor &beside : {pal.color(QPalette::Active, QPalette::Base), pal.color(QPalette::Active, QPalette::Highlight),
+                                     page->palette().color(QPalette::Window), ToQColor(cl::clYellow), ToQColor(cl::clSkyBlue)}) {
+            QVERIFY2(Contrast(FocusMarkDarkColor(), beside) >= 3.0, qPrintable(beside.name()));
+        }
+        // Without the focus the list shows no mark.
+        page->setFocus();
+        QVERIFY(!list->hasFocus());
+        const QImage unfocused = list->viewport()->grab().toImage();
+        for (int x : {r.left(), r.left() + 1})
+            QVERIFY(unfocused.pixelColor(qRound(x * dpr), qRound(midY * dpr)) != FocusMarkDarkColor());
     }
 
     void optionControls() {

@@ -22,6 +22,7 @@
 #include "word_list_page.h"
 #include "exercise_registry.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -442,6 +443,17 @@ private slots:
                 // Tab from the page lands on no option either.
                 if (tabStop(option)) option->setFocus(Qt::TabFocusReason);
                 unchanged(when);
+                // Nor does an option's accelerator (Alt and its letter) press it.
+                QList<QAbstractButton *> buttons = option->findChildren<QAbstractButton *>();
+                if (auto *self = qobject_cast<QAbstractButton *>(option)) buttons.prepend(self);
+                for (QAbstractButton *button : buttons) {
+                    if (!button->isVisible()) continue;
+                    const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
+                    if (accelerator.isEmpty()) continue;
+                    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w, accelerator);
+                    QVERIFY2(!button->isDown(), qPrintable(button->text()));
+                    unchanged(when);
+                }
             }
             // What the player types goes where the focus is.
             if (QWidget *focus = QApplication::focusWidget()) {
@@ -452,6 +464,41 @@ private slots:
             if (w->Timers().tmrShowTime->isActive()) w->tmrShowTimeTimer();
             if (w->Notebook()->currentWidget() != page) break; // the word list's intermediate test
         }
+    }
+
+    // Between tasks the options with a letter in their caption change with
+    // Alt and that letter, as a click on them does: the kind of the
+    // memorised text and "Stufe 2" of the faces and the graphic recognition.
+    void optionAcceleratorsBetweenTasks_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Buchstaben") << int(ttMT) << QStringLiteral("rbTst0OptnBuchst");
+        QTest::newRow("Zahlen") << int(ttMT) << QStringLiteral("rbTst0OptnZahlen");
+        QTest::newRow("Stufe 2 faces") << int(ttGE) << QStringLiteral("chkLevelTst1");
+        QTest::newRow("Stufe 2 graphic") << int(ttWE) << QStringLiteral("ChkLvlTst6");
+    }
+    void optionAcceleratorsBetweenTasks() {
+        QFETCH(int, kind);
+        QFETCH(QString, control);
+        Start();
+        TExercisePage *page = fx.Enter(TVELTstArt(kind));
+        QVERIFY(page);
+        auto *button = page->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        QVERIFY(!button->isChecked());
+        QVERIFY((button->focusPolicy() & Qt::TabFocus) || button->autoExclusive());
+        TVELPTstEinstellDta before;
+        page->GetEinstellDta(before);
+        const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
+        QVERIFY(!accelerator.isEmpty());
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w, accelerator);
+        QTRY_VERIFY(button->isChecked());
+        // The run restarted with the new option; the next-button starts it.
+        TVELPTstEinstellDta after;
+        page->GetEinstellDta(after);
+        QVERIFY(!(before == after));
+        QVERIFY(page->RunEinstellDta() == after);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BottomStrip()->btnNaechster);
     }
 
     // After the bubble count was answered, Tab out of "Zeichen" into the

@@ -1,6 +1,7 @@
 #include "dialog_service.h"
 #include "exercise_page.h"
 #include "glyph_button.h"
+#include "grid_keyboard.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "result_store.h"
@@ -231,6 +232,87 @@ private slots:
         QVERIFY(w->SelectionPanel()->isHidden());
     }
 
+    // The selection panel with keys: Tab reaches its handle, whose two-tone
+    // mark shows; Enter (on its release) brings the panel up with the focus
+    // on the first label; the arrows go round the labels; a release without
+    // its press chooses nothing; Escape sends the panel away and the handle
+    // has the focus again; Space on a label chooses its exercise.
+    void selectionPanelWithKeys() {
+        GlobalParams.bChkHinwAnzEin = false;
+        TSelectionPanel *panel = w->SelectionPanel();
+        QWidget *next = w->BottomStrip()->btnNaechster;
+        QLabel *handle = w->BottomStrip()->imgWahlGriff;
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->IsUp());
+        // The handle comes right before the next-button.
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), handle);
+        const auto *mark = handle->findChild<TFocusMark *>();
+        QVERIFY(mark && mark->isVisible());
+        QTest::keyPress(handle, Qt::Key_Return);
+        QVERIFY(!panel->IsUp());
+        QTest::keyRelease(handle, Qt::Key_Return);
+        QVERIFY(panel->IsUp());
+        QCOMPARE(panel->FocusedLabel(), panel->Label(ttMT));
+        QVERIFY(!mark->isVisible());
+        QLabel *first = panel->Label(ttMT);
+        QTest::keyClick(first, Qt::Key_Up);
+        QCOMPARE(panel->FocusedLabel(), panel->Label(ttWO));
+        QTest::keyClick(panel->Label(ttWO), Qt::Key_Tab);
+        QCOMPARE(panel->FocusedLabel(), first);
+        QVERIFY(first->text().contains(QStringLiteral("red")));
+        QTest::keyRelease(first, Qt::Key_Space);
+        QCOMPARE(w->Notebook()->currentIndex(), 0);
+        QVERIFY(panel->IsUp() && !panel->SlidingOut());
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->IsUp());
+        QCOMPARE(QApplication::focusWidget(), handle);
+        // Up again, two labels down, Space.
+        QTest::keyClick(handle, Qt::Key_Space);
+        QTest::keyClick(panel->FocusedLabel(), Qt::Key_Down);
+        QTest::keyClick(panel->FocusedLabel(), Qt::Key_Down);
+        QCOMPARE(panel->FocusedLabel(), panel->Label(ttSF));
+        QTest::keyClick(panel->FocusedLabel(), Qt::Key_Space);
+        QCOMPARE(w->Notebook()->currentIndex(), GetPageIdx4TstArt(ttSF));
+        QVERIFY(panel->SlidingOut());
+        QTRY_VERIFY(!panel->IsUp());
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+
+    // The tab bar with keys: Alt+T gives it the focus with the mark on the
+    // selected tab; the arrows, Home and End move the mark and change no
+    // exercise; Enter selects the marked tab on its release, and a release
+    // without its press does nothing; after a click the next-button has the focus.
+    void tabBarWithKeys() {
+        GlobalParams.bChkHinwAnzEin = false;
+        TVELTabSet *bar = w->TabBar();
+        QTRY_COMPARE(QApplication::focusWidget(), w->BottomStrip()->btnNaechster);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->MarkedTab(), 0);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->MarkedTab(), 2);
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(bar->MarkedTab(), bar->count() - 1);
+        QTest::keyClick(bar, Qt::Key_Home);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->MarkedTab(), 0);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(w->Notebook()->currentIndex(), 0);
+        QVERIFY(dialogs->Asked().isEmpty());
+        QTest::keyRelease(bar, Qt::Key_Return);
+        QCOMPARE(w->Notebook()->currentIndex(), 0);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(bar->TabIndex(), 1);
+        QCOMPARE(w->Notebook()->currentIndex(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BottomStrip()->btnNaechster);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(w->Notebook()->currentIndex(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BottomStrip()->btnNaechster);
+    }
+
     void labelsTurnRedUnderTheMouse() {
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(w->SelectionPanel()->Label(ttMT), &enter);
@@ -291,6 +373,7 @@ private slots:
             row("close, no", no, 0);
             row("close, cancel", cancel, 0);
             row("Alt+X", yes, 1);
+            row("Ctrl+Q", yes, 1);
         }
     }
     void everyWayOfLeavingARunWithAnswersAsks() {
@@ -319,7 +402,8 @@ private slots:
         dialogs->Expect(save, static_cast<TModalResult>(reply));
         pageAtQuestion.clear();
 
-        const bool closing = way.startsWith(QLatin1String("close")) || way == QLatin1String("Alt+X");
+        const bool closing =
+            way.startsWith(QLatin1String("close")) || way == QLatin1String("Alt+X") || way == QLatin1String("Ctrl+Q");
         if (way == QLatin1String("tab")) {
             QVERIFY(fx.Choose(ttMT, TWay::Tab));
         } else if (way == QLatin1String("menu")) {
@@ -340,6 +424,9 @@ private slots:
             QVERIFY(optionsShown);
         } else if (way == QLatin1String("Alt+X")) {
             QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+        } else if (way == QLatin1String("Ctrl+Q")) {
+            // Ctrl+Q quits the same way as Alt+X.
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
         } else {
             w->close();
         }
