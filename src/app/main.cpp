@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "display_scale.h"
 #include "startup.h"
 
 int main(int argc, char *argv[]) {
@@ -10,6 +11,9 @@ int main(int argc, char *argv[]) {
         kog::PrintCommandLineAnswer(early);
         return early.ExitCode;
     }
+    // The stored display size is the toolkit's scale factor, which it takes
+    // only before the application object exists.
+    kog::ApplyDisplaySize(argc, argv);
     kog::TKogApplication app(argc, argv);
     if (const kog::TCommandLineAnswer rest = kog::ReadCommandLine(app.arguments(), true); rest.Exit) {
         kog::PrintCommandLineAnswer(rest);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace kog {
 
 namespace {
@@ -48,9 +50,12 @@ void TeCoverPaintBox::SetTileIt(bool value) {
     update();
 }
 
-void TeCoverPaintBox::SetImageSource(const QImage &picture) {
+void TeCoverPaintBox::SetImageSource(const QImage &picture, const QSize &prepareFor) {
     FImageSource = picture;
-    FScaled = QImage();
+    const bool larger = prepareFor.isValid() && !prepareFor.isEmpty() &&
+                        (picture.width() > prepareFor.width() || picture.height() > prepareFor.height());
+    FPrepared = larger ? picture.scaled(prepareFor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : picture;
+    for (QImage &scaled : FScaled) scaled = QImage();
     update();
 }
 
@@ -94,16 +99,24 @@ void TeCoverPaintBox::Tile(QPainter &painter, const QSize &size) {
 }
 
 void TeCoverPaintBox::Stretch(QPainter &painter, const QSize &size) {
-    if (FImageSource.isNull() || size.isEmpty()) return;
+    if (FPrepared.isNull() || size.isEmpty()) return;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (QSizeF(size) * dpr).toSize();
-    if (FScaled.size() != pixels || FScaled.devicePixelRatio() != dpr) {
-        FScaled = FImageSource.size() == pixels
-                      ? FImageSource
-                      : FImageSource.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (FScaled.devicePixelRatio() != dpr) FScaled.setDevicePixelRatio(dpr);
+    const auto fits = [&](const QImage &scaled) {
+        return !scaled.isNull() && scaled.size() == pixels && scaled.devicePixelRatio() == dpr;
+    };
+    if (!fits(FScaled[0])) {
+        if (fits(FScaled[1])) {
+            std::swap(FScaled[0], FScaled[1]);
+        } else {
+            FScaled[1] = std::move(FScaled[0]);
+            FScaled[0] = FPrepared.size() == pixels
+                             ? FPrepared
+                             : FPrepared.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (FScaled[0].devicePixelRatio() != dpr) FScaled[0].setDevicePixelRatio(dpr);
+        }
     }
-    painter.drawImage(QPointF(0, 0), FScaled);
+    painter.drawImage(QPointF(0, 0), FScaled[0]);
 }
 
 void TeCoverPaintBox::paintEvent(QPaintEvent *) {

@@ -32,9 +32,13 @@ public:
     bool TileIt() const { return FbTile; }
     void SetTileIt(bool value);
 
-    // The source picture; a null or empty picture paints nothing.
+    // The source picture; a null or empty picture paints nothing. With a
+    // size in device pixels, a picture larger than that is scaled to it once
+    // here, and stretching starts from that copy (PreparedSource): a paint
+    // at a new size then scales far fewer pixels.
     const QImage &ImageSource() const { return FImageSource; }
-    void SetImageSource(const QImage &picture);
+    void SetImageSource(const QImage &picture, const QSize &prepareFor = QSize());
+    const QImage &PreparedSource() const { return FPrepared; }
 
     TVELImgTileMode CopyMode() const { return FCopyMode; }
     void SetCopyMode(TVELImgTileMode value);
@@ -68,6 +72,7 @@ private:
     bool FbTile = false;
     bool FbTileOn = true;
     QImage FImageSource;
+    QImage FPrepared;
     std::uint32_t FCardPointCount = 1500;
     QColor FCoverColor{Qt::black};
     bool FPaintOn = false;
@@ -76,9 +81,11 @@ private:
     bool FCoverStop = false;
     QImage FSaveBmp;
 
-    // The source scaled to the last stretched area (in device pixels), so a
-    // repaint at the same size copies it without scaling again.
-    QImage FScaled;
+    // The source scaled to the last two stretched areas (in device pixels),
+    // the latest first: a repaint at the same size copies it without scaling
+    // again, and the window going from its small size to big mode and back
+    // finds both sizes ready.
+    QImage FScaled[2];
 };
 
 } // namespace kog

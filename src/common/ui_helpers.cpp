@@ -69,6 +69,21 @@ void CenterOnScreen(QWidget *w) {
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+void ShrinkToScreen(QWidget *w) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The window manager's title bar and borders, in the game's pixels.
+    const QSize frame = (QSizeF(16, 40) / screen->devicePixelRatio()).toSize();
+    const QSize room = screen->availableGeometry().size() - frame;
+    if (!room.isValid() || room.isEmpty()) return;
+    const QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
+    if (fitted == w->size()) return;
+    w->resize(fitted);
+    // A window as high as the screen opens in its middle, its title bar on
+    // the screen (left to itself it may open with the title bar above it).
+    CenterOnScreen(w);
+}
+
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QPixmap HiDpiPixmap(const QSize &size) {

@@ -27,6 +27,11 @@ void SetBackground(QWidget *w, const QColor &c);
 void SetTextColor(QWidget *w, const QColor &c);
 // Moves a window to the centre of the primary screen.
 void CenterOnScreen(QWidget *w);
+// Makes a resizable window no larger than the free area of the primary
+// screen, with room for its frame: at a large display size a window designed
+// for 100 % would otherwise reach beyond the screen. A window made smaller
+// is centred on the screen.
+void ShrinkToScreen(QWidget *w);
 // Return or Enter of the number pad.
 bool IsEnterKey(int key);
 // An empty (transparent) pixmap of `size` logical pixels at the highest pixel

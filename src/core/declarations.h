@@ -23,6 +23,10 @@ enum TVELKOGTstWchselRichtg : std::uint8_t { wrHptTst2HptTst, wr2ZwTst, wrVonZwT
 enum TSteuergState : std::uint8_t { ssTstProgramm, ssTrainManuell };
 enum TT7AbfragListnLaengLvlWert : std::uint8_t { t7lvlKlein, t7lvlMittel, t7lvlGross };
 enum TVELKOGHiGruBildMode : std::uint8_t { hgbaDfltBild, hgbaSteinfeld, hgbaEinfarbig, hgbaEigenBild };
+// The display size: the toolkit's scale factor for every window of the game,
+// set once at start-up (a change applies at the next start). agBildschirm
+// takes the largest of the four steps whose enlarged window fits the screen.
+enum TVELKOGAnzeigeGroesse : std::uint8_t { ag100, ag125, ag150, ag200, agBildschirm };
 // Word kinds of the vocabulary processor.
 enum TVELKOGWortArt : std::uint8_t {
     waObj,
@@ -195,6 +199,7 @@ struct TGlobalParam {
     TGesichtsAnzeigeOKOptionen AnzeigeGesichtOK;
     TVELKOGSndOptn SndOpt;
     TVELKOGZeitOptionen ZeitOpt;
+    TVELKOGAnzeigeGroesse AnzeigeGroesse = ag100;
 
     void ResetTstDrchlfCnt();
     void IncTstDrchlfCnt(TVELTstArt index);

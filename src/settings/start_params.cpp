@@ -1,6 +1,7 @@
 #include "start_params.h"
 
 #include "color_names.h"
+#include "display_size.h"
 #include "ini_file.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ TStartParamsReadInfo ReadStartParams(TGlobalParam &gp) {
     fd.DecoAnzeigen = rdBool("DecoAnzeigen", true);
     fd.clrDeco = rdColor("FarbDecoFarbe", cl::clYellow);
     gp.clrTstHintergrdFarbe = rdColor("HiGrFarb", cl::clBlue);
+    gp.AnzeigeGroesse = AnzeigeGroesseFromIni(ini.ReadString(s, QLatin1String(KeyAnzeigeGroesse), QString()));
     return info;
 }
 
@@ -89,6 +91,7 @@ void WriteStartParams(const TGlobalParam &gp) {
     wrBool("DecoAnzeigen", fd.DecoAnzeigen);
     wrColor("FarbDecoFarbe", fd.clrDeco);
     wrColor("HiGrFarb", gp.clrTstHintergrdFarbe);
+    ini.WriteInteger(s, QLatin1String(KeyAnzeigeGroesse), AnzeigeGroesseIniValue(gp.AnzeigeGroesse));
     ini.EndUpdate();
 }
 
@@ -105,6 +108,7 @@ void CopyStartParams(const TGlobalParam &from, TGlobalParam &to) {
     to.GroMoParams = from.GroMoParams;
     to.FarbVuDeco = from.FarbVuDeco;
     to.clrTstHintergrdFarbe = from.clrTstHintergrdFarbe;
+    to.AnzeigeGroesse = from.AnzeigeGroesse;
 }
 
 void StoreStartParams(const TGlobalParam &prefs, TGlobalParam &gp) {

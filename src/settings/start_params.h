@@ -23,7 +23,8 @@ struct TStartParamsReadInfo {
     std::int32_t iHiGruModeRead = 0; // the number as stored
 };
 
-// Reads the 23 keys of "STARTPARAM" into the preference fields of `gp`
+// Reads the 24 keys of "STARTPARAM" (the 23 of old and "AnzeigeGroesse",
+// see display_size.h) into the preference fields of `gp`
 // (missing or unreadable values give the keys' defaults). "TimeMult" is read
 // into iTimeMult as stored; the caller sets it to 10 afterwards. "ZtCnDwnSec"
 // is held to CntDwnMinSec..CntDwnMaxSec.

@@ -102,6 +102,17 @@ struct TFlagGuard {
 
 // ------------------------------------------------------------------ background controls
 
+namespace {
+
+// The big mode's picture is scaled to the screen's size (in device pixels)
+// once, when it is chosen: entering big mode then scales a picture of about
+// the window's size, not one of a camera's (4000 x 3000 and more).
+QSize ScreenPixels(const QScreen *screen) {
+    return screen ? (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize() : QSize();
+}
+
+} // namespace
+
 TMainAppearance::TMainAppearance(const TParts &Parts, QObject *parent) : QObject(parent), P(Parts) {
     BuildBackground();
     tmrFarbWechler = new QTimer(P.Window);
@@ -388,7 +399,8 @@ void TMainAppearance::SetHiGruBld(TVELKOGHiGruBildMode HiGruBldMode, const QStri
     switch (bg.Show) {
     case TBackgroundShow::Picture:
         eCoverPntBxGesHiGr1->hide();
-        imgGroMoBckGr->SetImageSource(HiGruBldMode == hgbaDfltBild ? imgGroMoBckGrDta->ImageSource() : bg.Picture);
+        imgGroMoBckGr->SetImageSource(HiGruBldMode == hgbaDfltBild ? imgGroMoBckGrDta->ImageSource() : bg.Picture,
+                                      ScreenPixels(P.Window->screen()));
         imgGroMoBckGr->show();
         break;
     case TBackgroundShow::StoneField:

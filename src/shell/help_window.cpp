@@ -1,4 +1,5 @@
 #include "help_window.h"
+#include "ui_helpers.h"
 
 #include "exercise_registry.h"
 #include "kinds.h"
@@ -75,6 +76,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
     setWindowTitle(QString::fromUtf8(HelpCaption));
     setModal(false);
     resize(860, 580);
+    ShrinkToScreen(this);
 
     FPages = {
         {QStringLiteral("inhalt"), 0, QStringLiteral("Übersicht")},

@@ -4,6 +4,7 @@
 #include "appearance.h"
 #include "background_picture.h"
 #include "color_box.h"
+#include "display_size.h"
 #include "dialog_service.h"
 #include "feedback.h"
 #include "feedback_pictures.h"
@@ -14,6 +15,7 @@
 #include "ui_helpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -48,6 +50,9 @@ const char *const MsgWirklichLoeschen = "Wirklich alle Daten direkt löschen?";
 const char *const MsgNichtGeloescht =
     "Die Ergebnisdaten konnten nicht alle gelöscht werden.\r\nBitte prüfen Sie den Datenordner:\r\n%1";
 const char *const MsgGeloescht = "Alle Ergebnisdaten wurden gelöscht.";
+const char *const TxtAnzeigeGroesseHinweis = "Eine neue Anzeigegröße gilt ab dem nächsten Start.";
+// The entries of the display size, in the order of TVELKOGAnzeigeGroesse.
+const char *const TxtAnzeigeGroessen[] = {"100 %", "125 %", "150 %", "200 %", "an Bildschirm anpassen"};
 const char *const ErrWrongHintergrund = "Err: Wrong Hintergrund";
 const char *const ErrCountDownOverflow = "Countdown zu lang!";
 // After the loader's reason why the own picture cannot be shown.
@@ -183,6 +188,13 @@ QWidget *TfrmOptionen::BuildPageAllgemein() {
                 QStringLiteral("Eigenes Bild laden"), QRect(362, 173, 80, 28));
     btnOptAllgemHigruGroMoeigBld->setAutoDefault(false);
     rbOptAllgemHigrParkFoto->setChecked(true);
+
+    cmbBxAnzeigeGroesse = Control(new QComboBox(page), "cmbBxAnzeigeGroesse", Txt("Anzeigegröße"),
+                                  QRect(136, 214, 220, 24));
+    for (const char *entry : TxtAnzeigeGroessen) cmbBxAnzeigeGroesse->addItem(Txt(entry));
+    Caption(page, "lblAnzeigeGroesse", "A&nzeigegröße:", QPoint(12, 218), cmbBxAnzeigeGroesse);
+    lblAnzeigeGroesseHinweis = Caption(page, "lblAnzeigeGroesseHinweis", TxtAnzeigeGroesseHinweis, QPoint(136, 244));
+    cmbBxAnzeigeGroesse->setAccessibleDescription(lblAnzeigeGroesseHinweis->text());
     return page;
 }
 
@@ -381,6 +393,7 @@ void TfrmOptionen::LoadControls() {
     chkBxOptSndOK->setChecked(gp.SndOpt.SndBeiOK);
     chkBxOptSndFehler->setChecked(gp.SndOpt.SndBeiFehler);
     chkBxOptSndEnde->setChecked(gp.SndOpt.SndBeiEnde);
+    cmbBxAnzeigeGroesse->setCurrentIndex(gp.AnzeigeGroesse);
 
     // Whole minutes (150 seconds show as 2); a stored length below one minute
     // or above the field's range shows as the nearest minutes the field takes.
@@ -530,6 +543,8 @@ void TfrmOptionen::ReadControls(TGlobalParam &gp) const {
 
     gp.ZeitOpt.ZtCountDownAn = chkBxOptnTstZt->isChecked();
     gp.ZeitOpt.ZtCountDownSec = MinutesSeconds();
+    const int groesse = cmbBxAnzeigeGroesse->currentIndex();
+    gp.AnzeigeGroesse = groesse >= ag100 && groesse <= agBildschirm ? static_cast<TVELKOGAnzeigeGroesse>(groesse) : ag100;
 }
 
 void TfrmOptionen::btnOKClick() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,9 @@ public:
     QRadioButton *rbOptAllgemHigrEigen = nullptr;
     QLineEdit *edtHiGrundBldEigen = nullptr;
     QPushButton *btnOptAllgemHigruGroMoeigBld = nullptr;
+    // The display size, in force from the next start (a note says so).
+    QComboBox *cmbBxAnzeigeGroesse = nullptr;
+    QLabel *lblAnzeigeGroesseHinweis = nullptr;
     // "Zeit"
     QCheckBox *chkBxOptnTstZt = nullptr;
     QSpinBox *edtOptnTstZtMin = nullptr;

@@ -14,6 +14,8 @@ private slots:
     void sourceWithoutSizePaintsNothingAndReturns_data();
     void sourceWithoutSizePaintsNothingAndReturns();
     void stretchedSourceFillsTheWholeArea();
+    void largePictureIsScaledOnceWhenSet();
+    void newSourceIsNotHiddenByScaledCopiesOfTheOld();
     void copyModeActsLikeItsRasterOperation_data();
     void copyModeActsLikeItsRasterOperation();
     void onlyAChangedTileSettingRepaints();
@@ -144,6 +146,44 @@ void TstTilePainter::stretchedSourceFillsTheWholeArea() {
     }
     QCOMPARE(QColor(hidpi.pixel(2, 2)), QColor(Qt::red));
     QCOMPARE(QColor(hidpi.pixel(597, 197)), QColor(Qt::yellow));
+}
+
+// A picture larger than the screen is brought to the screen's size when it is
+// set; the stretched paint starts from that copy and still shows the whole
+// picture, and the source itself stays as it was given.
+void TstTilePainter::largePictureIsScaledOnceWhenSet() {
+    QImage source(1200, 900, QImage::Format_RGB32);
+    QPainter(&source).fillRect(0, 0, 600, 900, Qt::red);
+    QPainter(&source).fillRect(600, 0, 600, 900, Qt::blue);
+    TeCoverPaintBox box;
+    box.SetImageSource(source, QSize(400, 300));
+    QCOMPARE(box.ImageSource().size(), QSize(1200, 900));
+    QCOMPARE(box.PreparedSource().size(), QSize(400, 300));
+    // Going between two sizes (the small window, big mode) and back.
+    for (const QSize size : {QSize(400, 300), QSize(160, 90), QSize(400, 300), QSize(160, 90)}) {
+        const QImage target = PaintInto(box, size);
+        QCOMPARE(QColor(target.pixel(3, 3)), QColor(Qt::red));
+        QCOMPARE(QColor(target.pixel(size.width() - 3, size.height() - 3)), QColor(Qt::blue));
+    }
+    QCOMPARE(PaintInto(box, QSize(400, 300)), box.PreparedSource().convertToFormat(QImage::Format_RGB32));
+    // A picture no larger than the size stays as it is.
+    box.SetImageSource(source, QSize(1920, 1080));
+    QCOMPARE(box.PreparedSource().cacheKey(), source.cacheKey());
+}
+
+// The scaled copies belong to the picture they were made from: a new picture
+// at the same sizes shows itself, not the old one.
+void TstTilePainter::newSourceIsNotHiddenByScaledCopiesOfTheOld() {
+    QImage red(80, 60, QImage::Format_RGB32), green(80, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    TeCoverPaintBox box;
+    box.SetImageSource(red);
+    PaintInto(box, QSize(200, 100));
+    PaintInto(box, QSize(100, 50));
+    box.SetImageSource(green);
+    for (const QSize size : {QSize(200, 100), QSize(100, 50)})
+        QCOMPARE(QColor(PaintInto(box, size).pixel(10, 10)), QColor(Qt::green));
 }
 
 void TstTilePainter::copyModeActsLikeItsRasterOperation_data() {

@@ -1,6 +1,7 @@
 // The preferences of section "STARTPARAM": defaults, round trip, write order,
 // the faces rule and damaged values.
 #include "color_names.h"
+#include "display_size.h"
 #include "kog_error.h"
 #include "ini_file.h"
 #include "program_folder.h"
@@ -16,7 +17,7 @@ using namespace kog;
 
 namespace {
 
-// The 23 preferences as "Key=value" in reading order.
+// The 24 preferences as "Key=value" in reading order.
 QStringList Dump(const TGlobalParam &gp) {
     const auto b = [](bool v) { return QString::number(v ? 1 : 0); };
     const auto c = [](TColor v) { return ColorToString(v); };
@@ -46,6 +47,7 @@ QStringList Dump(const TGlobalParam &gp) {
         "DecoAnzeigen=" + b(fd.DecoAnzeigen),
         "FarbDecoFarbe=" + c(fd.clrDeco),
         "HiGrFarb=" + c(gp.clrTstHintergrdFarbe),
+        "AnzeigeGroesse=" + QString::number(AnzeigeGroesseIniValue(gp.AnzeigeGroesse)),
     };
 }
 
@@ -54,7 +56,7 @@ const QStringList DefaultDump = {
     "AnzgGesichtNie=0", "Nur4OK=0", "Snd4OK=1", "Snd4Fehler=0", "Snd4Ende=1", "ZtCntDwnAn=1",
     "ZtCnDwnSec=240", "ErlaubGrossMode=1", "GrossModeBeiStrt=0", "GroModeFarb=clBlue", "GroMoHiGruMode=0",
     "GroMoHiGruBldEigenDatei=", "FarbVerlaufAnzeigen=1", "FarbVerlaufEndFarbe=clBlue", "DecoAnzeigen=1",
-    "FarbDecoFarbe=clYellow", "HiGrFarb=clBlue",
+    "FarbDecoFarbe=clYellow", "HiGrFarb=clBlue", "AnzeigeGroesse=100",
 };
 
 // Every preference away from its default.
@@ -73,6 +75,7 @@ TGlobalParam NonDefaults() {
     gp.GroMoParams.SetHiGruBildEigDatei(QStringLiteral("/home/p/Bilder/Park, 100% ;neu\\Größe.png"));
     gp.FarbVuDeco = {cl::clBtnFace, false, cl::clCream, false};
     gp.clrTstHintergrdFarbe = cl::clNone;
+    gp.AnzeigeGroesse = ag150;
     return gp;
 }
 
@@ -157,7 +160,7 @@ private slots:
                                     "AnzgGesichtNie", "Nur4OK", "ErlaubGrossMode", "GrossModeBeiStrt",
                                     "GroModeFarb", "GroMoHiGruMode", "GroMoHiGruBldEigenDatei",
                                     "FarbVerlaufAnzeigen", "FarbVerlaufEndFarbe", "DecoAnzeigen", "FarbDecoFarbe",
-                                    "HiGrFarb"}));
+                                    "HiGrFarb", "AnzeigeGroesse"}));
     }
 
     // While the faces are never shown, "Nur4OK" keeps what was stored before.

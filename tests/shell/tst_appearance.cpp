@@ -468,6 +468,29 @@ private slots:
         }
     }
 
+    // A picture larger than the screen is scaled to the screen's size once,
+    // when it is chosen, so entering big mode never scales the full picture.
+    void backgroundPictureScaledToTheScreenWhenChosen_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("park") << int(hgbaDfltBild);
+        QTest::newRow("own picture of 2400 x 1800") << int(hgbaEigenBild);
+    }
+    void backgroundPictureScaledToTheScreenWhenChosen() {
+        QFETCH(int, mode);
+        QImage big(2400, 1800, QImage::Format_RGB32);
+        big.fill(QColor(200, 60, 30));
+        const QString own = WriteFile(QStringLiteral("gross.jpg"), test::Encoded(big, "JPEG"));
+        TfrmMain *w = Create();
+        QVERIFY(fx.Show());
+        w->Appearance().SetHiGruBld(static_cast<TVELKOGHiGruBildMode>(mode), own);
+        const QScreen *screen = w->screen();
+        const QSize screenPixels = (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize();
+        QVERIFY(screenPixels.width() < 2400);
+        QCOMPARE(w->Appearance().BackgroundPicture()->PreparedSource().size(), screenPixels);
+        QCOMPARE(w->Appearance().BackgroundPicture()->ImageSource().size(),
+                 mode == hgbaDfltBild ? ParkPicture().size() : big.size());
+    }
+
     void unusableOwnPictureGivesTheParkAndTheProgramGoesOn_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");

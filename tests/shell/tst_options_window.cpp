@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -606,6 +607,38 @@ private slots:
         if (running) QCOMPARE(dialogs->Requests().first().buttons, TMsgDlgButtons::mbOKAbort);
     }
 
+    // The display size shows what is stored; "OK" stores the choice (in force
+    // from the next start, as the note beside it says), "Abbrechen" does not.
+    void displaySizeShownAndStored_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("100 % to 150 %, OK") << int(ag100) << int(ag150) << true;
+        QTest::newRow("150 % to 200 %, OK") << int(ag150) << int(ag200) << true;
+        QTest::newRow("200 % to an Bildschirm anpassen, OK") << int(ag200) << int(agBildschirm) << true;
+        QTest::newRow("an Bildschirm anpassen to 125 %, OK") << int(agBildschirm) << int(ag125) << true;
+        QTest::newRow("125 % to 100 %, OK") << int(ag125) << int(ag100) << true;
+        QTest::newRow("125 % to 200 %, Abbrechen") << int(ag125) << int(ag200) << false;
+    }
+    void displaySizeShownAndStored() {
+        QFETCH(int, stored);
+        QFETCH(int, chosen);
+        QFETCH(bool, ok);
+        test::WriteSettings([&](TGlobalParam &gp) { gp.AnzeigeGroesse = static_cast<TVELKOGAnzeigeGroesse>(stored); });
+        Start();
+        auto dlg = Open();
+        QCOMPARE(dlg->cmbBxAnzeigeGroesse->count(), 5);
+        QCOMPARE(dlg->cmbBxAnzeigeGroesse->itemText(4), QStringLiteral("an Bildschirm anpassen"));
+        QCOMPARE(dlg->cmbBxAnzeigeGroesse->currentIndex(), stored);
+        QVERIFY(dlg->lblAnzeigeGroesseHinweis->isVisible());
+        QVERIFY(dlg->lblAnzeigeGroesseHinweis->text().contains(QStringLiteral("nächsten Start")));
+        dlg->cmbBxAnzeigeGroesse->setCurrentIndex(chosen);
+        (ok ? dlg->btnOK : dlg->btnAbbrechen)->click();
+        const int expected = ok ? chosen : stored;
+        QCOMPARE(int(test::StoredSettings().AnzeigeGroesse), expected);
+        QCOMPARE(int(GlobalParams.AnzeigeGroesse), expected);
+    }
+
     // Tab walks each page in reading order to the buttons; every control the
     // player reaches has a German name for screen readers.
     void keyboardReachesEveryControl_data() {
@@ -613,7 +646,8 @@ private slots:
         QTest::addColumn<QStringList>("chain");
         QTest::newRow("Allgem.") << 0
                                  << QStringList{"chkBxGrossModeDrktEin", "rbOptAllgemHigrParkFoto",
-                                                "edtHiGrundBldEigen", "btnOptAllgemHigruGroMoeigBld"};
+                                                "edtHiGrundBldEigen", "btnOptAllgemHigruGroMoeigBld",
+                                                "cmbBxAnzeigeGroesse"};
         QTest::newRow("Zeit") << 1 << QStringList{"chkBxOptnTstZt", "edtOptnTstZtMin"};
         QTest::newRow("Farben/Deco") << 2
                                      << QStringList{"clrBxOptnFarbeBereichTrenner", "clrBxOptnFarbeTstHintergrund",

@@ -13,11 +13,13 @@
 // Every page on blue, "Marineblau" and yellow: pagecolours; the overall
 // statistics for each exercise number: gesstat.
 // Looks of the window: looks, bigmode, pictures, idle (idle only when named).
-// Options dialog: options.
+// Options dialog: options. The help window, the about box and the splash:
+// windows (only when named).
 // Wrong answers and what they show, the three stories: solutions, stories.
 // The big-mode scenes want a screen of 1920 x 1200 or more
 // (xvfb-run -a -s "-screen 0 1920x1200x24").
 // It uses a private data folder below the output folder.
+#include "about_window.h"
 #include "appearance.h"
 #include "arithmetic_page.h"
 #include "background_pictures.h"
@@ -32,7 +34,9 @@
 #include "faces_page.h"
 #include "glyph_button.h"
 #include "graphic_page.h"
+#include "help_window.h"
 #include "hint_window.h"
+#include "splash.h"
 #include "intermediate_test_page.h"
 #include "main_window.h"
 #include "memorise_text_page.h"
@@ -342,7 +346,7 @@ void OverallStatisticsScenes(TfrmMain *w) {
         }
         dlg->close();
     };
-    w->mnuGesamtstatistik->trigger();
+    w->Menu().mnuGesamtstatistik->trigger();
     TfrmGesStatKOGMED::OnShown = nullptr;
 }
 
@@ -702,6 +706,27 @@ int main(int argc, char **argv) {
     if (scenes.contains(QStringLiteral("options"))) OptionsScenes(w, OutDir);
     SolutionScenes(w, OutDir, scenes);
     if (scenes.contains(QStringLiteral("idle"))) IdleScene(w);
+    if (scenes.contains(QStringLiteral("windows"))) {
+        ShowHelp(1001);
+        Wait(500);
+        if (TfrmHilfe *help = TfrmHilfe::Instance()) {
+            Shot(help, QStringLiteral("help"));
+            help->close();
+        }
+        QTimer::singleShot(500, [] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                Shot(dlg, QStringLiteral("about"));
+                dlg->close();
+            }
+        });
+        pw.AboutBoxKOG->exec();
+        TfrmSplashScreen splash;
+        splash.show();
+        Wait(500);
+        Shot(&splash, QStringLiteral("splash"));
+        splash.tmrHide->stop();
+        splash.hide();
+    }
     DesktopScenes(w, scenes, Shot);
     w->close();
     DestroyProgramWindows(pw);
