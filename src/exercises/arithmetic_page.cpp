@@ -403,4 +403,13 @@ void TArithmeticPage::FocusAnswerPlace() {
         TExercisePage::FocusAnswerPlace();
 }
 
+// While the column is shown and the answer field still locked, its numbers
+// are the task.
+QString TArithmeticPage::SpokenTask() const {
+    if (!FEngine.TaskOpen() || mmoTst5Anzeige->isHidden() || edtTst5Abfrage->isEnabled()) return {};
+    return QStringLiteral("Zum Addieren: ") + FEngine.Column().join(QStringLiteral(", "));
+}
+
+QString TArithmeticPage::SpokenSolution() const { return lblTst5Anzeige->text(); }
+
 } // namespace kog
