@@ -97,7 +97,7 @@ QString SpokenCaption(const QString &caption) {
     s.remove(QLatin1Char('&'));
     s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     s = s.simplified();
-    static const QRegularExpression leader(QStringLiteral("(\\s*(\\.|…))+$"));
+    static const QRegularExpression leader(QStringLiteral("(\\s*\\.){2,}$|\\s*…$"));
     s.remove(leader);
     return s;
 }

@@ -71,6 +71,8 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
                                "imgReAbfrAnzgHiGru");
     imgReAbfrAnzgHiGru->setGeometry(inner);
     mmoTst5Anzeige = Named(new QPlainTextEdit(grpBxTst5ADTstAbfrAnzg), "mmoTst5Anzeige");
+    // Named by its group's caption, without the caption's padding.
+    NameByCaption(mmoTst5Anzeige, QString::fromUtf8(TxtSummands));
     mmoTst5Anzeige->setGeometry(inner);
     mmoTst5Anzeige->setFont(NumberFont());
     mmoTst5Anzeige->setReadOnly(true);

@@ -8,6 +8,7 @@
 #include "word_lists.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -127,6 +128,7 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     cmbBxT7AbfragListnLaengLvl->setGeometry(446, 256, 112, 30);
     // Named by what it chooses, not by the value it shows.
     cmbBxT7AbfragListnLaengLvl->setAccessibleName(QStringLiteral("Listenlänge"));
+    cmbBxT7AbfragListnLaengLvl->view()->setAccessibleName(QStringLiteral("Listenlänge"));
     connect(cmbBxT7AbfragListnLaengLvl, &QComboBox::activated, this, &TWordListPage::OptionControlUsed);
 
     btnTWoZeigAufloesg = Named(new TVELReleaseButton(QString::fromUtf8(CapAufloesung), this), "btnTWoZeigAufloesg");

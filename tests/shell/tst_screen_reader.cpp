@@ -334,6 +334,25 @@ private slots:
         QVERIFY2(WasHeard(QStringLiteral("Leider falsch.")), qPrintable(HeardList()));
     }
 
+    void spokenCaptionDropsPaddingAndLeaders_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("dots") << QStringLiteral("Exportieren...") << QStringLiteral("Exportieren");
+        QTest::newRow("dot leader") << QStringLiteral("Minuten . . . .") << QStringLiteral("Minuten");
+        QTest::newRow("ellipsis") << QStringLiteral("Weiter …") << QStringLiteral("Weiter");
+        QTest::newRow("one full stop stays") << QStringLiteral("Ende.") << QStringLiteral("Ende.");
+        QTest::newRow("padding") << QStringLiteral(" kein Modus-Filter  ") << QStringLiteral("kein Modus-Filter");
+        QTest::newRow("line break") << QStringLiteral("Speichern,  \n    Gesamtstatistik")
+                                    << QStringLiteral("Speichern, Gesamtstatistik");
+        QTest::newRow("accelerator") << QStringLiteral("&Schliessen") << QStringLiteral("Schliessen");
+        QTest::newRow("ampersand") << QStringLiteral("Lesen && Merken") << QStringLiteral("Lesen & Merken");
+    }
+    void spokenCaptionDropsPaddingAndLeaders() {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenCaption(caption), spoken);
+    }
+
     void indicatorsSayTheirValue() {
         QVERIFY(fx.Enter(ttMT));
         TBottomStrip *strip = fx.Window()->BottomStrip();
