@@ -32,7 +32,12 @@ void TVELPnlBigMsg::SetCaptionMargins(const QMargins &Margins) {
     update();
 }
 
-void TVELPnlBigMsg::Clear() { SetCaption(QString()); }
+void TVELPnlBigMsg::Clear() {
+    SetCaption(QString());
+    SetSpokenText(QString());
+}
+
+void TVELPnlBigMsg::SetSpokenText(const QString &Text) { SetSpokenName(this, Text); }
 
 void TVELPnlBigMsg::ShowOK() {
     SetFontColor(FColorOK);

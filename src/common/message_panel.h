@@ -41,6 +41,11 @@ public:
     void ShowOK();
     // Caption MessageFalse in ColorFalse.
     void ShowFalse();
+    // The message as a screen reader says it ("Richtig.", "Leider falsch,
+    // richtig war: …"): the panel's accessible name, told with a change
+    // event; Clear() empties it with the caption.
+    void SetSpokenText(const QString &Text);
+    QString SpokenText() const { return accessibleName(); }
 
     // Room inside the frame that the message keeps free for controls lying
     // on the panel (pictures at the sides, a line at the bottom).

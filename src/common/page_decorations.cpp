@@ -1,5 +1,7 @@
 #include "page_decorations.h"
 
+#include "ui_helpers.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -87,6 +89,8 @@ TVELRadioGroup::TVELRadioGroup(const QString &caption, const QStringList &items,
     const int cols = std::max(1, columns);
     for (int i = 0; i < items.size(); ++i) {
         auto *rb = new QRadioButton(items.at(i), FBox);
+        // The items may be padded for the layout; the name is not.
+        NameByCaption(rb, items.at(i));
         rb->setObjectName(QStringLiteral("item%1").arg(i));
         grid->addWidget(rb, i / cols, i % cols);
         FButtons << rb;

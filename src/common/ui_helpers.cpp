@@ -1,5 +1,6 @@
 #include "ui_helpers.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -102,6 +103,47 @@ QPixmap CheckMarkGlyph(int size) {
     p.setPen(QPen(QColor(20, 140, 20), qMax(2.0, s / 6.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF{QPointF(s * 0.15, s * 0.55), QPointF(s * 0.4, s * 0.8), QPointF(s * 0.85, s * 0.2)});
     return pm;
+}
+
+QString SpokenCaption(const QString &caption) {
+    QString s = caption;
+    // "&&" is a real ampersand, a single "&" marks the accelerator.
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    s = s.simplified();
+    static const QRegularExpression leader(QStringLiteral("(\\s*\\.){2,}$|\\s*…$"));
+    s.remove(leader);
+    return s;
+}
+
+void NameByCaption(QWidget *w, const QString &caption) {
+    if (w) w->setAccessibleName(SpokenCaption(caption));
+}
+
+namespace {
+TAccessibleObserver AccessibleObserver = nullptr;
+} // namespace
+
+void SetAccessibleObserver(TAccessibleObserver observer) { AccessibleObserver = observer; }
+
+void TellAssistiveTechnology(QAccessibleEvent *event) {
+    QAccessible::updateAccessibility(event);
+    if (AccessibleObserver) AccessibleObserver(event);
+}
+
+void SetSpokenName(QWidget *w, const QString &name) {
+    if (!w || w->accessibleName() == name) return;
+    w->setAccessibleName(name);
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    TellAssistiveTechnology(&event);
+}
+
+void SetSpokenDescription(QWidget *w, const QString &description) {
+    if (!w || w->accessibleDescription() == description) return;
+    w->setAccessibleDescription(description);
+    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
+    TellAssistiveTechnology(&event);
 }
 
 } // namespace kog

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPixmap>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace kog {
@@ -40,5 +41,25 @@ bool IsEnterKey(int key);
 QPixmap HiDpiPixmap(const QSize &size);
 // A green tick for buttons that confirm, size × size pixels.
 QPixmap CheckMarkGlyph(int size);
+
+// A caption as a screen reader should say it: without accelerator marks,
+// padding blanks, line breaks or dots leading on ("Exportieren..." is
+// "Exportieren").
+QString SpokenCaption(const QString &caption);
+// Gives a control the spoken form of its caption as its accessible name.
+void NameByCaption(QWidget *w, const QString &caption);
+
+// A control's accessible name or description changed by the program while
+// it is on screen: set, and told to assistive technology with a change
+// event, so a screen reader can say the new text. Nothing happens when the
+// text is the same.
+void SetSpokenName(QWidget *w, const QString &name);
+void SetSpokenDescription(QWidget *w, const QString &description);
+// Every change event the program sends to assistive technology passes
+// here. Qt forwards it only while a screen-reader bridge is active; an
+// observer (a test, which runs without one) sees each event all the same.
+using TAccessibleObserver = void (*)(QAccessibleEvent *event);
+void SetAccessibleObserver(TAccessibleObserver observer);
+void TellAssistiveTechnology(QAccessibleEvent *event);
 
 } // namespace kog

@@ -71,6 +71,8 @@ TArithmeticPage::TArithmeticPage(QWidget *parent) : TExercisePage(ttRe, parent),
                                "imgReAbfrAnzgHiGru");
     imgReAbfrAnzgHiGru->setGeometry(inner);
     mmoTst5Anzeige = Named(new QPlainTextEdit(grpBxTst5ADTstAbfrAnzg), "mmoTst5Anzeige");
+    // Named by its group's caption, without the caption's padding.
+    NameByCaption(mmoTst5Anzeige, QString::fromUtf8(TxtSummands));
     mmoTst5Anzeige->setGeometry(inner);
     mmoTst5Anzeige->setFont(NumberFont());
     mmoTst5Anzeige->setReadOnly(true);
@@ -402,5 +404,14 @@ void TArithmeticPage::FocusAnswerPlace() {
     else
         TExercisePage::FocusAnswerPlace();
 }
+
+// While the column is shown and the answer field still locked, its numbers
+// are the task.
+QString TArithmeticPage::SpokenTask() const {
+    if (!FEngine.TaskOpen() || mmoTst5Anzeige->isHidden() || edtTst5Abfrage->isEnabled()) return {};
+    return QStringLiteral("Zum Addieren: ") + FEngine.Column().join(QStringLiteral(", "));
+}
+
+QString TArithmeticPage::SpokenSolution() const { return lblTst5Anzeige->text(); }
 
 } // namespace kog

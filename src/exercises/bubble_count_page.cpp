@@ -64,6 +64,7 @@ TBubblePage::TBubblePage(QWidget *parent) : TExercisePage(ttSF, parent), FEngine
     imgT3GrFrsch = Named(new TVELPaintedPicture(this, [](QPainter &p, const QSize &s) { PaintFrogPicture(p, QSizeF(s)); }),
                          "imgT3GrFrsch");
     imgT3GrFrsch->setGeometry(465, 222, 110, 88);
+    imgT3GrFrsch->setAccessibleName(QStringLiteral("Bild: Frosch"));
 
     // The pond: ten transparent lines over the pond picture.
     grpBxKrzzt21 = Named(new QGroupBox(QString::fromUtf8(CapPond), this), "grpBxKrzzt21");
@@ -307,5 +308,18 @@ void TBubblePage::FocusAnswerPlace() {
     else
         TExercisePage::FocusAnswerPlace();
 }
+
+// While the pond is shown, its lines are the task (a screen reader reads
+// the bubble characters one by one, so they can be counted).
+QString TBubblePage::SpokenTask() const {
+    if (FEngine.Answered()) return {};
+    QStringList lines;
+    for (const QLabel *l : FPondLabels)
+        if (!l->text().trimmed().isEmpty()) lines << l->text().simplified();
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("Wieviel Blasen? ") + lines.join(QStringLiteral(" / "));
+}
+
+QString TBubblePage::SpokenSolution() const { return QString::number(FEngine.Count()); }
 
 } // namespace kog

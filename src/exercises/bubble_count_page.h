@@ -46,6 +46,8 @@ public:
     QStringList HintSteps() const override;
     QList<QWidget *> OptionControls() const override;
     void FocusAnswerPlace() override;
+    QString SpokenTask() const override;
+    QString SpokenSolution() const override;
 
     QGroupBox *grpBxKrzzt21 = nullptr;
     QFrame *Panel3 = nullptr;

@@ -88,9 +88,22 @@ void TVELCardBoard::ShowNumber(int Row, int Col, const QString &Text) {
     update();
 }
 
-void TVELCardBoard::ShowFigure(int Row, int Col, const TCardFigure &Figure) {
-    CellRef(Row, Col) = TCell{TShown::Figure, {}, Figure};
+void TVELCardBoard::ShowFigure(int Row, int Col, const TCardFigure &Figure, const QString &Number) {
+    // The number stays with the cell for the spoken name only; the picture shows the figure.
+    CellRef(Row, Col) = TCell{TShown::Figure, Number, Figure};
     update();
+}
+
+QString TVELCardBoard::SpokenCell(int Index) const {
+    if (Index < 0 || Index >= static_cast<int>(FCells.size())) return {};
+    const TCell &cell = FCells.at(static_cast<std::size_t>(Index));
+    switch (cell.Shown) {
+    case TShown::Back: return QStringLiteral(", verdeckt");
+    case TShown::Number: return QStringLiteral(": ") + cell.Text;
+    case TShown::Figure: return QStringLiteral(": Figur ") + cell.Text;
+    case TShown::Found: return QStringLiteral(", gefunden");
+    }
+    return {};
 }
 
 void TVELCardBoard::ShowFound(int Row, int Col) {
@@ -287,11 +300,15 @@ void TCardFieldPage::KeyPicked(TVELCardBoard *Board, int Index) {
 }
 
 void TCardFieldPage::NameMarkedCard(TVELCardBoard *Board, int Index) {
+    // Side, row and column of the marked card, and what it shows: an
+    // uncovered card's number is read with it ("Links, Karte 2, 2: 20"),
+    // a covered one says so ("Links, Karte 2, 2, verdeckt").
     const int cols = qMax(1, FEngine.Columns());
-    Board->setAccessibleName(QStringLiteral("%1, Karte %2, %3")
+    SetSpokenName(Board, QStringLiteral("%1, Karte %2, %3")
                                  .arg(Board == ImgMmry1 ? QStringLiteral("Links") : QStringLiteral("Rechts"))
                                  .arg(Index / cols + 1)
-                                 .arg(Index % cols + 1));
+                                 .arg(Index % cols + 1) +
+                             Board->SpokenCell(Index));
 }
 
 void TCardFieldPage::MMLeftClick(int X, int Y) {
@@ -313,7 +330,8 @@ void TCardFieldPage::PaintCell(const TMMPaint &Paint) {
     case TMMPaintKind::Reveal:
         // "Graphik" is read as each card is turned.
         if (chkMMryAbstrakt->isChecked())
-            board->ShowFigure(Paint.Row, Paint.Col, FEngine.CardFigure(Paint.LeftCell));
+            board->ShowFigure(Paint.Row, Paint.Col, FEngine.CardFigure(Paint.LeftCell),
+                              QString::number(FEngine.CardValue(Paint.LeftCell)));
         else
             board->ShowNumber(Paint.Row, Paint.Col, QString::number(FEngine.CardValue(Paint.LeftCell)));
         break;
@@ -330,6 +348,9 @@ void TCardFieldPage::Apply(const TMMClickResult &Result) {
     }
     if (Result.ClearMessage) Shell().ClearMessagePanel();
     for (const TMMPaint &paint : Result.Paints) PaintCell(paint);
+    // The marked cards say what they show now.
+    NameMarkedCard(ImgMmry1, LeftKeys->Current());
+    NameMarkedCard(ImgMmry2, RightKeys->Current());
     // The engine's state is complete before the shell is told: reporting
     // lets pending events run, and a click among them sees this state.
     ImgMmry2->setEnabled(FEngine.RightBoardEnabled());

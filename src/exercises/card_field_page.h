@@ -37,8 +37,12 @@ public:
     // What one cell shows from now on.
     void ShowBack(int Row, int Col);
     void ShowNumber(int Row, int Col, const QString &Text);
-    void ShowFigure(int Row, int Col, const TCardFigure &Figure);
+    void ShowFigure(int Row, int Col, const TCardFigure &Figure, const QString &Number = QString());
     void ShowFound(int Row, int Col);
+    // What a cell shows, as a screen reader says it after the card's place:
+    // ": 20", ": Figur 20" (the card number the figure stands for),
+    // ", gefunden" or ", verdeckt".
+    QString SpokenCell(int Index) const;
 
     // The picture painted in picture coordinates.
     void PaintPicture(QPainter &Painter) const;
@@ -63,6 +67,7 @@ private:
         QString Text;
         TCardFigure Figure;
     };
+
     TCell &CellRef(int Row, int Col);
 
     QSize FPicture;

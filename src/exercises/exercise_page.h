@@ -101,6 +101,17 @@ public:
     // takes no key.
     virtual void FocusAnswerPlace();
 
+    // ---- what a screen reader says
+    // While a task is shown: what is to be memorised or done, in words (the
+    // string, the numbers, the words, or what to look at); empty when the
+    // display is over and the answer is due. The shell lets the control
+    // that has the focus carry it, so a screen reader reads it out.
+    virtual QString SpokenTask() const { return {}; }
+    // The right answer to the last task in words, for the feedback after a
+    // wrong answer ("Leider falsch, richtig war: …"); empty when there is no
+    // single answer to name.
+    virtual QString SpokenSolution() const { return {}; }
+
     // ---- the settings record
     // The options as the controls show them now, in the stored encoding;
     // FTmSec is left at -1 (the count-down belongs to the shell).

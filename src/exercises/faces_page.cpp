@@ -304,4 +304,16 @@ void TFacesPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
 
 QList<QWidget *> TFacesPage::OptionControls() const { return {chkLevelTst1}; }
 
+// While the face is shown alone, the task is to memorise it; the answer
+// names the face of the grid that was the same.
+QString TFacesPage::SpokenTask() const {
+    if (FEngine.Answered() || FEngine.TargetIndex() == 0 || imgAbfragGesicht->isHidden()) return {};
+    return imgAbfragGesicht->accessibleName();
+}
+
+QString TFacesPage::SpokenSolution() const {
+    const TVELFacePicture *right = Image(FEngine.TargetIndex());
+    return right ? right->accessibleName() : QString();
+}
+
 } // namespace kog

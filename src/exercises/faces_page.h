@@ -84,6 +84,8 @@ public:
     QList<TInstructionMarker> InstructionMarkers() const override;
     QStringList HintSteps() const override;
     QList<QWidget *> OptionControls() const override;
+    QString SpokenTask() const override;
+    QString SpokenSolution() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QList<TOwnOption> OwnOptions() const override;
     void RestoreOwnOptions(const QHash<QString, QString> &Values) override;

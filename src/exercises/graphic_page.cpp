@@ -213,4 +213,19 @@ void TGraphicPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
 
 QList<QWidget *> TGraphicPage::OptionControls() const { return {ChkLvlTst6}; }
 
+// While the figure is shown alone, the task is to memorise it; the answer
+// names the figure of the grid that was the same.
+QString TGraphicPage::SpokenTask() const {
+    if (FEngine.Answered() || FEngine.TargetIndex() == 0 || ImgOrgAbstr->isHidden()) return {};
+    for (const TVELPaintedPicture *img : Images)
+        if (img && !img->isHidden()) return {};
+    return ImgOrgAbstr->accessibleName();
+}
+
+QString TGraphicPage::SpokenSolution() const {
+    const int target = FEngine.TargetIndex();
+    if (target < TGraphicEngine::FirstPicture || target > TGraphicEngine::LastPicture) return {};
+    return Image(target)->accessibleName();
+}
+
 } // namespace kog

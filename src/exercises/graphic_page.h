@@ -47,6 +47,8 @@ public:
     QStringList HintSteps() const override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QList<QWidget *> OptionControls() const override;
+    QString SpokenTask() const override;
+    QString SpokenSolution() const override;
 
     // Image37 .. Image84, in the order of their numbers.
     std::array<TVELPaintedPicture *, TGraphicEngine::MaxLevel> Images{};

@@ -127,6 +127,8 @@ void TIntermediatePage::StartZwTst(int TabNo) {
         AnswerEdit(line)->clear();
         FLeftLabels.at(std::size_t(line - 1))->setText(QString::number(FEngine.Left(line)));
         FRightLabels.at(std::size_t(line - 1))->setText(QString::number(FEngine.Right(line)));
+        // The field says its sum, for a player who cannot see the line.
+        SetSpokenDescription(AnswerEdit(line), SpokenSum(line));
     }
     ZwTstRueckTabNo = TabNo;
     FActive = true;
@@ -179,6 +181,7 @@ void TIntermediatePage::ShowError(int Line) {
     lblZwTst0AnzFalseZeil->setVisible(true);
     pnlFehlerInZwTst->setVisible(true);
     QLineEdit *e = AnswerEdit(Line);
+    SetSpokenDescription(e, QStringLiteral("Leider falsch. ") + SpokenSum(Line));
     if (e->isVisible() && e->isEnabled()) e->setFocus();
 }
 
@@ -187,6 +190,13 @@ void TIntermediatePage::HideError() {
     lblZwTst0TxtFalseZeil->setVisible(false);
     lblZwTst0AnzFalseZeil->setVisible(false);
     pnlFehlerInZwTst->setVisible(false);
+    for (int line = 1; line <= TIntermediateTestEngine::LineCount; ++line)
+        SetSpokenDescription(AnswerEdit(line), SpokenSum(line));
+}
+
+QString TIntermediatePage::SpokenSum(int Line) const {
+    return FLeftLabels.at(std::size_t(Line - 1))->text() + QStringLiteral(" + ") +
+           FRightLabels.at(std::size_t(Line - 1))->text() + QStringLiteral(" =");
 }
 
 void TIntermediatePage::AnswerEditEnter(QLineEdit *Edit) {

@@ -39,6 +39,8 @@ public:
 
     // The answer edit of line 1..5.
     QLineEdit *AnswerEdit(int Line) const;
+    // The sum of a line as a screen reader says it ("3 + 4 =").
+    QString SpokenSum(int Line) const;
 
     QLabel *lblZwTst0UberschrGr = nullptr;
     QLabel *lblZwTstBitteAusrech = nullptr;

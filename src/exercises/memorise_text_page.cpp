@@ -78,6 +78,7 @@ TMemoriseTextPage::TMemoriseTextPage(QWidget *parent) : TExercisePage(ttMT, pare
                             }),
                             "imtT1MTBustDeco");
     imtT1MTBustDeco->setGeometry(482, 172, 110, 140);
+    imtT1MTBustDeco->setAccessibleName(QStringLiteral("Bild: Büste"));
 
     lblMsg = Named(new QLabel(QStringLiteral("MerkText:"), this), "lblMsg");
     lblMsg->setToolTip(QStringLiteral("Zu merkender Text"));
@@ -329,5 +330,13 @@ void TMemoriseTextPage::FocusAnswerPlace() {
     else
         TExercisePage::FocusAnswerPlace();
 }
+
+// While the string is shown, it is the task; its letters are read one by one.
+QString TMemoriseTextPage::SpokenTask() const {
+    if (FEngine.Answered() || edtKurzzeit->isEnabled() || lblAnzeige->text().isEmpty()) return {};
+    return QStringLiteral("Zum Merken: ") + lblAnzeige->text();
+}
+
+QString TMemoriseTextPage::SpokenSolution() const { return FEngine.ExpectedText(); }
 
 } // namespace kog

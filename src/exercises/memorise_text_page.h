@@ -68,6 +68,8 @@ public:
     QStringList HintSteps() const override;
     QList<QWidget *> OptionControls() const override;
     void FocusAnswerPlace() override;
+    QString SpokenTask() const override;
+    QString SpokenSolution() const override;
     void GetEinstellDta(TVELPTstEinstellDta &rec) const override;
     QList<TOwnOption> OwnOptions() const override;
     void RestoreOwnOptions(const QHash<QString, QString> &Values) override;

@@ -342,4 +342,21 @@ void TNameTextsPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {
 
 QList<QWidget *> TNameTextsPage::OptionControls() const { return {EdtTxtNrTst3}; }
 
+// While the story is shown for reading, it is the task.
+QString TNameTextsPage::SpokenTask() const {
+    if (NtbkTxt->currentWidget() != p0 || mmoTxt->isHidden() || !Shell().DisplayTimer()->isActive()) return {};
+    const QString story = FEngine.Story().join(QLatin1Char(' ')).simplified();
+    return story.isEmpty() ? QString() : QStringLiteral("Zum Lesen: ") + story;
+}
+
+// The names that were to be ticked.
+QString TNameTextsPage::SpokenSolution() const {
+    QStringList right;
+    for (int i = 0; i < TNameTextsEngine::BoxCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (FEngine.CorrectBox().at(at)) right << FEngine.BoxCaptions().at(at).trimmed();
+    }
+    return right.join(QStringLiteral(", "));
+}
+
 } // namespace kog

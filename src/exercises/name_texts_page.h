@@ -55,6 +55,8 @@ public:
     QStringList HintSteps() const override;
     QList<TInstructionMarker> InstructionMarkers() const override;
     QList<QWidget *> OptionControls() const override;
+    QString SpokenTask() const override;
+    QString SpokenSolution() const override;
 
     QStackedWidget *NtbkTxt = nullptr;
     QWidget *p0 = nullptr;

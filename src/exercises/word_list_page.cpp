@@ -9,6 +9,7 @@
 #include "word_lists.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -146,6 +147,9 @@ TWordListPage::TWordListPage(QWidget *parent) : TExercisePage(ttWO, parent) {
     cmbBxT7AbfragListnLaengLvl->setCurrentIndex(0);
     cmbBxT7AbfragListnLaengLvl->setFont(MakeFont("Arial", 11, true));
     cmbBxT7AbfragListnLaengLvl->setGeometry(446, 256, 112, 30);
+    // Named by what it chooses, not by the value it shows.
+    cmbBxT7AbfragListnLaengLvl->setAccessibleName(QStringLiteral("Listenlänge"));
+    cmbBxT7AbfragListnLaengLvl->view()->setAccessibleName(QStringLiteral("Listenlänge"));
     connect(cmbBxT7AbfragListnLaengLvl, &QComboBox::activated, this, &TWordListPage::OptionControlUsed);
 
     btnTWoZeigAufloesg = Named(new TVELReleaseButton(QString::fromUtf8(CapAufloesung), this), "btnTWoZeigAufloesg");
@@ -475,5 +479,24 @@ void TWordListPage::FocusAnswerPlace() {
     else
         TExercisePage::FocusAnswerPlace();
 }
+
+namespace {
+// The words of the memo, one after the other.
+QString SpokenWords(const QPlainTextEdit *Memo) {
+    QStringList words;
+    for (const QString &line : Memo->toPlainText().split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) words << line.simplified();
+    return words.join(QStringLiteral(", "));
+}
+} // namespace
+
+// While the words are shown alone (the choice list hidden), they are the task.
+QString TWordListPage::SpokenTask() const {
+    if (!FTaskShown || MmoTst7Praes->isHidden() || !ListBxTst7->isHidden()) return {};
+    const QString words = SpokenWords(MmoTst7Praes);
+    return words.isEmpty() ? QString() : QStringLiteral("Zum Merken: ") + words;
+}
+
+QString TWordListPage::SpokenSolution() const { return SpokenWords(MmoTst7Praes); }
 
 } // namespace kog

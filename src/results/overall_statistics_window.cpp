@@ -217,6 +217,9 @@ void TfrmGesStatKOGMED::BuildControls() {
     Label1->setFont(MakeFontPx("Arial", 13, true));
     sEdtTstNo = Named(new QSpinBox, "sEdtTstNo");
     sEdtTstNo->setRange(1, 6);
+    // Each field is named by the label before it (its buddy), not by the
+    // group around it.
+    Label1->setBuddy(sEdtTstNo);
     noRow->addWidget(Label1);
     noRow->addWidget(sEdtTstNo);
     left->addLayout(noRow);
@@ -253,6 +256,10 @@ void TfrmGesStatKOGMED::BuildControls() {
     chkBxFlt2 = Named(new QCheckBox, "chkBxFlt2");
     chkBxFlt1->setAccessibleName(QStringLiteral("Filter 1"));
     chkBxFlt2->setAccessibleName(QStringLiteral("Filter 2"));
+    // The lists are named by their labels once an exercise gives them
+    // texts; until then (and for an exercise without filters) by their place.
+    cmbbxFlt1->setAccessibleName(QStringLiteral("Filter 1"));
+    cmbbxFlt2->setAccessibleName(QStringLiteral("Filter 2"));
     schalt->addWidget(chkBxFlt1);
     schalt->addWidget(chkBxFlt2);
     ckBxFltZeit = Named(new QCheckBox(QString::fromUtf8(TxtZeitfilter)), "ckBxFltZeit");
@@ -262,9 +269,11 @@ void TfrmGesStatKOGMED::BuildControls() {
     sEdtZeit->setRange(1, 9999);
     lblZeit->setEnabled(false);
     sEdtZeit->setEnabled(false);
+    lblZeit->setBuddy(sEdtZeit);
     zeitRow->addWidget(lblZeit);
     zeitRow->addWidget(sEdtZeit);
     chkBxNoModFltr = Named(new QCheckBox(QString::fromUtf8(TxtNoModFltr)), "chkBxNoModFltr");
+    NameByCaption(chkBxNoModFltr, chkBxNoModFltr->text());
     for (QWidget *w : std::initializer_list<QWidget *>{lblFlt1, cmbbxFlt1, lblFlt2, cmbbxFlt2, pnlFltSchalt, ckBxFltZeit})
         typ->addWidget(w);
     typ->addLayout(zeitRow);
@@ -278,6 +287,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     Label2->setFont(MakeFontPx("Arial", 13));
     sEdtSprzg = Named(new QSpinBox, "sEdtSprzg");
     sEdtSprzg->setRange(-999, 9999);
+    Label2->setBuddy(sEdtSprzg);
     sprzRow->addWidget(Label2);
     sprzRow->addWidget(sEdtSprzg);
     left->addLayout(sprzRow);
@@ -314,6 +324,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     Chart1->SetBottomAxisEndPosition(FirstBottomAxisEndPos);
     Chart1->SetDateTimeFormat(QStringLiteral("dd-MM-yy hh:mm:ss"));
     Chart1->SetEmptyText(QString::fromUtf8(TxtKeineErgebnisse));
+    Chart1->setAccessibleName(QStringLiteral("Diagramm der Kennzahlen"));
     Splitter1->addWidget(VELJVDBUltimGridEx1);
     Splitter1->addWidget(Chart1);
     Splitter1->setStretchFactor(1, 1);
@@ -335,6 +346,7 @@ void TfrmGesStatKOGMED::BuildControls() {
     lblGraphPositioningErklrg->setWordWrap(true);
     right->addWidget(lblGraphPositioningErklrg);
     btnExport = Named(new QPushButton(QString::fromUtf8(TxtExport)), "btnExport");
+    NameByCaption(btnExport, btnExport->text());
     btnExport->setFont(MakeFontPx("Arial", 13, true));
     btnExport->setAutoDefault(false);
     mnuExport = Named(new QMenu(btnExport), "mnuExport");
@@ -441,6 +453,8 @@ void TfrmGesStatKOGMED::ConfigureControls(const TVELPTstEinstellDta &Rec, bool T
     chkBxFlt2->setVisible(info.bBool2);
     lblFlt1->setText(info.sInt1 + QLatin1Char(':'));
     lblFlt2->setText(info.sInt2 + QLatin1Char(':'));
+    NameByCaption(cmbbxFlt1, info.sInt1.trimmed().isEmpty() ? QStringLiteral("Filter 1") : info.sInt1);
+    NameByCaption(cmbbxFlt2, info.sInt2.trimmed().isEmpty() ? QStringLiteral("Filter 2") : info.sInt2);
     chkBxFlt1->setText(info.sBool1);
     if (!info.sBool1.isEmpty()) chkBxFlt1->setAccessibleName(info.sBool1);
     chkBxFlt2->setText(QString());
@@ -510,6 +524,21 @@ void TfrmGesStatKOGMED::ApplySelection(int TstNo, bool Reconfigure) {
     DrawChart();
 }
 
+namespace {
+QString Hundredths(double Value) { return DecimalText(std::round(Value * 100.0) / 100.0); }
+
+// What the chart shows, in words: how many results, the last, the best and
+// the lowest score.
+QString ChartSummary(const std::vector<double> &Scores) {
+    if (Scores.empty()) return QString::fromUtf8(TxtKeineErgebnisse);
+    const auto [low, high] = std::minmax_element(Scores.begin(), Scores.end());
+    const QString count =
+        Scores.size() == 1 ? QStringLiteral("1 Ergebnis") : QStringLiteral("%1 Ergebnisse").arg(Scores.size());
+    return QStringLiteral("%1, letzte Kennzahl %2, höchste %3, niedrigste %4")
+        .arg(count, Hundredths(Scores.back()), Hundredths(*high), Hundredths(*low));
+}
+} // namespace
+
 void TfrmGesStatKOGMED::DrawChart() {
     TLDM1 *ldm = LDM1();
     Chart1->BeginUpdate();
@@ -517,6 +546,7 @@ void TfrmGesStatKOGMED::DrawChart() {
     Chart1->SetDateTimeAxis(chkBxDatum4ChartX->isChecked());
     Chart1->SetMarksVisible(chkBxMarks4ChartX->isChecked());
     Chart1->SetTrendVisible(chkBxTrend->isChecked());
+    std::vector<double> scores;
     if (ldm && ldm->IsOpen() && ldm->cdsErgeb->RecordCount() > 0) {
         const bool dates = chkBxDatum4ChartX->isChecked();
         ldm->InitErgDurchlauf();
@@ -526,10 +556,13 @@ void TfrmGesStatKOGMED::DrawChart() {
         // A row without a score (damaged data) gets no bar; its number stays
         // taken, so the gap shows where it stands.
         while (ldm->GetErgDtaNxt(when, no, score))
-            if (std::isfinite(score))
+            if (std::isfinite(score)) {
                 Chart1->AddBar(dates ? static_cast<double>(when.toMSecsSinceEpoch()) : no, score, QString(), BarColor());
+                scores.push_back(score);
+            }
     }
     Chart1->EndUpdate();
+    SetSpokenDescription(Chart1, ChartSummary(scores));
     Chart1->show();
 }
 

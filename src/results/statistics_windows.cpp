@@ -112,6 +112,7 @@ TfrmStat0::TfrmStat0(QWidget *parent)
     Image1->setGeometry(0, 0, 61, 33);
     Image1->setScaledContents(true);
     Image1->setPixmap(ChartPicture(QSize(61, 33)));
+    Image1->setAccessibleName(QStringLiteral("Bild: Diagramm"));
 
     BitBtn1 = new QPushButton(QString::fromUtf8(TxtSchliessen), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

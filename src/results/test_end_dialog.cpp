@@ -147,6 +147,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     Image1->setGeometry(0, 0, 112, 157);
     Image1->setScaledContents(true);
     Image1->setPixmap(HourglassPicture(QSize(112, 157)));
+    Image1->setAccessibleName(QStringLiteral("Bild: Sanduhr"));
 
     Label1 = new QLabel(QString::fromUtf8(TxtLabel1), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -187,6 +188,7 @@ TfmTstEnde::TfmTstEnde(QWidget *parent) : QDialog(parent, Qt::Tool) {
     BitBtn2->setGeometry(201, 208, 146, 60);
 
     BitBtn3 = new QPushButton(QString::fromUtf8(TxtBitBtn3), Panel1);
+    NameByCaption(BitBtn3, BitBtn3->text());
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(38, 208, 309, 60);
     BitBtn3->hide();

@@ -19,6 +19,7 @@ TAboutBoxKOG::TAboutBoxKOG(QWidget *parent) : QDialog(parent) {
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setPixmap(PrgIconGld(96));
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
     lay->addWidget(ProgramIcon, 0, Qt::AlignTop);
     auto *col = new QVBoxLayout;
     ProductName = new QLabel(QString::fromUtf8(ProductTitle), this);

@@ -108,6 +108,32 @@ TBottomStrip::TBottomStrip(int width, QWidget *parent) : QFrame(parent) {
     btnNaechster->setToolTip(QStringLiteral("Nächste Übung ( Enter/Return)"));
     btnNaechster->SetGlyph(NextButtonGlyph());
     btnNaechster->setGeometry(452, 9, 157, 64);
+
+    NameForScreenReaders();
+}
+
+void TBottomStrip::NameForScreenReaders() {
+    // The indicators say what they show; the dial and the remaining-time
+    // bar carry their value in the name, as the player reads it off them.
+    SetSpokenName(LEDAnzgTLft, lblLaeuft->text());
+    edtTDsp->setAccessibleName(QStringLiteral("Kennzahl"));
+    const auto nameScore = [this] {
+        SetSpokenName(ggDirektErfolgsAnzge, QStringLiteral("Kennzahl ") + edtTDsp->text());
+    };
+    connect(edtTDsp, &QLineEdit::textChanged, this, nameScore);
+    nameScore();
+    const auto nameTime = [this](int seconds) {
+        seconds = std::max(0, seconds);
+        SetSpokenName(prgrBarCntDown, QStringLiteral("Restzeit %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10,
+                                                                                               QLatin1Char('0')));
+    };
+    connect(prgrBarCntDown, &QProgressBar::valueChanged, this, nameTime);
+    nameTime(prgrBarCntDown->value());
+    // The pictures beside the message say what they stand for.
+    imgGesichtOKL->setAccessibleName(QStringLiteral("Lachendes Gesicht"));
+    imgGesichtOKR->setAccessibleName(QStringLiteral("Glühbirne"));
+    imgGesichtOKRfalse->setAccessibleName(QStringLiteral("Ruhiges Gesicht"));
+    imgWahlGriff->setAccessibleName(imgWahlGriff->toolTip());
 }
 
 void TBottomStrip::BuildMessagePanel() {

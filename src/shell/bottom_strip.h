@@ -41,6 +41,7 @@ public:
 
 private:
     void BuildMessagePanel();
+    void NameForScreenReaders();
 };
 
 } // namespace kog

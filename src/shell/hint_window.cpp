@@ -162,6 +162,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     imgStrip->setObjectName(QStringLiteral("imgStrip"));
     imgStrip->setGeometry(kMargin, top + kMargin + 38, kNtbkW, 17);
     imgStrip->setPixmap(HeaderStrip());
+    imgStrip->setAccessibleName(QStringLiteral("Zierleiste"));
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
     SetColors(Label7, ToQColor(cl::clTeal), Qt::black);
@@ -211,6 +212,7 @@ TfrmHinweis1::TfrmHinweis1() : QDialog(nullptr) {
     pnlUnten->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlUnten->setGeometry(kMargin, top + kClientH - kMargin - 59, kNtbkW, 59);
     chkBxNoMoreDispl = new QCheckBox(DisplayText(txt::HinwNoMoreDispl), pnlUnten);
+    NameByCaption(chkBxNoMoreDispl, chkBxNoMoreDispl->text());
     chkBxNoMoreDispl->setObjectName(QStringLiteral("chkBxNoMoreDispl"));
     chkBxNoMoreDispl->setFont(MakeFont("Arial", 11, false));
     SetColors(chkBxNoMoreDispl, QColor(), Qt::white);

@@ -20,6 +20,7 @@
 #include "overall_statistics_window.h"
 #include "program_picture.h"
 #include "prompt_blinker.h"
+#include "spoken_note.h"
 #include "release_button.h"
 #include "result_store.h"
 #include "selection_panel.h"
@@ -131,6 +132,7 @@ void TfrmMain::BuildUi() {
     auto *capPic = new QLabel(pnlTSLCap);
     capPic->setObjectName(QStringLiteral("imgTSLCap"));
     capPic->setPixmap(TabCaptionPicture(16));
+    capPic->setAccessibleName(QStringLiteral("Zierbild"));
     capPic->setGeometry(TabCaptionWidth - 18, 1, 16, 16);
 
     TabSet1 = new TVELTabSet(pnlTabSet);
@@ -159,6 +161,7 @@ void TfrmMain::BuildUi() {
     FFeedback = new TFeedback(pnlBtm->imgGesichtOKL, pnlBtm->imgGesichtOKR, pnlBtm->imgGesichtOKRfalse, this);
     FPromptBlinker =
         new TPromptBlinker(pnlBtm->lblActnMsgAzg, pnlBtm->shpErfolgsMsgRandLi, pnlBtm->shpErfolgsMsgRandRe, this);
+    FSpokenNote = new TSpokenNote(this);
 
     FTimers.tmrShowTime = MakeTimer("tmrShowTime", 988);
     FTimers.tmrShowTime->setTimerType(Qt::PreciseTimer);

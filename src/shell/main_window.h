@@ -34,9 +34,14 @@ class TLDM1;
 class TMainAppearance;
 class TPromptBlinker;
 class TSelectionPanel;
+class TSpokenNote;
 class TVELKOGZtCntDwnHandler;
 class TVELTabSet;
 class TVELVProc;
+
+// The feedback after an answer as a screen reader says it: "Richtig.", or
+// "Leider falsch, richtig war: " and the solution (without one "Leider falsch.").
+QString SpokenFeedback(bool Right, const QString &Solution);
 
 // The timers of the main window.
 struct TMainTimers {
@@ -151,6 +156,8 @@ public:
     TSelectionPanel *SelectionPanel() const { return pnlBeweg; }
     TFeedback *Feedback() const { return FFeedback; }
     TPromptBlinker *PromptBlinker() const { return FPromptBlinker; }
+    // The text the focused control carries for a screen reader (task, feedback).
+    TSpokenNote *SpokenNote() const { return FSpokenNote; }
     TVELKOGZtCntDwnHandler *CountDown() const { return FCntDwnHandler.get(); }
     TVELTabSet *TabBar() const { return TabSet1; }
     QStackedWidget *Notebook() const { return ntbkMain; }
@@ -256,6 +263,7 @@ private:
     TSelectionPanel *pnlBeweg = nullptr;
     TFeedback *FFeedback = nullptr;
     TPromptBlinker *FPromptBlinker = nullptr;
+    TSpokenNote *FSpokenNote = nullptr;
     TMainTimers FTimers;
     TMainMenuActions FMenu;
     TLDM1 *FLDM1 = nullptr;

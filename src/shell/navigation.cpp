@@ -3,6 +3,8 @@
 // instruction pictures and the help key.
 #include "main_window.h"
 
+#include "spoken_note.h"
+
 #include "appearance.h"
 #include "bottom_strip.h"
 #include "exercise_page.h"
@@ -108,6 +110,7 @@ void TfrmMain::g0NtBkPageChange(TVELTstArt ZielTstArt, bool bShowHinw, TVELKOGTs
     // hints, and give the next-button the focus shortly afterwards (not when
     // coming back from the intermediate test).
     pnlBtm->PnlBigMsg1->Clear();
+    FSpokenNote->Clear();
     AnzeigeAnfordergMind1ZeichenEigeb_Aus();
     InitPageExercise();
     if (TfrmHinweis1::HinwShowModus() == smMnuHinw)

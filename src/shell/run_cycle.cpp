@@ -19,6 +19,7 @@
 #include "result_store.h"
 #include "run_stats.h"
 #include "selection_panel.h"
+#include "spoken_note.h"
 #include "statistics_windows.h"
 #include "tab_bar.h"
 #include "test_end_dialog.h"
@@ -46,10 +47,20 @@ const char *const MsgNothingToStore =
 const char *const MsgNoDoubleEntry =
     "Keine Doppeleingaben erlaubt!\r\n\r\nWeiter mit 'Nächste Runde' bzw. 'Nächstes Spiel!'";
 
+const char *const SpokenRight = "Richtig.";
+const char *const SpokenWrong = "Leider falsch.";
+const char *const SpokenWrongWithSolution = "Leider falsch, richtig war: %1";
+
 // The dial shows the live score this much lower.
 constexpr double GaugeOffset = 0.1;
 
 } // namespace
+
+QString SpokenFeedback(bool Right, const QString &Solution) {
+    if (Right) return QString::fromUtf8(SpokenRight);
+    const QString solution = Solution.simplified();
+    return solution.isEmpty() ? QString::fromUtf8(SpokenWrong) : QString::fromUtf8(SpokenWrongWithSolution).arg(solution);
+}
 
 // ------------------------------------------------------------------ run clock
 
@@ -80,6 +91,7 @@ void TfrmMain::SetRunIndicator(bool running) {
         pnlBtm->lblLaeuft->setText(QStringLiteral("Test aus"));
         pnlBtm->LEDAnzgTLft->SetColorOn(cl::clWhite);
     }
+    SetSpokenName(pnlBtm->LEDAnzgTLft, pnlBtm->lblLaeuft->text());
     pnlBtm->lblLaeuft->repaint();
 }
 
@@ -118,6 +130,10 @@ void TfrmMain::tmrShowTimeTimer() {
     p->DisplayTimerTick();
     // The display ended: the answer is typed now.
     KeepFocusOffOptions(p);
+    // What was to be memorised is gone from the screen, so also from what
+    // the focused control says; a feedback given meanwhile stays.
+    if (FSpokenNote->Kind() != TSpokenNote::snFeedback && FSpokenNote->Text() != p->SpokenTask())
+        FSpokenNote->Say(p->SpokenTask(), TSpokenNote::snTask);
 }
 
 void TfrmMain::tmrSetFocusOnNaechstTimer() {
@@ -192,6 +208,9 @@ void TfrmMain::NextStep() {
     p->SetTaskShown(true);
     p->NewTask();
     KeepFocusOffOptions(p);
+    // The control that has the focus now says what is shown, for a player
+    // who cannot see it; the feedback of the last answer goes.
+    FSpokenNote->Say(p->SpokenTask(), TSpokenNote::snTask);
 }
 
 void TfrmMain::KeepFocusOffOptions(TExercisePage *p) {
@@ -258,7 +277,10 @@ void TfrmMain::AnzeigeAnforderungMindEinZeichenEigeb() { FPromptBlinker->Anzeige
 
 void TfrmMain::AnzeigeAnfordergMind1ZeichenEigeb_Aus() { FPromptBlinker->AnzeigeAnfordergMind1ZeichenEigeb_Aus(); }
 
-void TfrmMain::ClearMessagePanel() { pnlBtm->PnlBigMsg1->Clear(); }
+void TfrmMain::ClearMessagePanel() {
+    pnlBtm->PnlBigMsg1->Clear();
+    if (FSpokenNote->Kind() == TSpokenNote::snFeedback) FSpokenNote->Clear();
+}
 
 // ------------------------------------------------------------------ reset and saving
 
@@ -270,6 +292,7 @@ void TfrmMain::ResetRun(bool stop) {
     FTimers.tmrSetFocusOnNaechst->stop();
     if (stop) StopRunClock();
     FFeedback->ShowGesichtImgOK(isAus);
+    FSpokenNote->Clear();
     // The exercise of the current kind starts afresh; from the intermediate
     // test the way leads back to a fresh run of the exercise it belongs to.
     PageOf(TVELKOGZuordnngsStrg::GetAktTstArt())->StartRun();
@@ -405,6 +428,13 @@ void TfrmMain::ReportAnswer(const TAnswerOutcome &Outcome) {
     // stepped its level before, so nothing that runs while pending messages
     // are processed below (a reset at the end of the time) sees the old level.
     CountAnswer(Outcome.Right, Outcome.LevelBefore);
+    // The big message in words, on the panel and on the control that has
+    // the focus (it follows the focus until the next task).
+    const int page = ntbkMain->currentIndex();
+    const QString solution = IsExercisePage(page) ? Page(page)->SpokenSolution() : QString();
+    const QString spoken = SpokenFeedback(Outcome.Right, solution);
+    pnlBtm->PnlBigMsg1->SetSpokenText(spoken);
+    FSpokenNote->Say(spoken, TSpokenNote::snFeedback);
     if (Outcome.Right) {
         // The message is painted before the sound plays.
         pnlBtm->PnlBigMsg1->ShowOK();

@@ -75,6 +75,7 @@ TSelectionPanel::TSelectionPanel(QWidget *window, QLabel *handle) : QFrame(windo
     imgWahlGriffBeweg = new QLabel(this);
     imgWahlGriffBeweg->setObjectName(QStringLiteral("imgWahlGriffBeweg"));
     imgWahlGriffBeweg->setPixmap(WahlGriffPicture());
+    imgWahlGriffBeweg->setAccessibleName(QStringLiteral("Griff der Übungs-Auswahl"));
     imgWahlGriffBeweg->setGeometry((PanelWidth - 105) / 2, 0, 105, 15);
 
     lblAuswhl_pnlBewegUeberschr = new QLabel(QString::fromUtf8(SelHeading), FInner);
@@ -107,6 +108,7 @@ void TSelectionPanel::AddExercise(TVELTstArt kind, const char *labelName, QActio
     const int top = FirstLabelTop + static_cast<int>(FEntries.size()) * LabelPitch;
     auto *bullet = new QLabel(FInner);
     bullet->setPixmap(BulletPicture());
+    bullet->setAccessibleName(QStringLiteral("Aufzählungspunkt"));
     bullet->setGeometry(20, top + (LabelPitch - 16) / 2, 16, 16);
     auto *lbl = new QLabel(FInner);
     lbl->setObjectName(QString::fromLatin1(labelName));

@@ -37,6 +37,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     PrgIconGld = new QLabel(Panel1);
     PrgIconGld->setObjectName(QStringLiteral("PrgIconGld"));
     PrgIconGld->setPixmap(kog::PrgIconGld(150));
+    PrgIconGld->setAccessibleName(QStringLiteral("Programmsymbol"));
     PrgIconGld->setAlignment(Qt::AlignCenter);
     lblTitel = new QLabel(QString::fromUtf8(ProductTitle), Panel1);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));

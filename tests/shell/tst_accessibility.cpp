@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -48,12 +49,21 @@ const QWidget *Spoken(const QWidget *w) {
     return w;
 }
 
+// A name as a screen reader should say it: no blanks around it, no dots
+// leading to a field ("Minuten ....", "Exportieren..."), no line break.
+bool CleanName(const QString &name) {
+    static const QRegularExpression leader(QStringLiteral("(\\.\\s*){2,}$|…$"));
+    return name == name.trimmed() && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')) &&
+           !leader.match(name).hasMatch();
+}
+
 } // namespace
 
 class TstAccessibility : public QObject {
     Q_OBJECT
 
     QStringList FMissing;
+    QStringList FUnclean;
     QSet<const QWidget *> FWalked;
 
     // Every focusable control of the window, shown or hidden at the moment
@@ -70,10 +80,14 @@ class TstAccessibility : public QObject {
             if (w->window()->windowType() == Qt::Popup) continue;  // a combo box's list speaks through the box
             const QWidget *spoken = Spoken(w);
             QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(spoken));
-            const QString name = ai ? ai->text(QAccessible::Name).trimmed() : QString();
-            if (name.isEmpty() && !FMissing.contains(PathOf(spoken))) {
+            const QString name = ai ? ai->text(QAccessible::Name) : QString();
+            if (name.trimmed().isEmpty() && !FMissing.contains(PathOf(spoken))) {
                 FMissing << PathOf(spoken);
                 qWarning("without an accessible name: %s", qPrintable(PathOf(spoken)));
+            } else if (!CleanName(name) && !FUnclean.contains(PathOf(spoken))) {
+                FUnclean << PathOf(spoken);
+                qWarning("name with blanks, dot leaders or line breaks: %s '%s'", qPrintable(PathOf(spoken)),
+                         qPrintable(name));
             }
         }
     }
@@ -142,6 +156,10 @@ private slots:
         FMissing.removeDuplicates();
         QVERIFY2(FMissing.isEmpty(), qPrintable(QStringLiteral("%1 controls without an accessible name (listed above)")
                                                     .arg(FMissing.size())));
+        FUnclean.removeDuplicates();
+        QVERIFY2(FUnclean.isEmpty(),
+                 qPrintable(QStringLiteral("%1 names with blanks, dot leaders or line breaks (listed above)")
+                                .arg(FUnclean.size())));
     }
 };
 
