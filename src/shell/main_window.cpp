@@ -475,7 +475,10 @@ void TfrmMain::BuildTabs() {
     TabSet1->ClearTabs();
     for (int i = 0; i < TstArtCount; ++i) {
         const auto kind = static_cast<TVELTstArt>(i);
-        if (TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) TabSet1->addTab(TVELKOGZuordnngsStrg::GetTabBezeichngShort(kind));
+        if (!TVELKOGZuordnngsStrg::HasTabSetIdx(kind)) continue;
+        const QString caption = TVELKOGZuordnngsStrg::GetTabBezeichngShort(kind);
+        // A kind without a count shows "3.Gruppe " with its blank; it is spoken without.
+        TabSet1->setAccessibleTabName(TabSet1->addTab(caption), SpokenCaption(caption));
     }
     FTabSet1DisableClickEvent = false;
 }

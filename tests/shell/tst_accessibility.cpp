@@ -89,6 +89,22 @@ class TstAccessibility : public QObject {
                 qWarning("name with blanks, dot leaders or line breaks: %s '%s'", qPrintable(PathOf(spoken)),
                          qPrintable(name));
             }
+            // Parts a control speaks for itself (the tabs of a tab bar) are
+            // focusable objects of their own for a screen reader.
+            for (int i = 0; ai && i < ai->childCount(); ++i) {
+                QAccessibleInterface *part = ai->child(i);
+                if (!part || part->object() || !part->state().focusable) continue;
+                const QString partName = part->text(QAccessible::Name);
+                const QString where = PathOf(spoken) + QStringLiteral(" part ") + QString::number(i);
+                if (partName.trimmed().isEmpty() && !FMissing.contains(where)) {
+                    FMissing << where;
+                    qWarning("without an accessible name: %s", qPrintable(where));
+                } else if (!CleanName(partName) && !FUnclean.contains(where)) {
+                    FUnclean << where;
+                    qWarning("name with blanks, dot leaders or line breaks: %s '%s'", qPrintable(where),
+                             qPrintable(partName));
+                }
+            }
         }
     }
     void WalkVisibleWindows() {
