@@ -48,7 +48,7 @@ QString SettingsFileNameBeforeStart(const char *argv0) {
     // /proc/self/exe, so a link to the game reads the game's own settings.
     QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     if (exe.isEmpty() && argv0) exe = QFile::decodeName(argv0);
-    return BuildProgramUserFolder(UserDataLocation(), QFileInfo(exe).fileName()) + QStringLiteral("V.ini");
+    return BuildProgramUserFolder(UserDataLocation(), QFileInfo(exe).fileName()) + QLatin1String(SettingsFileLeaf);
 }
 
 TVELKOGAnzeigeGroesse ReadAnzeigeGroesseBeforeStart(const QString &SettingsFile) {

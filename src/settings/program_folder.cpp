@@ -67,7 +67,7 @@ QString ProgramUserFolder() {
 
 QString ProgramDataFolder() { return ProgramUserFolder() + QStringLiteral("Data/"); }
 
-QString SettingsFileName() { return ProgramUserFolder() + QStringLiteral("V.ini"); }
+QString SettingsFileName() { return ProgramUserFolder() + QLatin1String(SettingsFileLeaf); }
 
 QString FindProgramFolder(const QString &exeDir, const QString &relativeDataDir) {
     const QDir exe(exeDir);

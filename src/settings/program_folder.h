@@ -37,7 +37,10 @@ bool ProgramUserFolderWritable();
 QString ProgramUserFolder();
 // The data folder of the result store: ProgramUserFolder() + "Data/".
 QString ProgramDataFolder();
-// The settings file: ProgramUserFolder() + "V.ini".
+// The settings file's name in the player's folder.
+inline constexpr char SettingsFileLeaf[] = "V.ini";
+
+// The settings file: ProgramUserFolder() + SettingsFileLeaf ("V.ini").
 QString SettingsFileName();
 
 // Where the game's own files are (the sounds, the "TT" folder), with a trailing
