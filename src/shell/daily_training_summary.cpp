@@ -110,7 +110,8 @@ TfrmTagestrainingErgebnis::TfrmTagestrainingErgebnis(const QList<TTrainingSummar
     grdErgebnis->setCurrentCell(0, 0);
     const int tableHeight = grdErgebnis->horizontalHeader()->height() +
                             grdErgebnis->verticalHeader()->length() + 2 * grdErgebnis->frameWidth();
-    grdErgebnis->setMinimumHeight(tableHeight);
+    // As high as its rows: no empty space below the last exercise.
+    grdErgebnis->setFixedHeight(tableHeight);
     grdErgebnis->setMinimumWidth(grdErgebnis->horizontalHeader()->length() + 2 * grdErgebnis->frameWidth() + 24);
 
     lblSerie = new QLabel(QString::fromUtf8(TxtSerie).arg(StreakText(StreakDays)), this);
