@@ -112,6 +112,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
         {QStringLiteral("optionen"), 1003, QStringLiteral("Optionen")},
+        {QStringLiteral("tagestraining"), 1020, QStringLiteral("Tagestraining")},
     };
 
     const QVector<TInhaltNtry> Inhalt = {
@@ -120,6 +121,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"hauptfenster", nullptr, {}},
         {"kennzahl", nullptr, {}},
         {nullptr, "Die Übungen", Uebungen},
+        {"tagestraining", nullptr, {}},
         {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
         {"optionen", nullptr, {}},
     };

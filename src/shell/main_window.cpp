@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "bottom_strip.h"
 #include "client_area.h"
+#include "daily_training.h"
 #include "countdown.h"
 #include "dialog_service.h"
 #include "card_painters.h"
@@ -261,10 +262,22 @@ void TfrmMain::BuildMenu() {
         connect(item, &QAction::triggered, a, &QAction::trigger);
         (more ? mnuWeitere : mnuUebungen)->addAction(item);
     }
-    if (mnuWeitere) {
-        mnuUebungen->addSeparator();
-        mnuUebungen->addMenu(mnuWeitere);
-    }
+    // The daily training, directly above "&Weitere Übungen"; while it runs,
+    // Escape (or its own entry) ends it.
+    mnuUebungen->addSeparator();
+    FDailyTraining = new TDailyTraining(*this);
+    FMenu.mnuTagestrainingBeenden =
+        addAction(mnuUebungen, QStringLiteral("Tagestraining &beenden"), "mnuTagestrainingBeenden",
+                  QKeySequence(Qt::Key_Escape));
+    FMenu.mnuTagestrainingBeenden->setVisible(false);
+    FMenu.mnuTagestraining = addAction(mnuUebungen, QStringLiteral("&Tagestraining..."), "mnuTagestraining");
+    connect(FMenu.mnuTagestraining, &QAction::triggered, FDailyTraining, &TDailyTraining::mnuTagestrainingClick);
+    connect(FMenu.mnuTagestrainingBeenden, &QAction::triggered, FDailyTraining, &TDailyTraining::Abort);
+    connect(FDailyTraining, &TDailyTraining::RunningChanged, this, [this](bool running) {
+        FMenu.mnuTagestraining->setEnabled(!running);
+        FMenu.mnuTagestrainingBeenden->setVisible(running);
+    });
+    if (mnuWeitere) mnuUebungen->addMenu(mnuWeitere);
 
     QMenu *mnuStatistik = menuBar()->addMenu(QStringLiteral("St&atistik"));
     mnuStatistik->setObjectName(QStringLiteral("mnuStatistik"));

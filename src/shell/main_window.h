@@ -27,6 +27,7 @@ namespace kog {
 
 class TBottomStrip;
 class TClientArea;
+class TDailyTraining;
 class TExercisePage;
 class TfrmGesStatKOGMED;
 class TFeedback;
@@ -61,6 +62,9 @@ struct TMainMenuActions {
     QAction *mnuBeenden = nullptr;
     QAction *mnuSpeichernURuecksetzen = nullptr;
     QAction *mnuRuecksetzen = nullptr;
+    QAction *mnuTagestraining = nullptr;
+    // Ends a running daily training (Escape); shown only while one runs.
+    QAction *mnuTagestrainingBeenden = nullptr;
     QAction *mnuKurzstatistik = nullptr;
     QAction *mnuGesamtstatistik = nullptr;
     QAction *mnuOptionen = nullptr;
@@ -165,6 +169,7 @@ public:
     QFrame *TabPanel() const { return pnlTabSet; }
     const TMainTimers &Timers() const { return FTimers; }
     const TMainMenuActions &Menu() const { return FMenu; }
+    TDailyTraining *DailyTraining() const { return FDailyTraining; }
     // The exercise action of a kind; nullptr for a kind without one.
     QAction *ExerciseAction(TVELTstArt kind) const;
     TExercisePage *Page(int index) const { return Pages.at(static_cast<std::size_t>(index)); }
@@ -266,6 +271,7 @@ private:
     TSpokenNote *FSpokenNote = nullptr;
     TMainTimers FTimers;
     TMainMenuActions FMenu;
+    TDailyTraining *FDailyTraining = nullptr;
     TLDM1 *FLDM1 = nullptr;
     QDialog *FAboutBox = nullptr;
     TfrmGesStatKOGMED *FGesStat = nullptr;

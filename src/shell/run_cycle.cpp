@@ -5,6 +5,7 @@
 
 #include "bottom_strip.h"
 #include "countdown.h"
+#include "daily_training.h"
 #include "dial_gauge.h"
 #include "dialog_service.h"
 #include "exercise_page.h"
@@ -111,12 +112,14 @@ void TfrmMain::tmrStatistZeitTimer() {
         return;
     }
     // The time has run out: the run ends with its sound and the test-end
-    // dialog, which may store it; the exercise of the page starts afresh.
+    // dialog, which may store it (during a daily training the training
+    // stores it and goes on); the exercise of the page starts afresh.
     FTimers.tmrShowTime->stop();
     StopRunClock();
     FFeedback->SndDoPlaySnd4Ende();
     FLockVonTstEnde = true;
-    if (RunTestEndDialog(stat.rKennzahl, FCntDwnHandler->CntDwnZtSec())) SaveChosenAndReset();
+    if (!FDailyTraining->TakeTestEnd() && RunTestEndDialog(stat.rKennzahl, FCntDwnHandler->CntDwnZtSec()))
+        SaveChosenAndReset();
     if (ZwTstPageSet.Contains(ntbkMain->currentIndex())) Page(ntbkMain->currentIndex())->LeaveWithoutCheck();
     InitPageExercise();
     g0SetOnNaechster();

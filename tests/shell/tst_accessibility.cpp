@@ -3,6 +3,8 @@
 // windows as start-up creates them, every window a menu entry opens (modal
 // or not) and the windows that open on their own during play; a focusable
 // widget without an accessible name fails the test with its path.
+#include "daily_training_next.h"
+#include "daily_training_summary.h"
 #include "about_window.h"
 #include "help_window.h"
 #include "hint_window.h"
@@ -161,6 +163,10 @@ private slots:
             Walk(&vocabulary);
             TfrmDialg1 notice;
             Walk(&notice);
+            TfrmTagestrainingWeiter next(QStringLiteral("Gesichter"));
+            Walk(&next);
+            TfrmTagestrainingErgebnis summary({{ttMT, 5.0, 4.0, TTrainingTrend::Steigend}}, 3);
+            Walk(&summary);
             TfrmSplashScreen splash;
             Walk(&splash);
             Walk(TfrmHinweis1::Instance());
