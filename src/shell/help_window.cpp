@@ -111,6 +111,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("testende"), 1006, QStringLiteral("Zeit abgelaufen")},
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
+        {QStringLiteral("fortschritt"), 1007, QStringLiteral("Fortschritt")},
         {QStringLiteral("optionen"), 1003, QStringLiteral("Optionen")},
     };
 
@@ -120,7 +121,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"hauptfenster", nullptr, {}},
         {"kennzahl", nullptr, {}},
         {nullptr, "Die Übungen", Uebungen},
-        {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
+        {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik", "fortschritt"}},
         {"optionen", nullptr, {}},
     };
 

@@ -63,6 +63,7 @@ struct TMainMenuActions {
     QAction *mnuRuecksetzen = nullptr;
     QAction *mnuKurzstatistik = nullptr;
     QAction *mnuGesamtstatistik = nullptr;
+    QAction *mnuFortschritt = nullptr;
     QAction *mnuOptionen = nullptr;
     QAction *mnuHilfeInhalt = nullptr;
     QAction *mnuHilfeVerwenden = nullptr;
