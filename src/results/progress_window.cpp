@@ -9,6 +9,7 @@
 #include "string_utils.h"
 #include "ui_helpers.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -80,7 +81,8 @@ public:
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         opt.text.clear(); // the text is for screen readers; the line is drawn
-        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
         const QVariantList scores = index.data(ScoresRole).toList();
         if (scores.isEmpty()) return;
         const QRectF r = QRectF(option.rect).adjusted(6, 4, -6, -4);
@@ -211,12 +213,12 @@ void TVELProgressCalendar::paintEvent(QPaintEvent *) {
         const QRect row(CardPad, CardPad + MonthRowHeight + d * (Cell + Gap) - 2, DayNameWidth - 4, Cell + 4);
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(DayNames[d]));
     }
-    // The month names above the week in which each month begins; a name
-    // that would run into the next one is left out.
+    // The month names above the week in which each month begins (the first
+    // week holds the first month's first day); a name that would run into
+    // the one before is left out.
     int freeFrom = 0;
     for (QDate day = FProgress->CalendarFirst; day <= FProgress->Today; day = day.addDays(1)) {
-        const bool monthStart = day.day() == 1 || day == FProgress->CalendarFirst;
-        if (!monthStart) continue;
+        if (day.day() != 1) continue;
         const QRect cell = DayRect(day);
         const int x = cell.left();
         const QString name = GermanMonthShort(day.month());
@@ -329,8 +331,14 @@ void TfrmFortschritt::BuildControls() {
     pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0, 51, 120));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
     grdUebungen->setPalette(pal);
-    const int widths[] = {170, 210, 90, 130, 170};
-    for (int c = 0; c < colCount; ++c) grdUebungen->setColumnWidth(c, widths[c]);
+    // Every column has room for its title and its longest text; the table is as wide as its columns.
+    const int widths[] = {170, 200, 80, 130, 160};
+    int tableWidth = 2 * grdUebungen->frameWidth();
+    for (int c = 0; c < colCount; ++c) {
+        grdUebungen->setColumnWidth(c, widths[c]);
+        tableWidth += widths[c];
+    }
+    grdUebungen->setFixedWidth(tableWidth);
     grdUebungen->horizontalHeader()->setStretchLastSection(true);
     grdUebungen->installEventFilter(this);
     connect(grdUebungen, &QTableWidget::cellClicked, this, [this](int row, int) { OpenRow(row); });

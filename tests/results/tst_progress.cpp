@@ -356,6 +356,31 @@ private slots:
         QCOMPARE(frm.palette().color(QPalette::Window), ToQColor(page));
     }
 
+    // Keeps the rule: every column has room for its title and its texts,
+    // and the table shows all its columns and rows without scrolling.
+    void everyTextFits() {
+        TfrmFortschritt frm;
+        frm.SetLDM1(dm.get());
+        frm.Fill(Today);
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QHeaderView *h = frm.grdUebungen->horizontalHeader();
+        const QFontMetrics head(h->font()), cell(frm.grdUebungen->font());
+        int total = 0;
+        for (int c = 0; c < TfrmFortschritt::colCount; ++c) {
+            total += h->sectionSize(c);
+            const QString title = frm.grdUebungen->horizontalHeaderItem(c)->text();
+            QVERIFY2(head.horizontalAdvance(title) + 12 <= h->sectionSize(c), qPrintable(title));
+            if (c == TfrmFortschritt::colVerlauf) continue; // a line, not a text
+            for (int r = 0; r < frm.grdUebungen->rowCount(); ++r)
+                QVERIFY2(cell.horizontalAdvance(frm.CellText(r, c)) + 8 <= h->sectionSize(c), qPrintable(frm.CellText(r, c)));
+        }
+        QVERIFY(total <= frm.grdUebungen->viewport()->width());
+        QVERIFY(frm.grdUebungen->viewport()->height() >=
+                frm.grdUebungen->rowCount() * frm.grdUebungen->verticalHeader()->defaultSectionSize());
+        QVERIFY(frm.pbKalender->width() >= frm.pbKalender->sizeHint().width());
+    }
+
     void keysAndNames() {
         TfrmFortschritt frm;
         frm.SetLDM1(dm.get());
