@@ -53,6 +53,7 @@ const char *const TxtUebungen = "Übungen";
 const char *const TxtNochNicht = "noch nicht gespielt";
 const char *const TxtVerlauf = "%1 Kennzahlen von %2 bis %3, zuletzt %4";
 const char *const TxtVerlauf1 = "1 Kennzahl: %1";
+const char *const TxtKeineKennzahlen = "keine Kennzahlen";
 const char *const Headers[] = {"Übung", "Letzte 30 Kennzahlen", "Bestwert", "Zuletzt gespielt", "Trend (30 Tage)"};
 
 // The day names at the rows of the calendar (Monday, Wednesday, Friday).
@@ -403,7 +404,8 @@ void TfrmFortschritt::FillRows() {
             return item;
         };
         set(colUebung, TVELKOGZuordnngsStrg::GetMnuBezeichngLong(e.Kind));
-        QString line;
+        // What the line shows, in words (for screen readers; the line is drawn in its place).
+        QString line = QString::fromUtf8(TxtKeineKennzahlen);
         QVariantList scores;
         for (const double v : e.LastScores) scores << v;
         if (e.LastScores.size() == 1) {

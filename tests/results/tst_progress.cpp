@@ -254,6 +254,8 @@ private slots:
         QCOMPARE(frm.CellText(row, TfrmFortschritt::colZuletzt), last);
         QCOMPARE(frm.CellText(row, TfrmFortschritt::colTrend), trend);
         QCOMPARE(frm.Progress().Exercises[static_cast<size_t>(row)].LastScores.size(), scores);
+        // The line is described in words for screen readers, also when there is none.
+        QVERIFY(!frm.CellText(row, TfrmFortschritt::colVerlauf).isEmpty());
     }
 
     void lastScoresAreTheNewestThirty() {
