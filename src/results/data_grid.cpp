@@ -2,6 +2,7 @@
 
 #include "ini_file.h"
 #include "kog_error.h"
+#include "string_utils.h"
 #include "table_engine.h"
 
 #include <QDateTime>
@@ -90,7 +91,8 @@ QString TVELDataSetModel::DisplayText(const QVariant &Value) {
     if (!Value.isValid()) return QString();
     switch (Value.typeId()) {
     case QMetaType::QDateTime: return Value.toDateTime().toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    case QMetaType::Double: return QLocale().toString(Value.toDouble(), 'g', 12);
+    // German, with a decimal comma, whatever the system's language.
+    case QMetaType::Double: return NumberLocale().toString(Value.toDouble(), 'g', 12);
     case QMetaType::Bool: return Value.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nein");
     default: return Value.toString();
     }

@@ -70,6 +70,9 @@ const char *const TxtDelAelteste10 = "Die ältesten 10";
 const char *const TxtDelHint = "Aktuellen Datensatz löschen";
 const char *const AskDelNeuesten = "Akt.Datenaatz löschen?";
 const char *const AskDelAelteste10 = "Letzte 10 Datenaätze löschen?";
+const char *const TxtDelAuswahl = "Ausgewählte Ergebnisse löschen...";
+const char *const AskDelAuswahl1 = "1 ausgewähltes Ergebnis löschen?";
+const char *const AskDelAuswahlN = "%1 ausgewählte Ergebnisse löschen?";
 // The head line of the CSV export. The fourth column holds the count-down
 // length the run was played with (empty without one), not how long it lasted;
 // the columns keep their order, so a reader that goes by position still works.
@@ -325,9 +328,30 @@ void TfrmGesStatKOGMED::BuildControls() {
     Chart1->SetDateTimeFormat(QStringLiteral("dd-MM-yy hh:mm:ss"));
     Chart1->SetEmptyText(QString::fromUtf8(TxtKeineErgebnisse));
     Chart1->setAccessibleName(QStringLiteral("Diagramm der Kennzahlen"));
-    Splitter1->addWidget(VELJVDBUltimGridEx1);
+    // Several rows can be selected and deleted together.
+    VELJVDBUltimGridEx1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    actnDelAuswahl = Named(new QAction(QString::fromUtf8(TxtDelAuswahl), VELJVDBUltimGridEx1), "actnDelAuswahl");
+    actnDelAuswahl->setShortcut(QKeySequence::Delete);
+    actnDelAuswahl->setShortcutContext(Qt::WidgetShortcut);
+    VELJVDBUltimGridEx1->addAction(actnDelAuswahl);
+    VELJVDBUltimGridEx1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *results = Named(new QWidget, "pnlErgebnisse");
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->setSpacing(2);
+    resultsLayout->addWidget(VELJVDBUltimGridEx1, 1);
+    btnDelAuswahl = Named(new QPushButton(QString::fromUtf8(TxtDelAuswahl)), "btnDelAuswahl");
+    NameByCaption(btnDelAuswahl, btnDelAuswahl->text());
+    btnDelAuswahl->setFont(MakeFontPx("Arial", 13, true));
+    btnDelAuswahl->setAutoDefault(false);
+    auto *delRow = new QHBoxLayout;
+    delRow->addStretch(1);
+    delRow->addWidget(btnDelAuswahl);
+    resultsLayout->addLayout(delRow);
+    Splitter1->addWidget(results);
     Splitter1->addWidget(Chart1);
-    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setStretchFactor(0, 2);
+    Splitter1->setStretchFactor(1, 3);
     middle->addWidget(Splitter1, 1);
     root->addLayout(middle, 1);
 
@@ -392,6 +416,13 @@ void TfrmGesStatKOGMED::BuildControls() {
     connect(btnDelNeuesten, &QPushButton::clicked, this, [this] { btnDelNeuestenClick(); });
     connect(btnDelAelteste10, &QPushButton::clicked, this, [this] { btnDelAelteste10Click(); });
     connect(actnExportCsv, &QAction::triggered, this, [this] { actnExportCsvExecute(); });
+    connect(btnDelAuswahl, &QPushButton::clicked, this, [this] { actnDelAuswahlExecute(); });
+    connect(actnDelAuswahl, &QAction::triggered, this, [this] { actnDelAuswahlExecute(); });
+    connect(VELJVDBUltimGridEx1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateDelAuswahl(); });
+    connect(VELJVDBUltimGridEx1->model(), &QAbstractItemModel::modelReset, this, [this] { UpdateDelAuswahl(); });
+    connect(VELJVDBUltimGridEx1->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateDelAuswahl(); });
+    UpdateDelAuswahl();
     connect(actnExportPng, &QAction::triggered, this, [this] { actnExportPngExecute(); });
 }
 
@@ -428,7 +459,8 @@ void TfrmGesStatKOGMED::FormShow() {
         sEdtTstNo->setMaximum(ExerciseNoCount());
         sEdtTstNo->setValue(FFirstShowTstNo);
         chkBxNoModFltr->hide();
-        VELJVDBUltimGridEx1->hide();
+        // The grid shows the selected results, so single ones can be picked and deleted.
+        VELJVDBUltimGridEx1->show();
         resize(width(), ShowHeight);
         ConfigureControls(FIniTstEinstellDta, true);
         FUpdating = false;
@@ -617,6 +649,46 @@ void TfrmGesStatKOGMED::DeleteResults(TVELKOGErgRcdDelMethode Methode, const cha
     });
 }
 
+void TfrmGesStatKOGMED::UpdateDelAuswahl() {
+    const bool any = VELJVDBUltimGridEx1->selectionModel() && VELJVDBUltimGridEx1->selectionModel()->hasSelection();
+    btnDelAuswahl->setEnabled(any);
+    actnDelAuswahl->setEnabled(any);
+}
+
+QList<TBookmark> TfrmGesStatKOGMED::SelectedResults() const {
+    QList<TBookmark> marks;
+    TLDM1 *ldm = LDM1();
+    if (!ldm || !ldm->IsOpen()) return marks;
+    QList<int> rows;
+    for (const QModelIndex &i : VELJVDBUltimGridEx1->selectionModel()->selectedRows())
+        rows << VELJVDBUltimGridEx1->SortModel()->mapToSource(i).row();
+    std::sort(rows.begin(), rows.end());
+    TVELClientDataSet &t = *ldm->cdsErgeb;
+    for (const int row : rows) {
+        if (row < 0 || row >= t.RecordCount()) continue;
+        t.MoveTo(row);
+        marks << t.GetBookmark();
+    }
+    return marks;
+}
+
+void TfrmGesStatKOGMED::actnDelAuswahlExecute() {
+    Guarded([this] {
+        const QList<TBookmark> marks = SelectedResults();
+        if (marks.isEmpty()) return;
+        TDialogRequest request;
+        request.text = marks.size() == 1 ? QString::fromUtf8(AskDelAuswahl1)
+                                         : QString::fromUtf8(AskDelAuswahlN).arg(marks.size());
+        request.type = TMsgDlgType::mtWarning;
+        request.buttons = TMsgDlgButtons::mbYesNo;
+        request.defaultButton = TModalResult::mrNo; // Enter keeps the results
+        if (MessageDlg(request) != TModalResult::mrYes) return;
+        LDM1()->DelErgRcds(marks);
+        DrawChart();
+    });
+    VELJVDBUltimGridEx1->setFocus();
+}
+
 void TfrmGesStatKOGMED::btnDelNeuestenClick() { DeleteResults(dmNeuesten, AskDelNeuesten); }
 
 void TfrmGesStatKOGMED::btnDelAelteste10Click() { DeleteResults(dmErste10, AskDelAelteste10); }
@@ -747,6 +819,14 @@ QImage TfrmGesStatKOGMED::ExportPicture(double DevicePixelRatio) {
     return img;
 }
 
+bool WritePngFile(const QImage &Picture, const QString &FileName) {
+    QString error;
+    if (WriteFile(FileName, [&Picture](QSaveFile &f) { return Picture.save(&f, "PNG"); }, error)) return true;
+    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(PathForMessage(FileName), error), TMsgDlgType::mtWarning,
+               TMsgDlgButtons::mbOK);
+    return false;
+}
+
 bool TfrmGesStatKOGMED::ExportPng(const QString &FileName) {
     QImage picture;
     try {
@@ -756,19 +836,18 @@ bool TfrmGesStatKOGMED::ExportPng(const QString &FileName) {
         MessageDlg(e.Text(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
         return false;
     }
-    QString error;
-    if (WriteFile(FileName, [&picture](QSaveFile &f) { return picture.save(&f, "PNG"); }, error)) return true;
-    MessageDlg(QString::fromUtf8(MsgExportFailed).arg(PathForMessage(FileName), error), TMsgDlgType::mtWarning,
-               TMsgDlgButtons::mbOK);
-    return false;
+    return WritePngFile(picture, FileName);
+}
+
+QString ChooseExportFile(QWidget *Parent, const QString &Caption, const QString &SuggestedName, const QString &Filter) {
+    const QString suggested = QDir::home().filePath(SuggestedName);
+    if (TfrmGesStatKOGMED::ChooseSaveFile) return TfrmGesStatKOGMED::ChooseSaveFile(Parent, Caption, suggested, Filter);
+    return QFileDialog::getSaveFileName(Parent, Caption, suggested, Filter);
 }
 
 namespace {
 QString ChooseFile(QWidget *parent, const char *caption, const char *name, const char *filter) {
-    const QString suggested = QDir::home().filePath(QString::fromUtf8(name));
-    if (TfrmGesStatKOGMED::ChooseSaveFile)
-        return TfrmGesStatKOGMED::ChooseSaveFile(parent, QString::fromUtf8(caption), suggested, QString::fromUtf8(filter));
-    return QFileDialog::getSaveFileName(parent, QString::fromUtf8(caption), suggested, QString::fromUtf8(filter));
+    return ChooseExportFile(parent, QString::fromUtf8(caption), QString::fromUtf8(name), QString::fromUtf8(filter));
 }
 } // namespace
 

@@ -56,6 +56,12 @@ private:
 using TSaveFileChooser =
     std::function<QString(QWidget *Parent, const QString &Caption, const QString &Suggested, const QString &Filter)>;
 
+// The export path the statistics windows share: the file the player picks
+// (through TfrmGesStatKOGMED::ChooseSaveFile when set; empty: cancelled), and
+// a picture written there as PNG, the player told when it cannot be.
+QString ChooseExportFile(QWidget *Parent, const QString &Caption, const QString &SuggestedName, const QString &Filter);
+bool WritePngFile(const QImage &Picture, const QString &FileName);
+
 // The overall statistics window "Statistik   Eigen-Erfolg". Created once at
 // start-up and reused: Init hands it the settings of the current exercise,
 // ShowModal selects the comparable results and shows them until it is closed.
@@ -159,9 +165,14 @@ public:
     QGroupBox *grpBxEintrLoeschen = nullptr;
     QPushButton *btnDelNeuesten = nullptr;
     QPushButton *btnDelAelteste10 = nullptr;
+    // Deleting the results selected in the grid: the button under the grid,
+    // the same action in the grid's context menu and on its Delete key.
+    QPushButton *btnDelAuswahl = nullptr;
+    QAction *actnDelAuswahl = nullptr;
 
     static QColor BarColor() { return QColor(11, 243, 14); }
-    static constexpr int ShowHeight = 400;
+    // The height at every showing: room for the grid of the results above the chart.
+    static constexpr int ShowHeight = 560;
 
     // --- event handlers ---
     void sEdtTstNoChange();
@@ -172,6 +183,10 @@ public:
     void sEdtSprzgChange();
     void btnDelNeuestenClick();
     void btnDelAelteste10Click();
+    // The positions (bookmarks) of the results selected in the grid, in the table's order.
+    QList<TBookmark> SelectedResults() const;
+    // Asks how many results to delete and deletes them from the table and its file.
+    void actnDelAuswahlExecute();
     void actnExportCsvExecute();
     void actnExportPngExecute();
 
@@ -180,6 +195,7 @@ private:
     // Runs an event's work; an error of the store reaches the player and the window stays open.
     void Guarded(const std::function<void()> &Work);
     void DeleteResults(TVELKOGErgRcdDelMethode Methode, const char *Question);
+    void UpdateDelAuswahl();
     TLDM1 *FLDM1 = nullptr;
     bool FUpdating = false;
     // The handed-over count-down in seconds, selected on while the minutes

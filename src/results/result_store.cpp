@@ -486,6 +486,21 @@ void TLDM1::DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode) {
     WriteErgeb(MsgDelNotWritten);
 }
 
+int TLDM1::DelErgRcds(const QList<TBookmark> &Bookmarks) {
+    auto &t = *cdsErgeb;
+    if (!t.Active()) return 0;
+    int deleted = 0;
+    for (const TBookmark b : Bookmarks) {
+        if (!t.BookmarkValid(b)) continue;
+        t.GotoBookmark(b);
+        t.Delete();
+        ++deleted;
+    }
+    // All rows leave the file together, as a stored result enters it.
+    if (deleted > 0) WriteErgeb(MsgDelNotWritten);
+    return deleted;
+}
+
 qint32 InstallationNumber() {
     // Read or made once per program run (and per settings folder); a number
     // that cannot be written still stays the same for the whole run. It is

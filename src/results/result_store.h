@@ -65,6 +65,12 @@ public:
     // Deletes the oldest 10 or 20, or the newest result of the current
     // selection and removes those rows from the table's file at once.
     void DelErgRcd4Zeit(TVELKOGErgRcdDelMethode DelMethode);
+    // Deletes the results at these positions of the results table (bookmarks;
+    // one that is gone or not in the selection is skipped) and removes their
+    // rows from the table's file at once, in one transaction. A file that
+    // cannot be written is reported; the rows stay in it until the next write.
+    // Returns how many results were deleted.
+    int DelErgRcds(const QList<TBookmark> &Bookmarks);
     void WoStdrdFuellSprch();
     void WoStdrdFuellBrch();
 

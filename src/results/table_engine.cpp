@@ -1181,6 +1181,31 @@ std::vector<qint64> TClientDataSet::ColumnValues(const TField &Field) const {
     return values;
 }
 
+// ---------------------------------------------------------------- walks
+
+void TClientDataSet::ForEachRecord(const std::function<void(int Slot)> &Visit) const {
+    CheckActive();
+    EnsureView();
+    for (const int s : FOrder) Visit(s);
+}
+
+bool TClientDataSet::RawIsNull(int Slot, const TField &F) const {
+    if (F.FKind != fkData || Slot < 0 || static_cast<size_t>(Slot) >= FDead.size()) return true;
+    return FCols[static_cast<size_t>(F.FStoreIndex)].Null[static_cast<size_t>(Slot)] != 0;
+}
+
+qint64 TClientDataSet::RawInt(int Slot, const TField &F) const {
+    if (RawIsNull(Slot, F)) return 0;
+    const TColumnData &c = FCols[static_cast<size_t>(F.FStoreIndex)];
+    return c.Int.empty() ? 0 : c.Int[static_cast<size_t>(Slot)];
+}
+
+double TClientDataSet::RawFloat(int Slot, const TField &F) const {
+    if (RawIsNull(Slot, F)) return 0.0;
+    const TColumnData &c = FCols[static_cast<size_t>(F.FStoreIndex)];
+    return c.Float.empty() ? 0.0 : c.Float[static_cast<size_t>(Slot)];
+}
+
 // ---------------------------------------------------------------- views
 
 void TClientDataSet::Notify(const std::function<void()> &Emit) {

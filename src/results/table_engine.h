@@ -253,6 +253,19 @@ public:
     // cursor (for views); the pending record of an edit shows at its row.
     QVariant ValueAt(int Row, int FieldIndex) const;
 
+    // --- walks over every record ---
+    // Calls Visit with the slot of every live record, whatever the filter, in
+    // the order of the current index, without moving the cursor; a pending
+    // edit is not seen. The slot is read with the Raw* functions below. For
+    // summaries over the whole table in one pass.
+    void ForEachRecord(const std::function<void(int Slot)> &Visit) const;
+    // The stored value of a data column in a slot: whether it is empty, as an
+    // integer (integers, booleans 0/1, date-times in ms since 1970 UTC) or as
+    // a float. Calculated and lookup columns read empty.
+    bool RawIsNull(int Slot, const TField &F) const;
+    qint64 RawInt(int Slot, const TField &F) const;
+    double RawFloat(int Slot, const TField &F) const;
+
 signals:
     // Row numbers are positions in the current view. None of these come while
     // controls are disabled; one DataSetReset follows EnableControls instead.

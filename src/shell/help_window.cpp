@@ -111,6 +111,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("testende"), 1006, QStringLiteral("Zeit abgelaufen")},
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
+        {QStringLiteral("fortschritt"), 1007, QStringLiteral("Fortschritt")},
         {QStringLiteral("optionen"), 1003, QStringLiteral("Optionen")},
         {QStringLiteral("tagestraining"), 1020, QStringLiteral("Tagestraining")},
     };
@@ -122,7 +123,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"kennzahl", nullptr, {}},
         {nullptr, "Die Übungen", Uebungen},
         {"tagestraining", nullptr, {}},
-        {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
+        {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik", "fortschritt"}},
         {"optionen", nullptr, {}},
     };
 

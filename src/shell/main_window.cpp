@@ -20,6 +20,7 @@
 #include "options_window.h"
 #include "overall_statistics_window.h"
 #include "program_picture.h"
+#include "progress_window.h"
 #include "prompt_blinker.h"
 #include "spoken_note.h"
 #include "release_button.h"
@@ -285,6 +286,7 @@ void TfrmMain::BuildMenu() {
                                        "mnuKurzstatistik", QKeySequence(Qt::CTRL | Qt::Key_K));
     FMenu.mnuGesamtstatistik =
         addAction(mnuStatistik, QStringLiteral("Gesamtstatistik &Eigenerfolg..."), "mnuGesamtstatistik");
+    FMenu.mnuFortschritt = addAction(mnuStatistik, QStringLiteral("&Fortschritt..."), "mnuFortschritt");
 
     QMenu *mnuOptionenMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
     mnuOptionenMenu->setObjectName(QStringLiteral("mnuOptionenMenu"));
@@ -307,6 +309,7 @@ void TfrmMain::BuildMenu() {
     connect(FMenu.mnuRuecksetzen, &QAction::triggered, this, &TfrmMain::actnRuecksetzenExecute);
     connect(FMenu.mnuKurzstatistik, &QAction::triggered, this, &TfrmMain::actnKurzstatistikExecute);
     connect(FMenu.mnuGesamtstatistik, &QAction::triggered, this, &TfrmMain::actnGesamtstatistikExecute);
+    connect(FMenu.mnuFortschritt, &QAction::triggered, this, [this] { ShowFortschritt(FLDM1, FGesStat, this); });
     connect(FMenu.mnuTestbedienHinweis, &QAction::triggered, this, &TfrmMain::mnuTestbedienHinweisClick);
     connect(FMenu.mnuOptionen, &QAction::triggered, this, &TfrmMain::mnuOptionenClick);
     connect(FMenu.mnuInfo, &QAction::triggered, this, [this] {

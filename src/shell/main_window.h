@@ -67,6 +67,7 @@ struct TMainMenuActions {
     QAction *mnuTagestrainingBeenden = nullptr;
     QAction *mnuKurzstatistik = nullptr;
     QAction *mnuGesamtstatistik = nullptr;
+    QAction *mnuFortschritt = nullptr;
     QAction *mnuOptionen = nullptr;
     QAction *mnuHilfeInhalt = nullptr;
     QAction *mnuHilfeVerwenden = nullptr;

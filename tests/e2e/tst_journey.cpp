@@ -11,7 +11,10 @@
 #include "memorise_text_page.h"
 #include "scripted_dialogs.h"
 #include "message_panel.h"
+#include "help_window.h"
 #include "program_folder.h"
+#include "progress_window.h"
+#include "string_utils.h"
 #include "run_stats.h"
 #include "startup.h"
 #include "statistics_windows.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -160,6 +164,35 @@ private slots:
         TfrmGesStatKOGMED::OnShown = nullptr;
         QCOMPARE(bars, 1);
         QCOMPARE(barValue, RoundKennzahl(shownScore));
+
+        // The progress overview counts the run today, and its row opens the
+        // overall statistics on it; F1 there opens the overview's help page.
+        QStringList row;
+        int todayRuns = -1, barsFromRow = -1, helpContext = -1;
+        TfrmGesStatKOGMED::OnShown = [&](TfrmGesStatKOGMED *dlg) {
+            barsFromRow = dlg->Chart1->BarCount();
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        };
+        TfrmFortschritt::OnShown = [&](TfrmFortschritt *dlg) {
+            todayRuns = dlg->Progress().CalendarRuns(QDate::currentDate());
+            for (int c = 0; c < TfrmFortschritt::colCount; ++c) row << dlg->CellText(0, c);
+            QTest::keyClick(dlg, Qt::Key_F1);
+            helpContext = TfrmHilfe::Instance()->CurrentContext();
+            TfrmHilfe::Instance()->close();
+            dlg->activateWindow();
+            QTest::keyClick(dlg->grdUebungen, Qt::Key_Return);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        };
+        pw.frmMain->Menu().mnuFortschritt->trigger();
+        TfrmFortschritt::OnShown = nullptr;
+        TfrmGesStatKOGMED::OnShown = nullptr;
+        QCOMPARE(todayRuns, 1);
+        QCOMPARE(row.size(), int(TfrmFortschritt::colCount));
+        QCOMPARE(row.at(TfrmFortschritt::colUebung), QStringLiteral("Merktext"));
+        QCOMPARE(row.at(TfrmFortschritt::colBestwert), NumberLocale().toString(RoundKennzahl(shownScore), 'f', 2));
+        QCOMPARE(row.at(TfrmFortschritt::colZuletzt), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(helpContext, 1007);
+        QCOMPARE(barsFromRow, 1);
 
         // Ctrl+K in the new run: nothing answered yet.
         QStringList stat;

@@ -104,6 +104,14 @@ private slots:
         QCOMPARE(ViewColumn(*g, 1).first(), QStringLiteral("01.06.2025 10:00:00"));
     }
 
+    // Keeps the rule: the scores the grid shows have a decimal comma whatever the system's language.
+    void scoresInGermanFormatInEveryLocale() {
+        QLocale::setDefault(QLocale(QLocale::English));
+        const QString text = TVELDataSetModel::DisplayText(QVariant(7.25));
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(text, QStringLiteral("7,25"));
+    }
+
     // Moved and resized columns come back at their places with their widths;
     // another window's grid of the same name keeps a layout of its own.
     void layoutIsWrittenAndReadBack() {

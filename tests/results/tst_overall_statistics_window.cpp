@@ -10,6 +10,7 @@
 #include "program_folder.h"
 #include "result_rows.h"
 #include "result_store.h"
+#include "write_faults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +95,35 @@ class TstOverallStatisticsWindow : public QObject {
 
     void Expect(const QString &text, TModalResult answer) { FExpected << qMakePair(text, answer); }
 
+    // Opens the window on the setting and shows it on the screen, active.
+    void ShowOn(const TVELPTstEinstellDta &rec) {
+        Open(rec);
+        frm->show();
+        frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    }
+    // A click on a row of the grid, as the player makes it.
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        auto *grid = frm->VELJVDBUltimGridEx1;
+        const QRect r = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, r.center());
+    }
+    // The scores of one exercise's results in its file, as a fresh data module reads them.
+    static QList<double> FileScores(TVELTstArt kind) {
+        TLDM1 fresh;
+        fresh.Open();
+        TVELPTstEinstellDta rec;
+        SetEinstellTstArt(rec, kind);
+        fresh.SetTstAuswahl(rec, true);
+        QList<double> scores;
+        fresh.InitErgDurchlauf();
+        QDateTime when;
+        int no = 0;
+        double score = 0;
+        while (fresh.GetErgDtaNxt(when, no, score)) scores << score;
+        return scores;
+    }
+
     TfrmGesStatKOGMED &Open(const TVELPTstEinstellDta &rec) {
         frm->Init(rec);
         frm->FormShow();
@@ -153,12 +183,14 @@ private slots:
             QVERIFY2(frm->findChild<QWidget *>(QString::fromLatin1(name)), name);
 
         Open(Settings(ttSF, -1, -1, false));
-        QCOMPARE(frm->height(), 400);
+        QCOMPARE(frm->height(), TfrmGesStatKOGMED::ShowHeight);
         QCOMPARE(frm->sEdtTstNo->value(), 3);
         QCOMPARE(frm->sEdtSprzg->value(), 85);
         QCOMPARE(frm->lblTstArtCap->text(), QStringLiteral("Wieviel Blasen?"));
         QVERIFY(frm->chkBxNoModFltr->isHidden());
-        QVERIFY(frm->VELJVDBUltimGridEx1->isHidden());
+        // The grid of the selected results is shown, so single ones can be deleted.
+        QVERIFY(!frm->VELJVDBUltimGridEx1->isHidden());
+        QCOMPARE(frm->btnDelAuswahl->text(), QStringLiteral("Ausgewählte Ergebnisse löschen..."));
         const QList<QWidget *> neverShown{frm->btnRefresh, frm->btnTst, frm->findChild<QWidget *>(QStringLiteral("Memo1")),
                                           frm->grpBxEintrLoeschen, frm->chkBxFlt2};
         for (QWidget *w : neverShown)
@@ -385,6 +417,93 @@ private slots:
         frm->btnDelAelteste10->click();
         QCOMPARE(frm->Chart1->BarCount(), 0);
         QCOMPARE(dm->SetTstAuswahl(Settings(ttWO, 0, -1, false), true), quint32(7)); // others untouched
+    }
+
+    // Deleting the results selected in the grid (several with Ctrl), after
+    // a question naming how many, by the button, the grid's context menu or
+    // its Delete key: the chart follows, the other results stay, and the
+    // file loses the same rows.
+    void deletingSelectedResults_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("button") << "button";
+        QTest::newRow("context menu") << "menu";
+        QTest::newRow("Delete key") << "key";
+    }
+    void deletingSelectedResults() {
+        QFETCH(QString, way);
+        dm->Absp(); // the fixture's results in the file
+        ShowOn(Settings(ttSF, -1, -1, false));
+        auto *grid = frm->VELJVDBUltimGridEx1;
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.1, 3.2, 3.3}));
+        QVERIFY(!frm->btnDelAuswahl->isEnabled());
+        QVERIFY(!frm->actnDelAuswahl->isEnabled());
+        ClickRow(0);
+        ClickRow(2, Qt::ControlModifier);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(frm->btnDelAuswahl->isEnabled());
+        Expect(QStringLiteral("2 ausgewählte Ergebnisse löschen?"), TModalResult::mrYes);
+        if (way == QStringLiteral("button")) {
+            frm->btnDelAuswahl->click();
+        } else if (way == QStringLiteral("menu")) {
+            QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QVERIFY(grid->actions().contains(frm->actnDelAuswahl));
+            frm->actnDelAuswahl->trigger();
+        } else {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
+        QVERIFY2(FExpected.isEmpty(), "the question was not asked");
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.2}));
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QVERIFY(!frm->btnDelAuswahl->isEnabled());
+        QCOMPARE(dm->SetTstAuswahl(Settings(ttWO, 0, -1, false), true), quint32(7)); // the others stay
+        QCOMPARE(FileScores(ttSF), (QList<double>{3.2}));
+        QCOMPARE(FileScores(ttWO).size(), 7);
+    }
+
+    // "Nein" deletes nothing; one selected result is named in the singular.
+    void answeringNoKeepsTheResults() {
+        dm->Absp();
+        ShowOn(Settings(ttSF, -1, -1, false));
+        ClickRow(1);
+        Expect(QStringLiteral("1 ausgewähltes Ergebnis löschen?"), TModalResult::mrNo);
+        frm->btnDelAuswahl->click();
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.1, 3.2, 3.3}));
+        QCOMPARE(FileScores(ttSF), (QList<double>{3.1, 3.2, 3.3}));
+    }
+
+    // Keeps the rule: in a grid sorted by a column the rows the player
+    // picked are the rows deleted, not the rows at the same places of the table.
+    void sortedGridDeletesThePickedRows() {
+        ShowOn(Settings(ttSF, -1, -1, false));
+        frm->VELJVDBUltimGridEx1->TitleClick(4); // by run length: -1 (3.2), 150 (3.3), 240 (3.1)
+        ClickRow(0);
+        ClickRow(1, Qt::ShiftModifier);
+        Expect(QStringLiteral("2 ausgewählte Ergebnisse löschen?"), TModalResult::mrYes);
+        frm->btnDelAuswahl->click();
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.1}));
+    }
+
+    // Keeps the rule: a deletion the file cannot take is reported in German
+    // and loses nothing: the file keeps every row until the next write succeeds.
+    void failedWriteSaysSoAndLosesNothing() {
+        dm->Absp();
+        ShowOn(Settings(ttSF, -1, -1, false));
+        ClickRow(0);
+        ClickRow(1, Qt::ControlModifier);
+        Expect(QStringLiteral("2 ausgewählte Ergebnisse löschen?"), TModalResult::mrYes);
+        Expect(QStringLiteral("Die Löschung wurde nicht in der Datei gespeichert"), TModalResult::mrOK);
+        {
+            test::TWriteFaults faults(1, test::TWriteFaults::Fail, ENOSPC);
+            frm->btnDelAuswahl->click();
+        }
+        QVERIFY(FAsked.last().contains(QStringLiteral("Der Datenträger ist voll.")));
+        QCOMPARE(Scores(*frm->Chart1), (QList<double>{3.3}));
+        QCOMPARE(FileScores(ttSF), (QList<double>{3.1, 3.2, 3.3}));
+        QCOMPARE(FileScores(ttWO).size(), 7);
+        dm->Absp(); // the next write takes the deletion along
+        QCOMPARE(FileScores(ttSF), (QList<double>{3.3}));
+        QCOMPARE(FileScores(ttWO).size(), 7);
     }
 
     // CSV of the selection (UTF-8, ";", decimal comma, head line) and the

@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QMenu>
 #include <QtTest>
 
 #include "glyph_button.h"
@@ -88,6 +89,13 @@ private slots:
         QVERIFY(!w->SelectionPanel()->isVisible());
         QVERIFY(w->Menu().mnuOptionen->isEnabled());
         QVERIFY(w->Menu().mnuGesamtstatistik->isEnabled());
+        // The progress overview follows the overall statistics in the statistics menu.
+        const QList<QAction *> statistik = w->Menu().mnuGesamtstatistik->associatedObjects().isEmpty()
+                                               ? QList<QAction *>()
+                                               : qobject_cast<QMenu *>(w->Menu().mnuGesamtstatistik->associatedObjects().first())->actions();
+        QCOMPARE(statistik.indexOf(w->Menu().mnuFortschritt), statistik.indexOf(w->Menu().mnuGesamtstatistik) + 1);
+        QCOMPARE(w->Menu().mnuFortschritt->objectName(), QStringLiteral("mnuFortschritt"));
+        QCOMPARE(w->Menu().mnuFortschritt->text(), QStringLiteral("&Fortschritt..."));
         QCOMPARE(w->Menu().mnuKurzstatistik->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QVERIFY(w->Menu().mnuBeenden->isEnabled());
     }
