@@ -87,7 +87,8 @@ TfrmSicherungen::TfrmSicherungen(TLDM1 *Data, QWidget *parent)
 
     lstSicherungen = new QTreeWidget(this);
     lstSicherungen->setObjectName(QStringLiteral("lstSicherungen"));
-    lstSicherungen->setAccessibleName(SpokenCaption(Txt(TxtSicherungen)));
+    lstSicherungen->setAccessibleName(QStringLiteral("Sicherungen der Ergebnisdaten"));
+    lstSicherungen->setAccessibleDescription(QStringLiteral("die neueste zuerst"));
     lstSicherungen->setRootIsDecorated(false);
     lstSicherungen->setUniformRowHeights(true);
     lstSicherungen->setAllColumnsShowFocus(true);
@@ -142,6 +143,8 @@ TfrmSicherungen::TfrmSicherungen(TLDM1 *Data, QWidget *parent)
     setTabOrder(lstSicherungen, btnWiederherstellen);
     setTabOrder(btnWiederherstellen, btnSchliessen);
 
+    // A player on the keyboard starts in the list.
+    lstSicherungen->setFocus();
     resize(560, 360);
     ShrinkToScreen(this);
     FillList();

@@ -112,6 +112,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("kurzstatistik"), 1004, QStringLiteral("Kurzstatistik")},
         {QStringLiteral("gesamtstatistik"), 1005, QStringLiteral("Gesamtstatistik")},
         {QStringLiteral("optionen"), 1003, QStringLiteral("Optionen")},
+        {QStringLiteral("sicherungen"), 1030, QStringLiteral("Sicherungen")},
     };
 
     const QVector<TInhaltNtry> Inhalt = {
@@ -122,6 +123,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {nullptr, "Die Übungen", Uebungen},
         {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik"}},
         {"optionen", nullptr, {}},
+        {"sicherungen", nullptr, {}},
     };
 
     lstInhalt = new QTreeWidget(this);

@@ -3,6 +3,7 @@
 // windows as start-up creates them, every window a menu entry opens (modal
 // or not) and the windows that open on their own during play; a focusable
 // widget without an accessible name fails the test with its path.
+#include "backup_window.h"
 #include "about_window.h"
 #include "help_window.h"
 #include "hint_window.h"
@@ -164,6 +165,9 @@ private slots:
             TfrmSplashScreen splash;
             Walk(&splash);
             Walk(TfrmHinweis1::Instance());
+            // Opened from the options' page "Daten".
+            TfrmSicherungen backups(nullptr);
+            Walk(&backups);
             Walk(TfrmHilfe::Instance());
         }
 

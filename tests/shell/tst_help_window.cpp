@@ -169,7 +169,7 @@ private slots:
     {
         TfrmHilfe *Wnd = TfrmHilfe::Instance();
         const QStringList Titles = Wnd->PageTitles();
-        QCOMPARE(Titles.size(), 18);
+        QCOMPARE(Titles.size(), 19);
         QCOMPARE(QSet<QString>(Titles.begin(), Titles.end()).size(), Titles.size());
         for (const QString &Title : Titles) {
             QTreeWidgetItem *Item = ContentsItem(Wnd, Title);
