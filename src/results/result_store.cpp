@@ -360,6 +360,19 @@ QStringList TLDM1::WriteChangedTables() {
     return failures;
 }
 
+QStringList TLDM1::WritePendingChanges() { return WriteChangedTables(); }
+
+void TLDM1::Reload() {
+    for (auto *cds : {cdsErgeb, cdsBerch, cdsSprche, cdsWos}) {
+        if (!cds->Active()) continue;
+        cds->Cancel();
+        // Without a file name closing writes nothing: the file is the newer state.
+        cds->SetFileName(QString());
+        cds->Close();
+    }
+    Open();
+}
+
 bool TLDM1::DelCDSFiles() {
     // Each table is emptied in its own file in place, together with its
     // standard rows, in one transaction: a crash or a kill leaves every file

@@ -73,6 +73,14 @@ public:
     int DelErgRcds(const QList<TBookmark> &Bookmarks);
     void WoStdrdFuellSprch();
     void WoStdrdFuellBrch();
+    // Writes what changed in each table since its last write, without a
+    // question; returns "file: reason" for each table that could not be
+    // written (its changes stay pending for the next save or the quit).
+    QStringList WritePendingChanges();
+    // Drops what the tables hold in memory, without writing it, and loads
+    // them afresh from their files (after the files were replaced by a
+    // backup), as Open does.
+    void Reload();
 
     bool IsOpen() const;
     // False when the player folder cannot be written: the session plays

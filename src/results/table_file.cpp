@@ -674,4 +674,185 @@ std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::ve
     return ids;
 }
 
+namespace {
+
+// Fails with the error `rc` met while reading the file a copy is made from,
+// with a German reason (SQLite's own English text never reaches the player).
+[[noreturn]] void FailCopyRead(int rc, const QString &fileName) {
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        Fail(fileName, QStringLiteral("neben der Datei liegt das Journal eines unterbrochenen Schreibvorgangs"));
+    if (rc == SQLITE_INTERRUPT) Fail(fileName, QStringLiteral("zu lange Lesezeit"));
+    if (IsAccessError(rc)) FailAccess(fileName, ReadAccessReason(rc));
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB: Fail(fileName, QStringLiteral("keine Tabellendatei"));
+    case SQLITE_CORRUPT: Fail(fileName, QStringLiteral("beschädigt"));
+    default: break;
+    }
+    Fail(fileName, QStringLiteral("nicht lesbar (Fehlernummer %1)").arg(rc));
+}
+
+[[noreturn]] void FailCopyReadDb(sqlite3 *db, const QString &fileName) {
+    FailCopyRead(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, fileName);
+}
+
+// Opens a table file read-only: nothing is written, no leftover journal is
+// applied. Reading the schema reads the file's header, so a file that is no
+// database (or has such a journal beside it) fails here already.
+void OpenReadOnly(TDb &db, const TShortName &shortName, const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) Fail(fileName, QStringLiteral("Datei fehlt"));
+    if (!info.isFile()) Fail(fileName, QStringLiteral("keine Datei"));
+    {
+        // SQLite hides why a file cannot be opened; ask the system first.
+        const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) FailAccess(fileName, AccessReason(errno));
+        ::close(fd);
+    }
+    if (sqlite3_open_v2(shortName.Name(), &db.Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, shortName.Vfs()) !=
+        SQLITE_OK)
+        FailCopyReadDb(db.Db, fileName);
+    Harden(db.Db);
+    sqlite3_busy_timeout(db.Db, GBusyTimeoutMs);
+    if (sqlite3_exec(db.Db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        FailCopyReadDb(db.Db, fileName);
+}
+
+// Checks on an open connection that it holds the table with every column of
+// `columns` (and, with `integrity`, that SQLite's check of the whole file
+// passes). Failures name `fileName`.
+void CheckOpenTable(TDb &db, const QString &fileName, const QStringList &columns, bool integrity) {
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_progress_handler(db.Db, 1000, ProgressCheck, &timer);
+    const auto prepare = [&](const QString &sql) {
+        if (db.Stmt) sqlite3_finalize(db.Stmt);
+        db.Stmt = nullptr;
+        if (sqlite3_prepare_v2(db.Db, sql.toUtf8().constData(), -1, &db.Stmt, nullptr) != SQLITE_OK)
+            FailCopyReadDb(db.Db, fileName);
+    };
+    int rc;
+    if (integrity) {
+        prepare(QStringLiteral("PRAGMA quick_check(1)"));
+        rc = sqlite3_step(db.Stmt);
+        if (rc != SQLITE_ROW) FailCopyReadDb(db.Db, fileName);
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 0)), "ok") != 0)
+            Fail(fileName, QStringLiteral("beschädigt"));
+    }
+    prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = '%1' COLLATE NOCASE")
+                .arg(QString::fromLatin1(TableName)));
+    bool realTable = false, found = false;
+    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
+        found = true;
+        const QByteArray type(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 0)));
+        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1))).trimmed();
+        realTable = type == "table" && !sql.left(20).toUpper().startsWith("CREATE VIRTUAL");
+    }
+    if (rc != SQLITE_DONE) FailCopyReadDb(db.Db, fileName);
+    if (!found) Fail(fileName, QStringLiteral("Tabelle fehlt"));
+    if (!realTable) Fail(fileName, QStringLiteral("keine echte Tabelle"));
+    prepare(QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(QString::fromLatin1(TableName))));
+    QStringList present;
+    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW)
+        present << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1))).toLower();
+    if (rc != SQLITE_DONE) FailCopyReadDb(db.Db, fileName);
+    for (const QString &column : columns)
+        if (!present.contains(column.toLower())) Fail(fileName, QStringLiteral("Spalte %1 fehlt").arg(column));
+    sqlite3_finalize(db.Stmt);
+    db.Stmt = nullptr;
+    sqlite3_progress_handler(db.Db, 0, nullptr, nullptr);
+}
+
+// Copies every page of the source connection into the target connection in
+// one step, so the target takes the whole source in one transaction.
+void RunBackup(sqlite3 *target, sqlite3 *source, const QString &targetName, const QString &sourceName) {
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) FailWriteDb(target, targetName);
+    const int rc = sqlite3_backup_step(backup, -1);
+    const int sysErr = sqlite3_system_errno(target);
+    sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE) return;
+    // What the source could not give is the source's fault, the rest the target's.
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT || rc == SQLITE_IOERR_READ ||
+        rc == SQLITE_IOERR_SHORT_READ || rc == SQLITE_READONLY_ROLLBACK)
+        FailCopyRead(rc, sourceName);
+    FailWrite(targetName, FaultOf(rc, sysErr), sysErr != 0 ? sysErr : rc);
+}
+
+} // namespace
+
+void CopyTableFile(const QString &source, const QString &target, const QStringList &columns) {
+    const TShortName sourceShort(source);
+    TDb src;
+    OpenReadOnly(src, sourceShort, source);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() || targetInfo.isSymLink()) FailWriteErrno(target, EEXIST);
+    const TShortName targetShort(target);
+    TDb dst;
+    try {
+        if (sqlite3_open_v2(targetShort.Name(), &dst.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            targetShort.Vfs()) != SQLITE_OK)
+            FailWriteDb(dst.Db, target);
+        // A fresh file nobody else knows: no journal needed, the flush below
+        // makes it durable.
+        Exec(dst, target, QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
+        RunBackup(dst.Db, src.Db, target, source);
+        src.Close();
+        // The pages are copied as they are: a source damaged inside shows in
+        // its copy, and then there is no copy.
+        CheckOpenTable(dst, source, columns, true);
+        if (sqlite3_close(dst.Db) != SQLITE_OK) FailWriteDb(dst.Db, target);
+        dst.Db = nullptr;
+        if (!SyncPath(QFile::encodeName(target), O_RDONLY)) FailWriteErrno(target, errno);
+    } catch (...) {
+        dst.Close();
+        QFile::remove(target);
+        QFile::remove(target + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+void RestoreTableFile(const QString &source, const QString &target) {
+    const TShortName sourceShort(source);
+    TDb src;
+    OpenReadOnly(src, sourceShort, source);
+    CheckWritable(target, QFile::encodeName(ResolvedTarget(target)));
+    const TShortName targetShort(target);
+    TDb dst;
+    if (sqlite3_open_v2(targetShort.Name(), &dst.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        targetShort.Vfs()) != SQLITE_OK)
+        FailWriteDb(dst.Db, target);
+    Harden(dst.Db);
+    sqlite3_busy_timeout(dst.Db, GBusyTimeoutMs);
+    // The rollback journal keeps the target whole: a cut-off copy is rolled
+    // back when the file is next opened. The full sync puts it on the disk
+    // before the call returns.
+    Exec(dst, target, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+    RunBackup(dst.Db, src.Db, target, source);
+    if (sqlite3_close(dst.Db) != SQLITE_OK) FailWriteDb(dst.Db, target);
+    dst.Db = nullptr;
+}
+
+qint64 TableFileRowCount(const QString &fileName) {
+    const TShortName shortName(fileName);
+    TDb db;
+    OpenReadOnly(db, shortName, fileName);
+    CheckOpenTable(db, fileName, {}, false);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_progress_handler(db.Db, 1000, ProgressCheck, &timer);
+    if (sqlite3_prepare_v2(db.Db,
+                           QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(QString::fromLatin1(TableName))).toUtf8().constData(),
+                           -1, &db.Stmt, nullptr) != SQLITE_OK ||
+        sqlite3_step(db.Stmt) != SQLITE_ROW)
+        FailCopyReadDb(db.Db, fileName);
+    return sqlite3_column_int64(db.Stmt, 0);
+}
+
+void CheckTableFile(const QString &fileName, const QStringList &columns) {
+    const TShortName shortName(fileName);
+    TDb db;
+    OpenReadOnly(db, shortName, fileName);
+    CheckOpenTable(db, fileName, columns, true);
+}
+
 } // namespace kog

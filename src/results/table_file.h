@@ -22,6 +22,7 @@
 #include "kog_error.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <limits>
 #include <utility>
@@ -134,5 +135,35 @@ struct TTableFileChanges {
 // is as before.
 std::vector<qint64> WriteTableFileChanges(const QString &fileName, const std::vector<TStoredColumn> &columns,
                                           const std::vector<TColumnData> &data, const TTableFileChanges &changes);
+
+// ---- copies of whole table files (the backups)
+
+// Copies the table file `source` into the new file `target` through SQLite's
+// online backup: the copy is one consistent state of the source, taken under
+// its read lock, whatever another connection writes meanwhile. The source is
+// opened read-only and never changed (a leftover journal beside it is not
+// applied: the copy is refused). The copy is then checked like
+// CheckTableFile (so a damaged source gives no copy) and flushed to the disk.
+// Throws EKogTableFileError when the source cannot be read as its table,
+// EKogTableFileAccessError when it cannot be reached, EKogTableWriteError when
+// the copy cannot be written; the unfinished copy is then removed.
+void CopyTableFile(const QString &source, const QString &target, const QStringList &columns);
+
+// Puts the content of the table file `source` into the table file `target`
+// (created when missing) through SQLite's online backup, in one transaction
+// of the target's rollback journal: a crash or a full disk leaves the target
+// whole, as it was or as the source. The source is opened read-only. Throws
+// like CopyTableFile; on any failure the target is as it was.
+void RestoreTableFile(const QString &source, const QString &target);
+
+// The number of rows of the table in the file, read without changing
+// anything (no journal is applied). Throws EKogTableFileError when the file
+// is no table file, EKogTableFileAccessError when it cannot be reached.
+qint64 TableFileRowCount(const QString &fileName);
+
+// Checks read-only that the file is an undamaged SQLite file (its integrity
+// check passes) that holds the table with every column named in `columns`.
+// Throws EKogTableFileError (with a German reason) or EKogTableFileAccessError.
+void CheckTableFile(const QString &fileName, const QStringList &columns);
 
 } // namespace kog

@@ -114,6 +114,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {QStringLiteral("fortschritt"), 1007, QStringLiteral("Fortschritt")},
         {QStringLiteral("optionen"), 1003, QStringLiteral("Optionen")},
         {QStringLiteral("tagestraining"), 1020, QStringLiteral("Tagestraining")},
+        {QStringLiteral("sicherungen"), 1030, QStringLiteral("Sicherungen")},
     };
 
     const QVector<TInhaltNtry> Inhalt = {
@@ -125,6 +126,7 @@ TfrmHilfe::TfrmHilfe(QWidget *parent)
         {"tagestraining", nullptr, {}},
         {nullptr, "Ergebnisse und Statistik", {"testende", "kurzstatistik", "gesamtstatistik", "fortschritt"}},
         {"optionen", nullptr, {}},
+        {"sicherungen", nullptr, {}},
     };
 
     lstInhalt = new QTreeWidget(this);

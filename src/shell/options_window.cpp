@@ -2,6 +2,8 @@
 #include "string_utils.h"
 
 #include "appearance.h"
+#include "backup.h"
+#include "backup_window.h"
 #include "background_picture.h"
 #include "color_box.h"
 #include "display_size.h"
@@ -50,6 +52,11 @@ const char *const MsgWirklichLoeschen = "Wirklich alle Daten direkt löschen?";
 const char *const MsgNichtGeloescht =
     "Die Ergebnisdaten konnten nicht alle gelöscht werden.\r\nBitte prüfen Sie den Datenordner:\r\n%1";
 const char *const MsgGeloescht = "Alle Ergebnisdaten wurden gelöscht.";
+const char *const MsgSicherungFehlgeschlagen =
+    "Vor dem Löschen konnten die Ergebnisdaten nicht gesichert werden:\r\n%1\r\n\r\n"
+    "Trotzdem alle Ergebnisdaten löschen? Sie lassen sich dann nicht wiederherstellen.";
+const char *const TxtSicherungHinweis =
+    "Das Spiel sichert die Ergebnisdaten jeden Tag beim ersten Start und vor dem Löschen.";
 const char *const TxtAnzeigeGroesseHinweis = "Eine neue Anzeigegröße gilt ab dem nächsten Start.";
 // The entries of the display size, in the order of TVELKOGAnzeigeGroesse.
 const char *const TxtAnzeigeGroessen[] = {"100 %", "125 %", "150 %", "200 %", "an Bildschirm anpassen"};
@@ -299,11 +306,20 @@ QWidget *TfrmOptionen::BuildPageVerhalten() {
 QWidget *TfrmOptionen::BuildPageDaten() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tbShtDaten"));
-    QGroupBox *grp = Group(page, "grpBxErgebnisDaten", " Ergebnis-Daten: ", QRect(8, 8, 436, 72));
+    QGroupBox *grp = Group(page, "grpBxErgebnisDaten", " Ergebnis-Daten: ", QRect(8, 8, 436, 150));
     btnAlleErgebnisdatenLoeschen =
         Control(new QPushButton(Txt("Alle Ergebnisdaten &löschen..."), grp), "btnAlleErgebnisdatenLoeschen",
                 Txt("Alle Ergebnisdaten löschen"), QRect(12, 28, 240, 28));
     btnAlleErgebnisdatenLoeschen->setAutoDefault(false);
+    btnSicherungWiederherstellen =
+        Control(new QPushButton(Txt("Sicherung &wiederherstellen..."), grp), "btnSicherungWiederherstellen",
+                Txt("Sicherung wiederherstellen"), QRect(12, 64, 240, 28));
+    btnSicherungWiederherstellen->setAutoDefault(false);
+    lblSicherungHinweis = new QLabel(Txt(TxtSicherungHinweis), grp);
+    lblSicherungHinweis->setObjectName(QStringLiteral("lblSicherungHinweis"));
+    lblSicherungHinweis->setWordWrap(true);
+    lblSicherungHinweis->setGeometry(12, 100, 412, 40);
+    btnSicherungWiederherstellen->setAccessibleDescription(lblSicherungHinweis->text());
     return page;
 }
 
@@ -314,6 +330,8 @@ void TfrmOptionen::ConnectHandlers() {
             &TfrmOptionen::btnOptAllgemHigruGroMoeigBldClick);
     connect(btnAlleErgebnisdatenLoeschen, &QPushButton::clicked, this,
             &TfrmOptionen::btnAlleErgebnisdatenLoeschenClick);
+    connect(btnSicherungWiederherstellen, &QPushButton::clicked, this,
+            &TfrmOptionen::btnSicherungWiederherstellenClick);
 
     // Colours: each change shows at once.
     const auto colour = [this](TVELColorBox *box, std::function<void(TColor)> set) {
@@ -603,6 +621,19 @@ void TfrmOptionen::btnAlleErgebnisdatenLoeschenClick() {
     ask.buttons = TMsgDlgButtons::mbOKAbort;
     ask.defaultButton = TModalResult::mrAbort;
     if (MessageDlg(ask) != TModalResult::mrOK) return;
+    // What is deleted can be brought back: a backup of this moment first.
+    if (FData && FData->Storing()) {
+        try {
+            BackupNow(*FData);
+        } catch (const EKogError &e) {
+            TDialogRequest anyway;
+            anyway.type = TMsgDlgType::mtWarning;
+            anyway.text = Txt(MsgSicherungFehlgeschlagen).arg(e.Text());
+            anyway.buttons = TMsgDlgButtons::mbYesNo;
+            anyway.defaultButton = TModalResult::mrNo;
+            if (MessageDlg(anyway) != TModalResult::mrYes) return;
+        }
+    }
     // A file that stays behind would bring its results back at the next
     // start: the player must know.
     if (!FData || !FData->DelCDSFiles())
@@ -611,5 +642,7 @@ void TfrmOptionen::btnAlleErgebnisdatenLoeschenClick() {
     else
         MessageDlg(Txt(MsgGeloescht), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
 }
+
+void TfrmOptionen::btnSicherungWiederherstellenClick() { TfrmSicherungen::Execute(FData, this); }
 
 } // namespace kog

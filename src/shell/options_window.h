@@ -3,7 +3,7 @@
 // settings file and sees every change at once on the main window; "OK" keeps
 // them in the global parameters and the settings file, "Abbrechen" (and
 // Escape) puts the main window back into the stored state. The page "Daten"
-// deletes all stored results.
+// deletes all stored results (after a backup of them) and puts a backup back.
 #include "declarations.h"
 
 #include <QDialog>
@@ -92,12 +92,16 @@ public:
     QLabel *imgGesichtOK = nullptr;
     // "Daten"
     QPushButton *btnAlleErgebnisdatenLoeschen = nullptr;
+    // Opens the list of backups to put one back.
+    QPushButton *btnSicherungWiederherstellen = nullptr;
+    QLabel *lblSicherungHinweis = nullptr;
 
 public slots:
     void btnOKClick();
     void btnAbbrechenClick();
     void btnOptAllgemHigruGroMoeigBldClick();
     void btnAlleErgebnisdatenLoeschenClick();
+    void btnSicherungWiederherstellenClick();
 
 public:
     // Escape and closing the window act as "Abbrechen".

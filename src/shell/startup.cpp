@@ -17,6 +17,7 @@
 #include "program_folder.h"
 #include "random.h"
 #include "about_window.h"
+#include "backup.h"
 #include "warning_dialog.h"
 #include "splash.h"
 #include "statistics_windows.h"
@@ -157,10 +158,14 @@ int RunProgram(TKogApplication &app) {
 
     TProgramWindows windows;
     std::exception_ptr failure;
+    QString backupFailure;
     try {
         app.setWindowIcon(QIcon(PrgIconGld(256)));
         app.setProperty("helpFile", QString::fromUtf8(HelpFileName));
         windows = CreateProgramWindows();
+        // The day's backup of the results, in the splash's time: the folder
+        // is this game's (its lock is held) and no table is open yet.
+        backupFailure = DailyBackupAtStart();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -181,6 +186,9 @@ int RunProgram(TKogApplication &app) {
         ReleaseSharedIni();
         return 1;
     }
+
+    // A failed backup is told once; the game goes on.
+    if (!backupFailure.isEmpty()) MessageDlg(backupFailure, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
 
     int rc = 0;
     {

@@ -5,6 +5,12 @@
 //                                n-th file write (or removal) on the way; it
 //                                ends with exit code 0 when the deletion
 //                                needed fewer of them
+//   store_writer restore <folder> <n>
+//                                puts the backup in <folder> back and is
+//                                killed at the n-th file write (or removal)
+//                                on the way; exit code 0 when the restore
+//                                needed fewer of them
+#include "backup.h"
 #include "declarations.h"
 #include "dialog_service.h"
 #include "result_store.h"
@@ -34,6 +40,14 @@ int main(int argc, char **argv) {
         test::TWriteFaults faults(killAt, test::TWriteFaults::Kill);
         const bool deleted = dm.DelCDSFiles();
         ::_exit(deleted ? 0 : 3);
+    }
+    if (args.size() == 4 && args.at(1) == QStringLiteral("restore")) {
+        bool ok = false;
+        const int killAt = args.at(3).toInt(&ok);
+        if (!ok || killAt < 1) return 2;
+        test::TWriteFaults faults(killAt, test::TWriteFaults::Kill);
+        const bool restored = RestoreBackup(dm, args.at(2)).isEmpty();
+        ::_exit(restored ? 0 : 3);
     }
     TVELPTstEinstellDta rec;
     SetEinstellTstArt(rec, ttRe);

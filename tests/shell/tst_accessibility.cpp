@@ -3,9 +3,10 @@
 // windows as start-up creates them, every window a menu entry opens (modal
 // or not) and the windows that open on their own during play; a focusable
 // widget without an accessible name fails the test with its path.
+#include "about_window.h"
+#include "backup_window.h"
 #include "daily_training_next.h"
 #include "daily_training_summary.h"
-#include "about_window.h"
 #include "help_window.h"
 #include "hint_window.h"
 #include "main_window.h"
@@ -170,6 +171,9 @@ private slots:
             TfrmSplashScreen splash;
             Walk(&splash);
             Walk(TfrmHinweis1::Instance());
+            // Opened from the options' page "Daten".
+            TfrmSicherungen backups(nullptr);
+            Walk(&backups);
             Walk(TfrmHilfe::Instance());
         }
 

@@ -54,7 +54,7 @@ private slots:
     void everyContextOpensItsOwnPage_data()
     {
         QTest::addColumn<int>("context");
-        for (int Ctx : {1001, 1003, 1004, 1005, 1006, 1007, 1020, 2001, 2002, 2003, 2004, 2005, 2006, 2011, 200})
+        for (int Ctx : {1001, 1003, 1004, 1005, 1006, 1007, 1020, 1030, 2001, 2002, 2003, 2004, 2005, 2006, 2011, 200})
             QTest::addRow("%d", Ctx) << Ctx;
     }
 
@@ -169,7 +169,7 @@ private slots:
     {
         TfrmHilfe *Wnd = TfrmHilfe::Instance();
         const QStringList Titles = Wnd->PageTitles();
-        QCOMPARE(Titles.size(), 20);
+        QCOMPARE(Titles.size(), 21);
         QCOMPARE(QSet<QString>(Titles.begin(), Titles.end()).size(), Titles.size());
         for (const QString &Title : Titles) {
             QTreeWidgetItem *Item = ContentsItem(Wnd, Title);

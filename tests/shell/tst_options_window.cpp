@@ -3,6 +3,7 @@
 // Escape and closing the window undo it; the controls are filled once per
 // opening; deleting all results; the warning while a test runs.
 #include "appearance.h"
+#include "backup.h"
 #include "bottom_strip.h"
 #include "color_box.h"
 #include "countdown.h"
@@ -566,7 +567,46 @@ private slots:
         QCOMPARE(data->cdsSprche->RecordCount(), 5);
         QCOMPARE(data->cdsBerch->RecordCount(), 19);
         QVERIFY(dlg->isVisible());
+        // What was deleted lies in a backup of that moment.
+        const QList<TBackupEntry> backups = ListBackups(ProgramDataFolder());
+        QCOMPARE(backups.size(), confirm ? 1 : 0);
+        if (confirm) {
+            QVERIFY(backups.first().Time.isValid());
+            QCOMPARE(backups.first().Runs, 1);
+        }
         QFile::setPermissions(results, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Keeps the rule: when the backup before deleting fails, the player is
+    // asked whether to delete anyway ("Nein" is the default and keeps all).
+    void deletingAllAsksWhenTheBackupFails_data() {
+        QTest::addColumn<bool>("anyway");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void deletingAllAsksWhenTheBackupFails() {
+        QFETCH(bool, anyway);
+        Start();
+        TVELPTstEinstellDta rec;
+        SetEinstellTstArt(rec, ttMT);
+        fx.Data()->SaveErgStatParm(rec, TStatParam{});
+        // A file where the backups' folder belongs.
+        QFile blocker(BackupRootFolder(ProgramDataFolder()).chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto dlg = Open();
+        dialogs->Expect(MsgWirklichLoeschen, TModalResult::mrOK);
+        dialogs->ExpectStartingWith(QStringLiteral("Vor dem Löschen konnten die Ergebnisdaten nicht gesichert werden:\r\n"),
+                                    anyway ? TModalResult::mrYes : TModalResult::mrNo);
+        if (anyway) dialogs->Expect(QStringLiteral("Alle Ergebnisdaten wurden gelöscht."));
+        dlg->pgCtrlOptionen->setCurrentIndex(5);
+        dlg->btnAlleErgebnisdatenLoeschen->click();
+        QVERIFY(dialogs->AllAsked());
+        const TDialogRequest &question = dialogs->Requests().at(1);
+        QCOMPARE(question.buttons, TMsgDlgButtons::mbYesNo);
+        QCOMPARE(question.defaultButton, TModalResult::mrNo);
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), anyway ? 0 : 1);
+        QVERIFY(QFile::remove(blocker.fileName()));
     }
 
     // While a test runs the menu entry asks first: OK ends the test and opens
@@ -657,7 +697,7 @@ private slots:
         QTest::newRow("Verhalten") << 4
                                    << QStringList{"ChkBxShowHints", "ChkBxSaveResult", "rbAnzeiGesichtOK",
                                                   "rbAnzeiGesichtOKImmerwoFalsch"};
-        QTest::newRow("Daten") << 5 << QStringList{"btnAlleErgebnisdatenLoeschen"};
+        QTest::newRow("Daten") << 5 << QStringList{"btnAlleErgebnisdatenLoeschen", "btnSicherungWiederherstellen"};
     }
     void keyboardReachesEveryControl() {
         QFETCH(int, page);

@@ -1,6 +1,9 @@
+#include "backup.h"
 #include "dialog_service.h"
 #include "kog_error.h"
 #include "result_store.h"
+#include "run_stats.h"
+#include "table_file.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
 #include "bottom_strip.h"
@@ -390,6 +393,71 @@ private slots:
         QVERIFY(InitUnits(&lock));
         QCOMPARE(lock.State(), TDataFolderLock::TState::Locked);
         QVERIFY(dialogs.Asked().isEmpty());
+    }
+
+    // The day's backup of the results is made while the splash shows. When
+    // it fails the player hears it once, after the splash, and the game
+    // starts all the same; the next start makes it.
+    void dailyBackupAtStartIsToldOnceWhenItFails() {
+        InitProgramUserFolder();
+        QDir(ProgramDataFolder()).removeRecursively();
+        {
+            TLDM1 dm;
+            dm.Open();
+            TVELPTstEinstellDta rec;
+            SetEinstellTstArt(rec, ttMT);
+            dm.SaveErgStatParm(rec, TStatParam{});
+            dm.Absp();
+        }
+        const QString root = BackupRootFolder(ProgramDataFolder());
+        const QString today = root + DailyBackupName(QDate::currentDate());
+        // A file where the backups' folder belongs.
+        QFile blocker(root.chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto start = [](test::TScriptedDialogs &dialogs, QStringList &askedBeforeShown) {
+            bool shown = false;
+            QTimer driver;
+            driver.setInterval(10);
+            connect(&driver, &QTimer::timeout, [&] {
+                if (auto *splash = VisibleTopLevel<TfrmSplashScreen>(); splash && !bSplashFertig) {
+                    splash->tmrHideTimer();
+                    return;
+                }
+                // Quits at each tick once the window was there: it may show
+                // before the event loop runs.
+                if (TfrmMain *w = VisibleTopLevel<TfrmMain>()) {
+                    if (!shown) askedBeforeShown = dialogs.Asked();
+                    shown = true;
+                    w->close();
+                }
+                if (shown) QCoreApplication::exit(0);
+            });
+            driver.start();
+            const int rc = RunProgram(*static_cast<TKogApplication *>(qApp));
+            return rc == 0 && shown;
+        };
+        QStringList asked;
+        {
+            test::TScriptedDialogs dialogs;
+            dialogs.Allow(QStringLiteral("Sound-Fehler"));
+            dialogs.ExpectStartingWith(QStringLiteral("Die tägliche Sicherung der Ergebnisdaten ist fehlgeschlagen:\r\n"));
+            QVERIFY(start(dialogs, asked));
+            QVERIFY(dialogs.AllAsked());
+            QCOMPARE(dialogs.Asked().filter(QStringLiteral("Sicherung")).size(), 1);
+        }
+        QCOMPARE(asked.filter(QStringLiteral("Sicherung")).size(), 1); // before the main window shows
+        QVERIFY(!QFileInfo::exists(today));
+
+        QVERIFY(QFile::remove(blocker.fileName()));
+        {
+            test::TScriptedDialogs dialogs;
+            dialogs.Allow(QStringLiteral("Sound-Fehler"));
+            QVERIFY(start(dialogs, asked));
+            QVERIFY2(dialogs.Asked().filter(QStringLiteral("Sicherung")).isEmpty(), qPrintable(dialogs.Asked().join(QLatin1Char('|'))));
+        }
+        QVERIFY(QFileInfo(today + QStringLiteral("/c1sys.dat")).isFile());
+        QCOMPARE(TableFileRowCount(today + QStringLiteral("/c1sys.dat")), 1);
     }
 
     void uncaughtErrorIsShownAndProgramGoesOn() {

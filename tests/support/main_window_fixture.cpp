@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "backup_window.h"
 #include "declarations.h"
 #include "exercise_registry.h"
 #include "glyph_button.h"
@@ -119,6 +120,7 @@ void TMainWindowFixture::ResetHooks() {
     TfrmStat0::OnShown = nullptr;
     TfrmGesStatKOGMED::OnShown = nullptr;
     TfrmOptionen::OnShown = nullptr;
+    TfrmSicherungen::OnShown = nullptr;
     // A real file dialog would wait for a player who is not there.
     TfrmGesStatKOGMED::ChooseSaveFile = [](QWidget *, const QString &Caption, const QString &, const QString &) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog \"%1\"").arg(Caption)), __FILE__, __LINE__);
