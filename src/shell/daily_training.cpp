@@ -52,6 +52,10 @@ void TDailyTraining::Start(const TTrainingPlan &Plan) {
     StartExercise();
 }
 
+void TDailyTraining::KeepCountDown() {
+    if (FRunning) FMain.SetZeit4CntDwnOO(true, FPlan.Minuten * 60);
+}
+
 void TDailyTraining::StartExercise() {
     // Entering the exercise offers a run in play for saving with the
     // count-down it was played with; the training's count-down comes after.

@@ -41,6 +41,9 @@ public:
     // Escape or "Tagestraining beenden": the training ends; a run in play is
     // offered for saving as on leaving the exercise, what is stored stays.
     void Abort();
+    // The options were changed during the training: they set the player's own
+    // count-down, while the training's count-down stays in force until it ends.
+    void KeepCountDown();
 
     // The continuation after a test end: the notice and the next exercise,
     // or the summary after the last one.

@@ -330,6 +330,7 @@ void TfrmMain::mnuOptionenClick() {
         ResetRun(true);
     }
     TfrmOptionen::Execute(*this, FLDM1);
+    FDailyTraining->KeepCountDown();
 }
 
 void TfrmMain::BuildSelectionPanel() {

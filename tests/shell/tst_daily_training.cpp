@@ -11,6 +11,7 @@
 #include "glyph_button.h"
 #include "ini_file.h"
 #include "main_window_fixture.h"
+#include "options_window.h"
 #include "program_folder.h"
 #include "result_dataset.h"
 #include "result_store.h"
@@ -302,6 +303,25 @@ private slots:
         fx.Choose(ttMT);
         QVERIFY(dialogs->Asked().isEmpty());
         QCOMPARE(test::TMainWindowFixture::StoredRows(), rows);
+    }
+
+    // The options opened in the middle of a training set the player's own
+    // count-down; the training's own minutes stay in force until it ends.
+    void optionsDuringATrainingKeepTheTrainingsCountDown() {
+        StartWindow();
+        Training().Start({{ttMT, ttGE}, 1});
+        Play(merktext, 1, false);
+        dialogs->Expect(QStringLiteral("Test abbrechen zum Optionen ändern?"), TModalResult::mrOK);
+        dialogs->Expect(QStringLiteral("Testergebnis speichern?"), TModalResult::mrNo);
+        TfrmOptionen::OnShown = [](TfrmOptionen *dlg) { dlg->btnOK->click(); };
+        const auto reset = qScopeGuard([] { TfrmOptionen::OnShown = nullptr; });
+        w->Menu().mnuOptionen->trigger();
+        QVERIFY(dialogs->AllAsked());
+        QVERIFY(Training().Running());
+        Play(merktext, 2);
+        QCOMPARE(test::TMainWindowFixture::StoredRows(), 1);
+        Training().Abort();
+        CheckOwnCountDown();
     }
 
     // Quitting the game during a training asks as quitting always does.
