@@ -267,6 +267,24 @@ QString ReadAccessReason(int rc) {
     Fail(fileName, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
 }
 
+// Steps through the answer to "SELECT type, sql FROM sqlite_master WHERE
+// name = <table>": only a real table is read, since a view or a virtual table
+// of that name could compute rows without end.
+void RequireRealTable(sqlite3 *Db, sqlite3_stmt *Stmt, const QString &fileName,
+                      void (*failDb)(sqlite3 *, const QString &)) {
+    int rc;
+    bool realTable = false, found = false;
+    while ((rc = sqlite3_step(Stmt)) == SQLITE_ROW) {
+        found = true;
+        const QByteArray type(reinterpret_cast<const char *>(sqlite3_column_text(Stmt, 0)));
+        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(Stmt, 1))).trimmed();
+        realTable = type == "table" && !sql.left(20).toUpper().startsWith("CREATE VIRTUAL");
+    }
+    if (rc != SQLITE_DONE) failDb(Db, fileName);
+    if (!found) Fail(fileName, QStringLiteral("Tabelle fehlt"));
+    if (!realTable) Fail(fileName, QStringLiteral("keine echte Tabelle"));
+}
+
 // Defensive settings for a file that may come from anywhere: the schema
 // cannot run functions with side effects, the file cannot be changed behind
 // SQLite's back, no trigger or view runs, values stay small.
@@ -448,17 +466,8 @@ std::vector<TColumnData> LoadTableFile(const QString &fileName, const std::vecto
     const QString table = Quoted(QString::fromLatin1(TableName));
     PrepareRead(db, fileName, QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = '%1' COLLATE NOCASE")
                               .arg(QString::fromLatin1(TableName)));
+    RequireRealTable(db.Db, db.Stmt, fileName, FailRead);
     int rc;
-    bool realTable = false, found = false;
-    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
-        found = true;
-        const QByteArray type(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 0)));
-        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1))).trimmed();
-        realTable = type == "table" && !sql.left(20).toUpper().startsWith("CREATE VIRTUAL");
-    }
-    if (rc != SQLITE_DONE) FailRead(db.Db, fileName);
-    if (!found) Fail(fileName, QStringLiteral("Tabelle fehlt"));
-    if (!realTable) Fail(fileName, QStringLiteral("keine echte Tabelle"));
 
     // The file must hold the table with every column of the definition.
     PrepareRead(db, fileName, QStringLiteral("PRAGMA table_info(%1)").arg(table));
@@ -740,16 +749,7 @@ void CheckOpenTable(TDb &db, const QString &fileName, const QStringList &columns
     }
     prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = '%1' COLLATE NOCASE")
                 .arg(QString::fromLatin1(TableName)));
-    bool realTable = false, found = false;
-    while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW) {
-        found = true;
-        const QByteArray type(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 0)));
-        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(db.Stmt, 1))).trimmed();
-        realTable = type == "table" && !sql.left(20).toUpper().startsWith("CREATE VIRTUAL");
-    }
-    if (rc != SQLITE_DONE) FailCopyReadDb(db.Db, fileName);
-    if (!found) Fail(fileName, QStringLiteral("Tabelle fehlt"));
-    if (!realTable) Fail(fileName, QStringLiteral("keine echte Tabelle"));
+    RequireRealTable(db.Db, db.Stmt, fileName, FailCopyReadDb);
     prepare(QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(QString::fromLatin1(TableName))));
     QStringList present;
     while ((rc = sqlite3_step(db.Stmt)) == SQLITE_ROW)
