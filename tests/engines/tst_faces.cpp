@@ -126,6 +126,21 @@ int HighestIn(const QImage &img, int x, QRgb c) {
 }
 bool ColumnHas(const QImage &img, int x, QRgb c) { return HighestIn(img, x, c) >= 0; }
 
+// A random source that gives the draws it was given, then the highest value
+// each draw allows.
+class TScriptedRandom : public TRandomSource {
+public:
+    QList<int> Script;
+    int RandomInt(int N) override {
+        return Script.isEmpty() ? N - 1 : Script.takeFirst();
+    }
+};
+
+// The 33 draws of a normal face, in the order they are taken (a hair style
+// draw below 2 takes no second one); Spare is the 16th.
+constexpr int FaceDraws = 33;
+constexpr int SpareDraw = 15;
+
 } // namespace
 
 class TstFaces : public QObject {
@@ -144,6 +159,8 @@ private slots:
     void hairStyleTwoIsRare();
     void exactlyOneGridFaceIsPixelIdentical_data();
     void exactlyOneGridFaceIsPixelIdentical();
+    void gridFaceLikeTheShownOneIsDrawnAgain_data();
+    void gridFaceLikeTheShownOneIsDrawnAgain();
     void levelBoundsAndStart();
     void displayTimeIs1805ForTheStandingValues();
     void answerChecksThePictureNumber();
@@ -399,6 +416,42 @@ void TstFaces::exactlyOneGridFaceIsPixelIdentical() {
         QCOMPARE(where, engine.TargetIndex());
         QVERIFY(!engine.Answered());
     }
+}
+
+void TstFaces::gridFaceLikeTheShownOneIsDrawnAgain_data() {
+    QTest::addColumn<QList<int>>("firstGridDraws");
+    QList<int> same(FaceDraws, 0);
+    QList<int> otherSpare = same;
+    otherSpare[SpareDraw] = 5;
+    QTest::newRow("the very same record") << same;
+    QTest::newRow("differing only in the field the painter does not read") << otherSpare;
+}
+
+// A grid face that would paint like the shown one is drawn again, so the
+// grid holds one right answer only.
+void TstFaces::gridFaceLikeTheShownOneIsDrawnAgain() {
+    QFETCH(QList<int>, firstGridDraws);
+    TScriptedRandom r;
+    // The shown face from draws of 0, the first grid face as the row says,
+    // then faces from the highest draws, and the shown face goes last.
+    r.Script = QList<int>(FaceDraws, 0) + firstGridDraws;
+    TFacesEngine engine(r);
+    engine.StartRun();
+    QCOMPARE(engine.Level(), 3);
+    engine.NewTask(false);
+    QVERIFY(r.Script.isEmpty());
+    const TFaceParams shown = engine.ShownFace();
+    QCOMPARE(shown.HairInset, 1);
+    QCOMPARE(shown.MouthEndDepth, 70);
+    QCOMPARE(engine.TargetIndex(), 4);
+    QVERIFY(SameFace(engine.GridFace(4), shown));
+    // The first grid face was drawn a second time, from the highest draws.
+    const TFaceParams first = engine.GridFace(2);
+    QVERIFY(!SameFace(first, shown));
+    QCOMPARE(first.HairInset, 27);
+    QCOMPARE(first.MouthEndDepth, 109);
+    QCOMPARE(engine.GridFace(3), first);
+    QVERIFY(Paint(first) != Paint(shown));
 }
 
 void TstFaces::levelBoundsAndStart() {
