@@ -6,17 +6,22 @@
 
 namespace kog {
 
-// TRandomSource: one uniform source of random integers and reals.
+// TRandomSource: one uniform source of random integers and reals. The two
+// draws are virtual so a test can hand an engine a source that gives the
+// draws it needs.
 class TRandomSource {
 public:
     TRandomSource();
+    virtual ~TRandomSource() = default;
+    TRandomSource(const TRandomSource &) = default;
+    TRandomSource &operator=(const TRandomSource &) = default;
     // Seeds from the clock.
     void Randomize();
     void SetSeed(quint32 Seed);
     // Uniform integer in 0..N-1; 0 when N <= 0.
-    int RandomInt(int N);
+    virtual int RandomInt(int N);
     // Uniform real in [0, 1).
-    double RandomReal();
+    virtual double RandomReal();
 
 private:
     std::mt19937 FGen;

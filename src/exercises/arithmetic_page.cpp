@@ -279,7 +279,7 @@ void TArithmeticPage::ReCheckAnswer(int Key) {
     lblTst5Anzeige->setText(result.SumText);
     mmoTst5Anzeige->setPlainText(U(TxtWasToAdd) + QLatin1Char('\n') + FEngine.Column().join(QLatin1Char('\n')));
     mmoTst5Anzeige->setVisible(true);
-    Shell().ReportAnswer(result);
+    if (!ReportAnswerOfCurrentTask(result)) return;
     btnBestaetTst5->setEnabled(false);
 }
 

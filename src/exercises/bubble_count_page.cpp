@@ -191,7 +191,7 @@ void TBubblePage::SFCheckAnswer(int Key) {
     // An answer given while the pond is shown leaves the display time
     // running; its end still empties the pond.
     const TAnswerOutcome outcome = FEngine.CheckAnswer(EdtKzzt2GesehnAbfr->text());
-    Shell().ReportAnswer(outcome);
+    if (!ReportAnswerOfCurrentTask(outcome)) return;
     // A wrong count shows the pond again, to count once more, and says how
     // many bubbles there were.
     if (!outcome.Right) {

@@ -356,7 +356,7 @@ void TCardFieldPage::Apply(const TMMClickResult &Result) {
     ImgMmry2->setEnabled(FEngine.RightBoardEnabled());
     lblMMryAnzPaerchen->setText(QString::number(FEngine.Level()));
     // The answer counts with the pairs found before it.
-    if (Result.Answer) Shell().ReportAnswer(*Result.Answer);
+    if (Result.Answer && !ReportAnswerOfCurrentTask(*Result.Answer)) return;
     if (Result.Finished) Shell().g0SetOnNaechster();
 }
 

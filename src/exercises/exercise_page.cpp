@@ -92,6 +92,7 @@ TExercisePage::~TExercisePage() {
 void TExercisePage::SetShell(IKogShell *shell) { FShell = shell ? shell : FNullShell.get(); }
 
 void TExercisePage::StartRun() {
+    ++FTaskStamp;
     SetTaskShown(false);
     GetEinstellDta(FRunEinstellDta);
     DoStartRun();
@@ -105,6 +106,8 @@ void TExercisePage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
 void TExercisePage::SetTaskShown(bool Shown) {
     FTaskShown = Shown;
     if (!Shown) return;
+    // A task starts.
+    ++FTaskStamp;
     // The guard goes on every control the page names now (the filter of the
     // page's own handlers stays behind it), and the focus leaves an option
     // control at once.
@@ -130,10 +133,17 @@ void TExercisePage::OptionsChanged() {
     // A change that still reaches the page while a task is shown is ignored.
     if (FTaskShown) return;
     Shell().ChangeTstMode4All();
+    ++FTaskStamp;
     ChangeOptions();
     // Whatever the restart did, the new run is played with the new options.
     GetEinstellDta(FRunEinstellDta);
     emit OwnOptionsChanged();
+}
+
+bool TExercisePage::ReportAnswerOfCurrentTask(const TAnswerOutcome &Outcome) {
+    const std::uint64_t stamp = FTaskStamp;
+    Shell().ReportAnswer(Outcome);
+    return stamp == FTaskStamp;
 }
 
 void TExercisePage::StartRunStatistics(int StartLevelSum, int FixedLevel, const TVELPTstEinstellDta &EngineRec) const {

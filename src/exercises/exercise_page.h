@@ -134,6 +134,13 @@ signals:
 
 protected:
     IKogShell &Shell() const { return *FShell; }
+    // Reports an answer to the shell and tells whether the task answered is
+    // still the current one afterwards. The report lets pending events run;
+    // among them the count-down can end and start the run afresh, or a new
+    // task can start. The steps a page takes after the report (framing the
+    // solution, showing the face again, the next-button) belong to the task
+    // answered, so a page takes them only when this returns true.
+    bool ReportAnswerOfCurrentTask(const TAnswerOutcome &Outcome);
     // An option control of the page changed: first the shell offers to save
     // the run being left (with the options it was played with), then the
     // page restarts with the new options.
@@ -158,6 +165,9 @@ private:
     IKogShell *FShell;
     TVELPTstEinstellDta FRunEinstellDta;
     bool FTaskShown = false;
+    // Counts the starts of runs and tasks; an answer's report compares it
+    // before and after.
+    std::uint64_t FTaskStamp = 0;
     // Keeps keys, clicks and the focus off the option controls while a task is shown.
     QObject *FOptionGuard = nullptr;
 };

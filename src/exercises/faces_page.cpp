@@ -246,7 +246,7 @@ void TFacesPage::GECheckAnswer(const QString &PictureName) {
     // lets pending events through, and a second click among them must not
     // count again.
     const TAnswerOutcome outcome = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
-    Shell().ReportAnswer(outcome);
+    if (!ReportAnswerOfCurrentTask(outcome)) return;
     // After a wrong click the right face is framed, and the one clicked.
     if (!outcome.Right) {
         if (TVELFacePicture *chosen = Image(FEngine.ChosenIndex())) chosen->SetMark(slmChosen);

@@ -154,7 +154,7 @@ void TGraphicPage::WECheckAnswer(const QString &PictureName) {
     // The answer is taken before the shell is told: reporting lets pending
     // events run, and a second click among them is a double entry.
     const TAnswerOutcome outcome = FEngine.CheckAnswer(PictureNumberFromName(PictureName));
-    Shell().ReportAnswer(outcome);
+    if (!ReportAnswerOfCurrentTask(outcome)) return;
     // After a wrong click the right picture is framed, and the one clicked.
     if (!outcome.Right) {
         for (const int number : {FEngine.ChosenIndex(), FEngine.TargetIndex()})

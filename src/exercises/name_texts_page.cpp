@@ -246,7 +246,7 @@ void TNameTextsPage::NTCheckAnswer() {
     for (int i = 0; i < TNameTextsEngine::BoxCount; ++i)
         ticks.at(static_cast<std::size_t>(i)) = ChkBxFrage.at(static_cast<std::size_t>(i))->checkState() == Qt::Checked;
     const TAnswerOutcome outcome = FEngine.NTCheckAnswer(ticks);
-    Shell().ReportAnswer(outcome);
+    if (!ReportAnswerOfCurrentTask(outcome)) return;
     if (!outcome.Right) ShowSolution();
     btnTst3NaechstFrage->setEnabled(true);
     btnTst3NaechstFrage->setFocus();

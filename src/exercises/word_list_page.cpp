@@ -279,8 +279,7 @@ void TWordListPage::WOCheckAnswer() {
         QListWidgetItem *item = ListBxTst7->item(pos);
         item->setText(TWordListEngine::MarkMissed(item->text()));
     }
-    Shell().ReportAnswer(answer);
-    if (answer.DoubleEntry) return;
+    if (!ReportAnswerOfCurrentTask(answer) || answer.DoubleEntry) return;
     // The shown words beside the flagged choice list.
     ShowMemoAndList(true, true);
     btnTst8Bestaetign->setEnabled(false);

@@ -126,6 +126,21 @@ int HighestIn(const QImage &img, int x, QRgb c) {
 }
 bool ColumnHas(const QImage &img, int x, QRgb c) { return HighestIn(img, x, c) >= 0; }
 
+// A random source that gives the draws it was given, then the highest value
+// each draw allows.
+class TScriptedRandom : public TRandomSource {
+public:
+    QList<int> Script;
+    int RandomInt(int N) override {
+        return Script.isEmpty() ? N - 1 : Script.takeFirst();
+    }
+};
+
+// The 33 draws of a normal face, in the order they are taken (a hair style
+// draw below 2 takes no second one); Spare is the 16th.
+constexpr int FaceDraws = 33;
+constexpr int SpareDraw = 15;
+
 } // namespace
 
 class TstFaces : public QObject {
@@ -144,6 +159,8 @@ private slots:
     void hairStyleTwoIsRare();
     void exactlyOneGridFaceIsPixelIdentical_data();
     void exactlyOneGridFaceIsPixelIdentical();
+    void gridFaceLikeTheShownOneIsDrawnAgain_data();
+    void gridFaceLikeTheShownOneIsDrawnAgain();
     void levelBoundsAndStart();
     void displayTimeIs1805ForTheStandingValues();
     void answerChecksThePictureNumber();
@@ -186,6 +203,53 @@ void TstFaces::paintedFaceHasPixels_data() {
     cheeks.CheekLines = true;
     // t = 27, r = 9, o = 14, m = 3, R = 7: lines from (28, 27) and (42, 27).
     QTest::newRow("cheek lines") << cheeks << Pixels{{{28, 27}, gray}, {{42, 27}, gray}, {{30, 30}, yellow}};
+    // The arcs are told apart from their mirror images: a row names pixels
+    // on the part drawn and on the part left out, so an arc with its start
+    // and end point swapped fails it.
+    const QRgb lidsOrBrows = black;
+    TFaceParams lids = plain;
+    lids.Eyelids = true;
+    QTest::newRow("eyelids: upper halves, the left one down to its left end")
+        << lids
+        << Pixels{{{30, 16}, lidsOrBrows}, {{21, 17}, lidsOrBrows}, {{31, 16}, yellow}, {{26, 22}, olive},
+                  {{39, 16}, lidsOrBrows}, {{48, 17}, lidsOrBrows}, {{38, 17}, yellow}, {{43, 22}, olive}};
+    QTest::newRow("upper brows: the upper left part of their ellipses")
+        << plain
+        << Pixels{{{25, 9}, lidsOrBrows}, {{22, 11}, lidsOrBrows}, {{21, 13}, yellow}, {{31, 13}, yellow},
+                  {{42, 9}, lidsOrBrows}, {{39, 11}, lidsOrBrows}, {{38, 13}, yellow}, {{48, 13}, yellow}};
+    TFaceParams lowerBrows = plain;
+    lowerBrows.BrowUpper = false;
+    QTest::newRow("lower brows: their ellipses but the top")
+        << lowerBrows
+        << Pixels{{{21, 13}, lidsOrBrows}, {{31, 13}, lidsOrBrows}, {{26, 17}, lidsOrBrows}, {{25, 9}, yellow},
+                  {{38, 13}, lidsOrBrows}, {{48, 13}, lidsOrBrows}, {{43, 17}, lidsOrBrows}, {{42, 9}, yellow}};
+    // Nose box x 32..37, y 21..32: from (32, 20) left of the top round the
+    // bottom to (38, 7) right of it; the top between stays open.
+    QTest::newRow("nose: round the bottom from its start to its end")
+        << plain
+        << Pixels{{{33, 22}, black}, {{35, 21}, black}, {{34, 21}, yellow}, {{32, 27}, black}, {{37, 27}, black},
+                  {{34, 32}, black}};
+    QTest::newRow("hair style 0 reaches 6 pixels below the head's outline")
+        << hair << Pixels{{{35, 10}, gray}, {{35, 11}, yellow}, {{5, 26}, gray}, {{5, 27}, yellow}};
+    TFaceParams hairLow = hair;
+    hairLow.HairLow = true;
+    QTest::newRow("low hairline: the strokes end 6 pixels higher")
+        << hairLow << Pixels{{{35, 4}, gray}, {{35, 5}, yellow}, {{5, 20}, gray}, {{5, 21}, yellow}, {{5, 1}, gray}};
+    TFaceParams style1 = hair;
+    style1.HairStyle = 1;
+    QTest::newRow("hair style 1: a band 7 pixels above the outline")
+        << style1
+        << Pixels{{{35, 0}, gray}, {{35, 10}, gray}, {{35, 11}, yellow}, {{5, 12}, btnFace}, {{5, 13}, gray}};
+    TFaceParams style1Low = style1;
+    style1Low.HairLow = true;
+    QTest::newRow("hair style 1 with the low hairline")
+        << style1Low << Pixels{{{5, 6}, btnFace}, {{5, 7}, gray}, {{35, 4}, gray}, {{35, 5}, yellow}};
+    TFaceParams style2 = hair;
+    style2.HairStyle = 2;
+    QTest::newRow("hair style 2: short strokes in the middle, long ones at the sides")
+        << style2
+        << Pixels{{{35, 5}, yellow}, {{35, 6}, gray}, {{35, 10}, gray}, {{35, 11}, yellow}, {{5, 1}, btnFace},
+                  {{5, 2}, gray}};
 }
 
 void TstFaces::paintedFaceHasPixels() {
@@ -354,6 +418,42 @@ void TstFaces::exactlyOneGridFaceIsPixelIdentical() {
     }
 }
 
+void TstFaces::gridFaceLikeTheShownOneIsDrawnAgain_data() {
+    QTest::addColumn<QList<int>>("firstGridDraws");
+    QList<int> same(FaceDraws, 0);
+    QList<int> otherSpare = same;
+    otherSpare[SpareDraw] = 5;
+    QTest::newRow("the very same record") << same;
+    QTest::newRow("differing only in the field the painter does not read") << otherSpare;
+}
+
+// A grid face that would paint like the shown one is drawn again, so the
+// grid holds one right answer only.
+void TstFaces::gridFaceLikeTheShownOneIsDrawnAgain() {
+    QFETCH(QList<int>, firstGridDraws);
+    TScriptedRandom r;
+    // The shown face from draws of 0, the first grid face as the row says,
+    // then faces from the highest draws, and the shown face goes last.
+    r.Script = QList<int>(FaceDraws, 0) + firstGridDraws;
+    TFacesEngine engine(r);
+    engine.StartRun();
+    QCOMPARE(engine.Level(), 3);
+    engine.NewTask(false);
+    QVERIFY(r.Script.isEmpty());
+    const TFaceParams shown = engine.ShownFace();
+    QCOMPARE(shown.HairInset, 1);
+    QCOMPARE(shown.MouthEndDepth, 70);
+    QCOMPARE(engine.TargetIndex(), 4);
+    QVERIFY(SameFace(engine.GridFace(4), shown));
+    // The first grid face was drawn a second time, from the highest draws.
+    const TFaceParams first = engine.GridFace(2);
+    QVERIFY(!SameFace(first, shown));
+    QCOMPARE(first.HairInset, 27);
+    QCOMPARE(first.MouthEndDepth, 109);
+    QCOMPARE(engine.GridFace(3), first);
+    QVERIFY(Paint(first) != Paint(shown));
+}
+
 void TstFaces::levelBoundsAndStart() {
     QCOMPARE(TFacesEngine::MinLevel, 3);
     QCOMPARE(TFacesEngine::MaxLevel, 35);
@@ -427,4 +527,6 @@ void TstFaces::sameFaceIgnoresTheSpareField() {
 }
 
 QTEST_MAIN(TstFaces)
+
+
 #include "tst_faces.moc"

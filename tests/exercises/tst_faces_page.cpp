@@ -304,6 +304,33 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVers, 1);
     }
 
+    // The steps after an answer act only on the task answered: a run that
+    // starts afresh while the answer is reported keeps its fresh page (no
+    // frames, no old face, " ?" shown, the next-button left to the shell).
+    void runRestartedDuringTheReportKeepsItsFreshPage_data() {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void runRestartedDuringTheReportKeepsItsFreshPage() {
+        QFETCH(bool, right);
+        page->NewTask();
+        page->DisplayTimerTick();
+        shell->DuringReport = [&] {
+            page->StartRun();
+            shell->NextButtonEnabled = false;
+        };
+        QTest::mouseClick(page->Image(right ? page->Engine().TargetIndex() : WrongPicture()), Qt::LeftButton);
+        QCOMPARE(shell->Answers.size(), 1);
+        QVERIFY(!page->imgAbfragGesicht->isVisible());
+        QVERIFY(page->lblT2GesFrageZ->isVisible());
+        for (int n = TFacesEngine::FirstPicture; n <= TFacesEngine::LastPicture; ++n) {
+            QCOMPARE(page->Image(n)->Mark(), slmNone);
+            QVERIFY(!page->Image(n)->isVisible());
+        }
+        QVERIFY(!shell->NextButtonEnabled);
+    }
+
     // "Stufe 2" lets the shell offer the run being left first, with the
     // options it was played with and its answers; only then level and run
     // statistics start afresh, and the faces are the harder ones.

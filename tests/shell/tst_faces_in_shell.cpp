@@ -9,6 +9,7 @@
 #include "run_stats.h"
 #include "scripted_dialogs.h"
 #include "tab_bar.h"
+#include "test_end_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -146,6 +147,35 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVers, 1);
         QCOMPARE(CalcStatParam().iAnzVersOK, 1);
         QCOMPARE(w->BottomStrip()->PnlBigMsg1->Caption(), QStringLiteral("** ! RICHTIG ! **"));
+    }
+
+    // The steps after an answer act only on the task answered: the count-down
+    // ends while the right answer is reported, and the fresh run starts
+    // without the old face and with " ?" shown.
+    void countDownEndingDuringTheReportLeavesAFreshRun() {
+        EnterByTab();
+        w->SetZeit4CntDwnOO(true, 0);
+        int testEnds = 0;
+        SetTestEndDialogOpener([&testEnds](double, int) {
+            ++testEnds;
+            return false;
+        });
+        PressNext();
+        w->tmrShowTimeTimer();
+        // The time runs out among the events the report lets through.
+        QTimer::singleShot(0, w, [this] { w->tmrStatistZeitTimer(); });
+        QTest::mouseClick(page->Image(page->Engine().TargetIndex()), Qt::LeftButton);
+        QCOMPARE(testEnds, 1);
+        QVERIFY(!w->IsRunRunning());
+        QCOMPARE(page->Engine().Level(), 3);
+        QVERIFY(!page->imgAbfragGesicht->isVisible());
+        QVERIFY(page->lblT2GesFrageZ->isVisible());
+        QVERIFY(!page->lblT2GesFragAuswhl->isVisible());
+        for (int n = 2; n <= 36; ++n) QVERIFY(!page->Image(n)->isVisible());
+        // The next-button comes back for the new run and starts its first task.
+        PressNext();
+        QVERIFY(page->imgAbfragGesicht->isVisible());
+        QVERIFY(!page->lblT2GesFrageZ->isVisible());
     }
 
     // The level never passes the grid's 35 pictures, whatever the shell's
