@@ -84,10 +84,16 @@ QString StoryGap(const QStringList &Lines, const std::array<TNameTextsEngine::TQ
 
 } // namespace
 
-int TNameTextsEngine::ClampTextNo(const QString &Text) {
+int TNameTextsEngine::TextNoOf(const QString &Text) {
     bool ok = false;
     const int no = Text.trimmed().toInt(&ok);
-    return ok ? std::clamp(no, 1, TextCount) : 1;
+    return ok && no >= 1 && no <= TextCount ? no : 1;
+}
+
+int TNameTextsEngine::RecordTextNo(const QString &Text) {
+    bool ok = false;
+    Text.trimmed().toInt(&ok);
+    return ok ? TextNoOf(Text) : 0;
 }
 
 int TNameTextsEngine::ClampAnz(const QString &Text) {

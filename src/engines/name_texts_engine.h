@@ -39,9 +39,12 @@ public:
 
     explicit TNameTextsEngine(TRandomSource &Random) : FRandom(Random) {}
 
-    // A text number as the field holds it: not a number gives 1, the rest is
-    // held to 1..3.
-    static int ClampTextNo(const QString &Text);
+    // The story a field text chooses: a whole number from 1 to 3 is that
+    // story, anything else story 1 (leaving the field, starting a task).
+    static int TextNoOf(const QString &Text);
+    // The text number kept in the settings record: 0 for a text that is not
+    // a number, otherwise the story TextNoOf chooses.
+    static int RecordTextNo(const QString &Text);
     // "Anz" of the file held to 1..3; not a number gives 1.
     static int ClampAnz(const QString &Text);
     // The story and question files of a text number in the game's folder.

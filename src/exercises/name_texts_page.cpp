@@ -148,7 +148,7 @@ TNameTextsPage::~TNameTextsPage() {
 QString TNameTextsPage::TextFolder() const { return FTextFolder.isEmpty() ? ProgramFolder() : FTextFolder; }
 
 int TNameTextsPage::FieldTextNo() {
-    const int no = TNameTextsEngine::ClampTextNo(EdtTxtNrTst3->text());
+    const int no = TNameTextsEngine::TextNoOf(EdtTxtNrTst3->text());
     if (EdtTxtNrTst3->text() != QString::number(no)) EdtTxtNrTst3->setText(QString::number(no));
     return no;
 }
@@ -294,9 +294,6 @@ void TNameTextsPage::Button1Click() { NtbkTxt->setCurrentWidget(p0); }
 void TNameTextsPage::Button2Click() { NtbkTxt->setCurrentWidget(p1); }
 
 void TNameTextsPage::EdtTxtNrTst3Exit() {
-    bool ok = false;
-    const int typed = EdtTxtNrTst3->text().trimmed().toInt(&ok);
-    if (!ok || typed < 1 || typed > TNameTextsEngine::TextCount) EdtTxtNrTst3->setText(QStringLiteral("1"));
     const int no = FieldTextNo();
     if (no != RunEinstellDta().NamensTxtNo()) OptionsChanged();
 }
@@ -311,7 +308,7 @@ void TNameTextsPage::DisplayTimerTick() { NTEndDisplay(); }
 
 void TNameTextsPage::GetEinstellDta(TVELPTstEinstellDta &rec) const {
     SetEinstellTstArt(rec, ttNT);
-    rec.SetNamensTxtNo(TNameTextsEngine::ClampTextNo(EdtTxtNrTst3->text()));
+    rec.SetNamensTxtNo(TNameTextsEngine::RecordTextNo(EdtTxtNrTst3->text()));
     SetEinstellWerte(rec, rec.NamensTxtNo(), -1, -1, false, false);
 }
 
@@ -331,7 +328,7 @@ QList<TInstructionMarker> TNameTextsPage::InstructionMarkers() const {
 // ---------------------------------------------------------------- options kept in the settings file
 
 QList<TOwnOption> TNameTextsPage::OwnOptions() const {
-    return {{QStringLiteral("NamenstextNr"), QString::number(TNameTextsEngine::ClampTextNo(EdtTxtNrTst3->text()))}};
+    return {{QStringLiteral("NamenstextNr"), QString::number(TNameTextsEngine::TextNoOf(EdtTxtNrTst3->text()))}};
 }
 
 void TNameTextsPage::RestoreOwnOptions(const QHash<QString, QString> &Values) {

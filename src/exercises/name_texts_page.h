@@ -93,7 +93,7 @@ protected:
 private:
     // The settings record of the page and the start of the run statistics.
     void StartStatistics();
-    // The text number of the field held to 1..3; the field shows it.
+    // The story the field chooses (TextNoOf); the field then shows it.
     int FieldTextNo();
     // After a wrong answer: the boxes with the names of the story stand out
     // and the note names them; the next question takes both away.

@@ -3,6 +3,7 @@
 
 #include "bar_chart.h"
 #include "dialog_service.h"
+#include "ini_file.h"
 #include "kinds.h"
 #include "kog_error.h"
 #include "result_store.h"
@@ -140,6 +141,31 @@ bool WriteFile(const QString &fileName, const std::function<bool(QSaveFile &)> &
     return true;
 }
 
+
+// The grid's layout section of earlier versions.
+constexpr const char *OldGridSection = "frmGesStatKOGMED.VELJVDBUltimGridEx1";
+
+// Moves the keys of the old layout section to `section` and removes the old
+// one; a layout already under `section` wins. Returns the section to use: the
+// old one while the file cannot be written, so the layout is still applied.
+QString MoveOldGridSection(const QString &section) {
+    TVELIniEx &ini = SharedIni();
+    const QString old = QString::fromLatin1(OldGridSection);
+    if (!ini.SectionExists(old)) return section;
+    try {
+        ini.BeginUpdate();
+        if (!ini.SectionExists(section)) {
+            QStringList idents;
+            ini.ReadSection(old, idents);
+            for (const QString &ident : idents) ini.WriteString(section, ident, ini.ReadString(old, ident, QString()));
+        }
+        ini.EraseSection(old);
+        ini.EndUpdate();
+    } catch (const EKogError &) {
+        return old;
+    }
+    return section;
+}
 } // namespace
 
 std::function<void(TfrmGesStatKOGMED *)> TfrmGesStatKOGMED::OnShown;
@@ -315,7 +341,10 @@ void TfrmGesStatKOGMED::BuildControls() {
     Splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
     VELJVDBUltimGridEx1 = Named(new TVELJVDBUltimGridEx, "VELJVDBUltimGridEx1");
     VELJVDBUltimGridEx1->setAccessibleName(QStringLiteral("Gespeicherte Ergebnisse"));
-    VELJVDBUltimGridEx1->SetIniSection(objectName() + QLatin1Char('.') + VELJVDBUltimGridEx1->objectName());
+    // The layout lives in the section named after the grid. Earlier versions
+    // kept it under "frmGesStatKOGMED.VELJVDBUltimGridEx1": that section is
+    // moved over once, so the player keeps the columns as arranged.
+    VELJVDBUltimGridEx1->SetIniSection(MoveOldGridSection(VELJVDBUltimGridEx1->objectName()));
     VELJVDBUltimGridEx1->setFont(MakeFont("Arial", 12));
     const std::pair<const char *, int> columns[] = {{"FID", 40},        {"FDtm", 130},  {"FKZWert", 50},
                                                     {"FTstNr", 45},     {"FTZt", 45},   {"FTP1", 40},

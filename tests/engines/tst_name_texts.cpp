@@ -137,14 +137,15 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
-    // "Anz" from the file and the text number from the field are held to
-    // their ranges, so neither the name slots nor the file name can overflow.
+    // "Anz" from the file is held to its range and a text number outside
+    // 1..3 is story 1, so neither the name slots nor the file name can overflow.
     void clampedNumbers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("anz");
         QTest::addColumn<int>("textNo");
-        QTest::newRow("20") << "20" << 3 << 3;
-        QTest::newRow("99") << "99" << 3 << 3;
+        QTest::newRow("20") << "20" << 3 << 1;
+        QTest::newRow("99") << "99" << 3 << 1;
+        QTest::newRow("4") << "4" << 3 << 1;
         QTest::newRow("2") << "2" << 2 << 2;
         QTest::newRow("0") << "0" << 1 << 1;
         QTest::newRow("-4") << "-4" << 1 << 1;
@@ -156,8 +157,8 @@ private slots:
         QFETCH(int, anz);
         QFETCH(int, textNo);
         QCOMPARE(TNameTextsEngine::ClampAnz(text), anz);
-        QCOMPARE(TNameTextsEngine::ClampTextNo(text), textNo);
-        QVERIFY(TNameTextsEngine::StoryFileName(QStringLiteral("/p/"), TNameTextsEngine::ClampTextNo(text))
+        QCOMPARE(TNameTextsEngine::TextNoOf(text), textNo);
+        QVERIFY(TNameTextsEngine::StoryFileName(QStringLiteral("/p/"), TNameTextsEngine::TextNoOf(text))
                     .startsWith(QStringLiteral("/p/TT/TST4-")));
     }
 

@@ -71,30 +71,33 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("mode");
+        // With every entry asked: the questions in sorted order (vocabulary:
+        // the English side).
+        QTest::addColumn<QStringList>("questions");
         QTest::newRow("vocabulary: first meaning, star and second meanings gone")
             << waVok << QStringList{"back=*Rücken;Rückseite", "about=umher; um..herum", "another=ein anderer;eine andere",
                                     "able=fähig"}
-            << QStringList{"Rücken", "umher", "ein anderer", "fähig"} << int(vmUebersetzg);
+            << QStringList{"Rücken", "umher", "ein anderer", "fähig"} << int(vmUebersetzg)
+            << QStringList{"-able", "-about", "-another", "-back"};
         QTest::newRow("objects: the entries themselves")
-            << waObj << QStringList{"Bär", "Kabel", "Bär"} << QStringList{"Bär", "Kabel", "Bär"} << int(vmWoOnly);
+            << waObj << QStringList{"Bär", "Kabel", "Bär"} << QStringList{"Bär", "Kabel", "Bär"} << int(vmWoOnly)
+            << QStringList{"-Bär", "-Bär", "-Kabel"};
         QTest::newRow("names: the entries themselves")
-            << waName << QStringList{"Baader", "Dähne"} << QStringList{"Baader", "Dähne"} << int(vmWoOnly);
+            << waName << QStringList{"Baader", "Dähne"} << QStringList{"Baader", "Dähne"} << int(vmWoOnly)
+            << QStringList{"-Baader", "-Dähne"};
     }
     void answersPerWordKind() {
         QFETCH(TVELKOGWortArt, art);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, answers);
         QFETCH(int, mode);
+        QFETCH(QStringList, questions);
         QCOMPARE(Load(entries, art), answers);
         QCOMPARE(int(proc->Mode()), mode);
         QCOMPARE(proc->NtryCount(), entries.size());
-        // With every entry asked, the questions are the entries (vocabulary: the English side).
-        QStringList expected;
-        for (const QString &e : entries) expected << QStringLiteral("-") + e.section(u'=', 0, 0);
-        QStringList questions = Ask(entries.size());
-        questions.sort();
-        expected.sort();
-        QCOMPARE(questions, expected);
+        QStringList asked = Ask(entries.size());
+        asked.sort();
+        QCOMPARE(asked, questions);
     }
 
     void faultyVocabularyEntriesFail_data() {

@@ -26,6 +26,78 @@ QString Folded(const QString &s) {
     f.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u').replace(QStringLiteral("ß"), QStringLiteral("ss"));
     return f;
 }
+
+// Objects: four sublists of 40 entries, in order and spelling.
+const char *const FixedObjects[WortListenAnzahl][40] = {
+    { // initial B
+        "Backe", "Bad", "Bahn", "Balken", "Balkon", "Ball", "Ballon", "Banane", "Band", "Bandage", "Bank", "Bär",
+        "Baracke", "Bart", "Baß", "Batterie", "Bauch", "Baum", "Becher", "Becken", "Beere", "Beet", "Behälter",
+        "Bein", "Belag", "Benzin", "Berg", "Besen", "Besteck", "Beton", "Bett", "Beutel", "Biene", "Bier", "Bikini",
+        "Bild", "Binde", "Birne", "Biskuit", "Blase",
+    },
+    { // initial K
+        "Kabel", "Kabine", "Kachel", "Kadaver", "Käfer", "Kaffee", "Käfig", "Kahn", "Kaimauer", "Kajüte", "Kaktee",
+        "Kalb", "Kalender", "Kalk", "Kamel", "Kamera", "Kamille", "Kamin", "Kamm", "Kammer", "Känguruh", "Kaninchen",
+        "Kanister", "Kanne", "Kanone", "Kanu", "Kapelle", "Kappe", "Kapsel", "Kapuze", "Karotte", "Karpfen", "Karre",
+        "Karte", "Kartoffel", "Karton", "Karussell", "Käse", "Kasino", "Kasse",
+    },
+    { // initial P
+        "Paket", "Palast", "Palme", "Pantoffel", "Panzer", "Papagei", "Papier", "Pappe", "Pappel", "Paprika",
+        "Parfüm", "Parkett", "Paß", "Paste", "Patrone", "Pavian", "Pavillon", "Pelz", "Pension", "Perle", "Perücke",
+        "Pfad", "Pfanne", "Pfeffer", "Pfeife", "Pfeil", "Pfeiler", "Pfennig", "Pferd", "Pfirsich", "Pflanze",
+        "Pflaster", "Pflaume", "Pforte", "Pfosten", "Pfote", "Pfropfen", "Pfütze", "Pille", "Pilz",
+    },
+    { // initial S
+        "Saal", "Sack", "Safe", "Saft", "Säge", "Sahne", "Saite", "Sakko", "Salat", "Salbe", "Salon", "Salz",
+        "Samen", "Samt", "Sand", "Sandale", "Sardelle", "Satellit", "Sattel", "Sau", "Säule", "Saum", "Sauna",
+        "Saxophon", "Schabe", "Schachtel", "Schädel", "Schaf", "Schal", "Schale", "Schalter", "Schaufel", "Schaukel",
+        "Schaum", "Scheibe", "Schemel", "Scherbe", "Schere", "Scheune", "Schiene",
+    },
+};
+
+// Vocabulary: four sublists of 40 entries, in order and spelling.
+const char *const FixedVocabulary[WortListenAnzahl][40] = {
+    { // English a to b
+        "a great number of=viele", "able=fähig", "about=umher; um..herum", "acid=sauer", "act=Handlung",
+        "actor=Schauspieler", "address=Adresse", "advertisement=Anzeige;Inserat", "after=nach", "agency=Vertretung",
+        "agreement=Vereinbarung", "air=Luft", "airplane=Flugzeug", "alcohol=Alkohol", "all=alle;alles",
+        "almost=fast", "American=amerikanisch", "among=unter", "among=zwischen", "amount=Betrag", "and=und",
+        "another=ein anderer;eine andere", "angry=böse;zornig", "animal=Tier", "arch=Bogen", "army=Armee",
+        "at all=überhaupt", "at last=zuletzt", "at that time=damals", "at=an", "attack=Angriff", "attempt=Versuch",
+        "August=August", "authority=Autorität;Behörde;Obrigkeit", "automobile=Auto", "autumn=Herbst",
+        "average=Durchschnitt", "awake=wach", "away=weg", "back=*Rücken;Rückseite",
+    },
+    { // English c to d
+        "chief=Führer;Haupt..", "church=Kirche", "claim=Anspruch;Forderung", "clean=sauber", "clear=klar",
+        "client=Kunde", "clock=Uhr", "cloth=Tuch", "cloud=Wolke", "coffee=Kaffee", "collar=Halsband",
+        "collar=Kragen", "College=höhere Schule", "comfort=Bequemlichkeit;Trost", "common=gewöhnlich",
+        "company=Gesellschaft", "comparison=Vergleich", "competition=Wettbewerb", "complaint=Beschwerde",
+        "complete=vollständig", "control=Aufsicht", "cook=Koch", "costs=Unkosten", "cough=Husten", "court=Gericht",
+        "cover=Decke", "cow=Kuh", "crack=Krach;*Riß", "crescent=Halbmond;halbmondförmige Straße", "crime=Verbrechen",
+        "crush=zermahlen", "cry=Schrei", "cup=Tasse;Schale", "current=aktuell;Strom",
+        "curve=Krümmung;Kurve;biegen;krümmen", "cut=schneiden;geschnitten", "dance=Tanz", "danger=Gefahr",
+        "dark=dunkel", "day=Tag",
+    },
+    { // English f
+        "fall=Fall;fallen", "false=falsch", "fast=schnell", "family=Familie", "farm=Bauernhof", "fat=dick",
+        "fat=fett", "father=Vater", "fatherland=Vaterland", "feeling=Empfindung", "film=Film",
+        "fingerprint=Fingerabdruck", "fire=Feuer", "fireside=Kamin", "first=erste;erstes;zuerst", "fish=Fisch",
+        "fixed=befestigt", "flag=Fahne", "flat=*flach;Wohnung", "flight=*Flucht;Flug(strecke)",
+        "floor=*(Fuß)Boden;Stockwerk", "flower=Blume", "fly=Fliege", "fold=falten;Falte", "food=Nahrung",
+        "foolish=töricht", "foot=Fuß", "for this reason=daher", "force=Kraft", "fork=Gabel", "form=Form",
+        "forward=vorwärts", "frame=Rahmen", "France=Frankreich", "free=frei", "French=französisch", "Friday=Freitag",
+        "from=von", "fruit=Frucht;Obst", "full=voll",
+    },
+    { // English i to l
+        "interesting=interessant", "iron=Bügeleisen", "iron=Eisen", "is=ist", "island=Insel", "Italian=Italiener",
+        "January=Januar", "jelly=Gelee", "joiner=Tischler;Schreiner", "journey=Reise", "judge=Richter", "July=Juli",
+        "jump=Sprung;hüpfen;springen", "keep=halten", "key=Schlüssel", "keyhole=Schlüsselloch", "kick=Tritt",
+        "king=König", "kiss=Kuß", "knife=Messer", "knee=Knie", "last=letzter", "law=Gesetz", "lead=Blei;Führung",
+        "leaf=Blatt", "leather=Leder", "left=links", "leg=Bein", "let=lassen", "letters=Briefe", "library=Bücherei",
+        "light=Licht", "lighting=Beleuchtung", "like=wie", "liken=vergleichen", "limit=Endwert;Grenzwert",
+        "line=Linie;Telefonleitung", "lip=Lippe", "little=wenig", "lock=*(zu)schliessen;*Schloß;Sperre",
+    },
+};
 } // namespace
 
 class TstWordLists : public QObject {
@@ -79,6 +151,30 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, entry);
         QCOMPARE(GetWortAusListe(art, list, index), entry);
+    }
+
+    // Every fixed entry of the object and vocabulary lists, written out:
+    // one row per sublist, compared whole.
+    void everyFixedEntry_data() {
+        QTest::addColumn<TVELKOGWortArt>("art");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QStringList>("entries");
+        const std::pair<TVELKOGWortArt, const char *const(*)[40]> kinds[] = {{waObj, FixedObjects},
+                                                                             {waVok, FixedVocabulary}};
+        for (const auto &[art, lists] : kinds) {
+            for (int list = 0; list < WortListenAnzahl; ++list) {
+                QStringList entries;
+                for (const char *entry : lists[list]) entries << QString::fromUtf8(entry);
+                QTest::addRow("%s %d", art == waObj ? "objects" : "vocabulary", list) << art << list << entries;
+            }
+        }
+    }
+    void everyFixedEntry() {
+        QFETCH(TVELKOGWortArt, art);
+        QFETCH(int, list);
+        QFETCH(QStringList, entries);
+        QCOMPARE(entries.size(), 40);
+        QCOMPARE(Sublist(art, list), entries);
     }
 
     void surnamesAlphabeticalWithinTheirStretch_data() {

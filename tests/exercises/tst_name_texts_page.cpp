@@ -228,18 +228,69 @@ private slots:
         QCOMPARE(CalcStatParam().iAnzVersOK, answers);
     }
 
-    // Nine typed (the field takes one character) and the next-button: the
-    // third story, shown in the field, through the shell's option change.
-    void textNumberHeldToRangeAtTaskStart() {
-        page->EdtTxtNrTst3->setText(QStringLiteral("9"));
-        QVERIFY(Next());
-        QCOMPARE(page->EdtTxtNrTst3->text(), QStringLiteral("3"));
-        QVERIFY(page->mmoTxt->toPlainText().contains(QStringLiteral("Umzug")));
-        QCOMPARE(shell->OptionChanges, 1);
-        QCOMPARE(page->RunEinstellDta().NamensTxtNo(), 3);
+    // One rule for the story number: a whole number from 1 to 3 is that
+    // story, anything else story 1 - in the field when it is left, for the
+    // task and in the stored record. Typed as the player types it and left
+    // by clicking the next-button, which then starts the task.
+    void storyNumberTypedThenNextButton_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("story");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("9") << "9" << 1 << "Oma wird achtzig" << 0;
+        QTest::newRow("4") << "4" << 1 << "Oma wird achtzig" << 0;
+        QTest::newRow("0") << "0" << 1 << "Oma wird achtzig" << 0;
+        QTest::newRow("x") << "x" << 1 << "Oma wird achtzig" << 0;
+        QTest::newRow("2") << "2" << 2 << "Der Wandertag" << 1;
+        QTest::newRow("3") << "3" << 3 << "Umzug ins neue Büro" << 1;
+    }
+    void storyNumberTypedThenNextButton() {
+        QFETCH(QString, typed);
+        QFETCH(int, story);
+        QFETCH(QString, title);
+        QFETCH(int, changes);
+        // The shell's next-button beside the field: its click first takes
+        // the focus from the field, then starts the task.
+        auto *next = new QPushButton(QStringLiteral("Nächster"), page.get());
+        next->setGeometry(400, 276, 100, 30);
+        next->show();
+        connect(next, &QPushButton::clicked, this, [this] { QVERIFY(Next()); });
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        page->EdtTxtNrTst3->setFocus();
+        QTRY_VERIFY(page->EdtTxtNrTst3->hasFocus());
+        page->EdtTxtNrTst3->selectAll();
+        QTest::keyClicks(page->EdtTxtNrTst3, typed);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(page->EdtTxtNrTst3->text(), QString::number(story));
+        QCOMPARE(page->mmoTxt->toPlainText().section(QLatin1Char('\n'), 0, 0), title);
+        QCOMPARE(shell->OptionChanges, changes);
+        QCOMPARE(page->RunEinstellDta().NamensTxtNo(), story);
+        TVELPTstEinstellDta rec;
+        page->GetEinstellDta(rec);
+        QCOMPARE(rec.NamensTxtNo(), story);
         // The same number again is no change.
-        QVERIFY(Next());
-        QCOMPARE(shell->OptionChanges, 1);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(shell->OptionChanges, changes);
+    }
+
+    // The stored record keeps 0 for a field that does not hold a number
+    // (read before the field was left), and the chosen story otherwise.
+    void recordTextNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("x") << "x" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("9") << "9" << 1;
+        QTest::newRow("2") << "2" << 2;
+    }
+    void recordTextNumber() {
+        QFETCH(QString, text);
+        QFETCH(int, recorded);
+        page->EdtTxtNrTst3->setText(text);
+        TVELPTstEinstellDta rec;
+        page->GetEinstellDta(rec);
+        QCOMPARE(rec.NamensTxtNo(), recorded);
     }
 
     // Leaving the field acts only on a real change, never stops a reading

@@ -5,6 +5,7 @@
 #include "declarations.h"
 #include "dialog_service.h"
 #include "kinds.h"
+#include "ini_file.h"
 #include "kog_error.h"
 #include "overall_statistics_window.h"
 #include "program_folder.h"
@@ -686,6 +687,51 @@ private slots:
         frm->Init(WordList(1, 2, true, 240));
         frm->ShowModal();
         QCOMPARE(shown, (QList<int>{3, 3, 1, 6, 2, 1}));
+    }
+    // The grid keeps its layout in the section named after it; a file that
+    // still has the old section "frmGesStatKOGMED.VELJVDBUltimGridEx1" is
+    // read once, and the layout then lives only under the new name.
+    void gridLayoutSection_data() {
+        QTest::addColumn<bool>("newSectionToo");
+        QTest::addColumn<int>("expectedWidth");
+        QTest::addColumn<int>("expectedFirstId");
+        QTest::newRow("old section only") << false << 111 << 1;
+        QTest::newRow("both: the new one wins") << true << 77 << 2;
+    }
+    void gridLayoutSection() {
+        QFETCH(bool, newSectionToo);
+        QFETCH(int, expectedWidth);
+        QFETCH(int, expectedFirstId);
+        const QString oldSection = QStringLiteral("frmGesStatKOGMED.VELJVDBUltimGridEx1");
+        const QString section = QStringLiteral("VELJVDBUltimGridEx1");
+        frm.reset(); // the window made by init() would write its layout
+        TVELIniEx &ini = SharedIni();
+        ini.EraseSection(oldSection);
+        ini.EraseSection(section);
+        ini.WriteInteger(oldSection, QStringLiteral("W2"), 111);
+        ini.WriteInteger(oldSection, QStringLiteral("O0"), 1);
+        ini.WriteInteger(oldSection, QStringLiteral("O1"), 0);
+        if (newSectionToo) {
+            ini.WriteInteger(section, QStringLiteral("W2"), 77);
+            ini.WriteInteger(section, QStringLiteral("O0"), 2);
+            ini.WriteInteger(section, QStringLiteral("O2"), 0);
+        }
+        frm = std::make_unique<TfrmGesStatKOGMED>();
+        frm->SetLDM1(dm.get());
+        QVERIFY(!ini.SectionExists(oldSection));
+        Open(Settings(ttSF, -1, -1, false));
+        auto *grid = frm->VELJVDBUltimGridEx1;
+        QCOMPARE(grid->IniSection(), section);
+        QCOMPARE(grid->ColumnWidth(2), expectedWidth);
+        QCOMPARE(grid->ColumnIdAt(0), expectedFirstId);
+        grid->SetColumnWidth(3, 93);
+        frm.reset();
+        // What a fresh read of the file finds.
+        TVELIni file(ini.FileName());
+        QVERIFY(!file.SectionExists(oldSection));
+        QCOMPARE(file.ReadInteger(section, QStringLiteral("W2"), -9), expectedWidth);
+        QCOMPARE(file.ReadInteger(section, QStringLiteral("W3"), -9), 93);
+        QCOMPARE(file.ReadInteger(section, QStringLiteral("O0"), -9), expectedFirstId);
     }
 };
 
